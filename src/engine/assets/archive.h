@@ -13,6 +13,9 @@
 /// `void Fields(auto& io)`, for both directions. Plain values are stored as they lie in memory.
 namespace tavi::archive {
 
+template <class T>
+concept Plain = std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>;
+
 class Writer {
  public:
   template <class... T>
@@ -24,7 +27,7 @@ class Writer {
  private:
   template <class T>
   void Put(const T& value) {
-    if constexpr (std::is_trivially_copyable_v<T>) {
+    if constexpr (Plain<T>) {
       bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     } else if constexpr (requires { value.first; }) {
       (*this)(value.first, value.second);
@@ -75,7 +78,7 @@ class Reader {
   }
   template <class T>
   void Get(T& value) {
-    if constexpr (std::is_trivially_copyable_v<T>) {
+    if constexpr (Plain<T>) {
       std::memcpy(static_cast<void*>(&value), Take(sizeof value).data(), sizeof value);
     } else {
       value.Fields(*this);
