@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "bake/sound/mastering.h"
+
+namespace tavi::bake {
+
+/// Reads WAV, FLAC or Ogg as one channel, played `speed` times as fast. Throws std::runtime_error.
+Signal ReadMono(const std::filesystem::path& file, double speed = 1);
+
+/// Ogg Vorbis. Equal sounds give equal bytes.
+std::string EncodeOgg(const Channels& channels);
+
+/// The length of what `EncodeOgg` made, found without decoding it.
+float SecondsOfOgg(std::string_view bytes);
+
+}  // namespace tavi::bake

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bake/sound/signal.h"
+
+/// The only code that knows how a sentence becomes speech. To change synthesisers, replace synthesiser.cpp and raise
+/// the version of the voices' cache key.
+namespace tavi::bake {
+
+struct Timbre {
+  enum class Voice { Female, Male };
+  Voice voice = Voice::Female;
+  float semitones = 0;  ///< Shifts the whole throat, so higher also sounds smaller. Keep it within 4.
+  float pace = 1;       ///< Above 1 is quicker.
+};
+
+/// Lower-case words, each with its CMU phones.
+using Pronunciations = std::map<std::string, std::string>;
+
+struct Utterance {
+  Timbre timbre;
+  std::string sentence;
+  Pronunciations pronunciations;
+};
+
+/// Starting takes as long as several sentences do, so pass many at once. Throws std::runtime_error.
+std::vector<Signal> Synthesise(const std::vector<Utterance>& utterances);
+
+}  // namespace tavi::bake
