@@ -5,11 +5,17 @@
 
 #include "bake/copies.h"
 #include "bake/core/parallel.h"
+#include "bake/sound/effects.h"
+#include "bake/sound/tunes.h"
+#include "bake/sound/voices.h"
 
 namespace tavi::bake {
 namespace {
 
 constexpr auto kBakers = std::to_array<Baker>({
+    BakeTunes,
+    BakeVoices,
+    BakeEffects,
     BakeCopies,
 });
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <tuple>
 
 namespace tavi::bake {
 namespace {
@@ -98,7 +99,7 @@ Signal RenderSource(const Notes& notes, const Layer& layer, std::mt19937&) {
     score.seconds = start + held;
     start += notes.step;
   }
-  std::ranges::stable_sort(score.events, {}, &MidiEvent::seconds);
+  std::ranges::sort(score.events, {}, [](const MidiEvent& e) { return std::tuple(e.seconds, e.type, e.number); });
   Signal signal = PlayInstrument(notes.instrument, score);
   if (!layer.shape.empty()) signal.resize(SamplesIn(score.seconds));
   return signal;

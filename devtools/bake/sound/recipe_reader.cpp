@@ -46,8 +46,11 @@ const Choices<std::array<float, 3>> kVowels = {{"a", {1050, 1600, 3300}}, {"e", 
                                                {"u", {450, 1000, 3100}},  {"m", {300, 420, 600}}};
 
 /// Each source, with the keys that only it takes.
-const Choices<std::vector<std::string_view>> kSources = {
-    {"tone", {"wave", "vibrato", "vowel"}}, {"noise", {"q"}}, {"play", {"notes", "step"}}, {"like", {}}, {"layers", {}}};
+const Choices<std::vector<std::string_view>> kSources = {{"tone", {"wave", "vibrato", "vowel"}},
+                                                         {"noise", {"q"}},
+                                                         {"play", {"notes", "step"}},
+                                                         {"like", {}},
+                                                         {"layers", {}}};
 const std::vector<std::string_view> kLayerKeys = {"pitch", "for",   "shape", "tremolo", "lowpass", "highpass", "repeat",
                                                   "every", "climb", "decay", "vary",    "reverb",  "volume",   "at"};
 const std::vector<std::string_view> kEffectKeys = {"level", "loop"};
@@ -112,7 +115,8 @@ class EffectReader {
                 .at = Number(node["at"], kSeconds).value_or(0),
                 .seed = static_cast<std::uint32_t>(seeds_())};
     if (node["tone"]) layer.source = ReadTone(node);
-    if (node["noise"]) layer.source = Noise{ReadGlide(node["noise"], kHertz), Number(node["q"], {0.1f, 50}).value_or(1)};
+    if (node["noise"])
+      layer.source = Noise{ReadGlide(node["noise"], kHertz), Number(node["q"], {0.1f, 50}).value_or(1)};
     if (node["play"]) layer.source = ReadNotes(node);
     if (node["like"]) layer.source = Layer::Mix{Borrow(node["like"])};
     if (node["layers"]) layer.source = ReadMix(node["layers"]);

@@ -77,9 +77,9 @@ class ScriptReader {
     ScriptTable table{source_.Without(kDialogueEnding), source_.At()};
     table.csv = "direction,role,delay,voice,text,animation,end animation,interaction,sound effects\n";
     for (const YAML::Node& row : Rows()) {
-      const Speech speech = ReadSpeech(
-          row, NextVoiceName(table),
-          {"voice", "recording", "subtitle", "role", "side", "delay", "animation", "end", "tap", "effects"});
+      const Speech speech =
+          ReadSpeech(row, NextVoiceName(table),
+                     {"voice", "recording", "subtitle", "role", "side", "delay", "animation", "end", "tap", "effects"});
       const float delay = row["delay"] ? file_.Number(row["delay"]) : 0;
       const std::string animation = TextOr(row["animation"]);
       table.csv += CsvRow({Side(row["side"]), TextOr(row["role"], speech.speaker == kNarrator ? "" : speech.speaker),
@@ -129,8 +129,8 @@ class ScriptReader {
     for (const auto& [key, value] : file_.Entries(row)) {
       if (std::ranges::find(otherKeys, key.Scalar()) != otherKeys.end()) continue;
       if (!kSpeakers.contains(key.Scalar())) {
-        file_.Fail(key, fmt::format("\"{}\" is neither a speaker nor one of: {}", key.Scalar(),
-                                    fmt::join(otherKeys, ", ")));
+        file_.Fail(key,
+                   fmt::format("\"{}\" is neither a speaker nor one of: {}", key.Scalar(), fmt::join(otherKeys, ", ")));
       }
       if (!speech.speaker.empty()) file_.Fail(key, "a line has one speaker");
       speech = {key.Scalar(), Sentence(value), defaultVoice};
@@ -183,7 +183,8 @@ class ScriptReader {
 Script ReadScript(const Content& content) {
   Script script;
   for (const Source* source : content.WithEnding(".voices.yaml")) ScriptReader(content, *source, script).ReadVoices();
-  for (const Source* source : content.WithEnding(kDialogueEnding)) ScriptReader(content, *source, script).ReadDialogue();
+  for (const Source* source : content.WithEnding(kDialogueEnding))
+    ScriptReader(content, *source, script).ReadDialogue();
   for (const Source* source : content.WithEnding(kChatEnding)) ScriptReader(content, *source, script).ReadChat();
 
   // A line carries only its own words, so that listing a new word leaves the others cached.

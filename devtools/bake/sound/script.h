@@ -6,7 +6,6 @@
 #include "bake/core/source.h"
 #include "bake/sound/synthesiser.h"
 
-
 namespace tavi::bake {
 
 struct SpokenLine {

@@ -24,7 +24,8 @@ Key KeyOf(const SpokenLine& line) {
 void CacheRecording(Cache& cache, const SpokenLine& line) {
   CachedSound(cache, KeyOf(line), line.where, [&] {
     const Workshop workshop;
-    return MasterVoice(ReadMono(workshop.Write(fs::path(line.recording->path).filename().string(), line.recording->text)));
+    return MasterVoice(
+        ReadMono(workshop.Write(fs::path(line.recording->path).filename().string(), line.recording->text)));
   });
 }
 
