@@ -1,15 +1,26 @@
 #include "engine/engine.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/time.h"
+#include "engine/host/storage.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/timers.h"
 
 namespace tavi {
 
+bool Engine::MountAssets() {
+  const Storage& storage = Platform::Current().GetStorage();
+  return Assets::Mount(
+      [&storage](const std::string& file) { return storage.Read(storage.AssetsFolder() + "/" + file); });
+}
+
 void Engine::Step() {
   Time::Advance();
   Scenes::RunPendingLoads();
   world_.BeginPending();
+
+  Input::Advance();
 
   if (Time::Scale() > 0) {
     world_.FixedTick();

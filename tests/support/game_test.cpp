@@ -4,7 +4,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/loader.h"
+#include "platform/headless_platform.h"
 
 namespace tavi {
 namespace {
@@ -24,17 +26,25 @@ Manifest::File AddSource(const std::string& name, int number, std::string_view t
 
 }  // namespace
 
-GameTest::GameTest() {
+GameTest::GameTest() : platform_(std::make_unique<HeadlessPlatform>()) {
   formerSink_ = Log::SetSink([this](Log::Level level, std::string_view message) {
     if (level != Log::Level::Info) complaints_.emplace_back(message);
   });
-  engine_ = std::make_unique<Engine>();
+  Restart();
 }
 
 GameTest::~GameTest() {
   engine_.reset();
   Log::SetSink(formerSink_);
   for (const std::string& complaint : complaints_) ADD_FAILURE() << "logged: " << complaint;
+}
+
+void GameTest::Restart() {
+  engine_.reset();
+  engine_ = std::make_unique<Engine>(*platform_);
+  // The engine's own tests run before anything is baked.
+  const Storage& storage = platform_->GetStorage();
+  if (storage.Exists(fmt::format("{}/{}", storage.AssetsFolder(), Manifest::kFileName))) engine_->MountAssets();
 }
 
 void GameTest::Step(int steps) {
@@ -48,6 +58,46 @@ bool GameTest::RunUntil(const std::function<bool()>& condition, float limit) {
   return condition();
 }
 
+void GameTest::Press(Vec2 point) {
+  Input::PostPress(point);
+  Step();
+}
+
+void GameTest::MoveTo(Vec2 point, int steps) {
+  const Vec2 from = Input::DevicePointer().position;
+  for (int left = steps - 1; left >= 0; --left) {
+    Input::PostMove(Lerp(point, from, static_cast<float>(left) / static_cast<float>(steps)));
+    Step();
+  }
+}
+
+void GameTest::Release() {
+  Input::PostRelease();
+  Step();
+}
+
+void GameTest::Tap(Vec2 point) {
+  Press(point);
+  Release();
+}
+
+void GameTest::Drag(Vec2 from, Vec2 to, int steps) {
+  Press(from);
+  MoveTo(to, steps);
+  Release();
+}
+
+void GameTest::PressBack() {
+  Input::PostBack();
+  Step();
+}
+
+Vec2 GameTest::PointOf(Ref<Node> node) {
+  return node->WorldRect().Center() * kPixelsPerUnit + Vec2(kScreenWidth, kScreenHeight) / 2.f;
+}
+
+std::vector<std::string>& GameTest::SoundsPlayed() { return platform_->soundsPlayed; }
+
 Ref<Node> GameTest::Make(std::string_view yaml, Ref<Node> parent) {
   DefineTemplate("Test", yaml);
   return Instantiate("Test", parent);
@@ -59,6 +109,10 @@ void GameTest::DefineTemplate(const std::string& name, std::string_view yaml) {
 
 void GameTest::DefineScene(const std::string& name, std::string_view yaml) {
   Assets::EditIndex().scenes[name] = AddSource(name, ++definitions_, yaml);
+}
+
+void GameTest::DefineSound(const std::string& name, float seconds) {
+  Assets::EditIndex().sounds[name] = {.seconds = seconds};
 }
 
 Ref<Node> GameTest::Named(std::string_view name) {

@@ -13,8 +13,10 @@
 namespace tavi {
 
 class Engine;
+class HeadlessPlatform;
 
-/// A fresh world for each test. A warning or error that the test does not take with Logged() fails it.
+/// A fresh world for each test, on the headless platform, with the baked assets and an empty data folder.
+/// A warning or error that the test does not take with Logged() fails it.
 /// The fixture is an Object, so `this` can own a callback.
 class GameTest : public testing::Test, public Object {
  protected:
@@ -26,10 +28,33 @@ class GameTest : public testing::Test, public Object {
   /// Steps until the condition holds; false if it has not after `limit` seconds.
   bool RunUntil(const std::function<bool()>& condition, float limit = 30);
 
+  // The pointer, in screen points. Each of these runs the steps that it takes.
+
+  void Press(Vec2 point);
+  /// In one step, or evenly over several.
+  void MoveTo(Vec2 point, int steps = 1);
+  void Release();
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 to, int steps = 10);
+  void Press(Ref<Node> node) { Press(PointOf(node)); }
+  void MoveTo(Ref<Node> node, int steps = 1) { MoveTo(PointOf(node), steps); }
+  void Tap(Ref<Node> node) { Tap(PointOf(node)); }
+  void Drag(Ref<Node> from, Ref<Node> to, int steps = 10) { Drag(PointOf(from), PointOf(to), steps); }
+  void PressBack();
+  /// The screen point of the middle of a node's rectangle, or of its position if it has none.
+  static Vec2 PointOf(Ref<Node> node);
+
+  /// The names of the sounds started so far, oldest first. Clear it to start afresh.
+  std::vector<std::string>& SoundsPlayed();
+  HeadlessPlatform& Host() { return *platform_; }
+  /// Ends the world and starts an empty one on the same data folder, as a second run of the game would.
+  void Restart();
+
   /// Makes a node from YAML in the form of a template.
   Ref<Node> Make(std::string_view yaml, Ref<Node> parent = {});
   void DefineTemplate(const std::string& name, std::string_view yaml);
   void DefineScene(const std::string& name, std::string_view yaml);
+  void DefineSound(const std::string& name, float seconds);
 
   /// The first node of that name, active or not. Throws when there is none.
   static Ref<Node> Named(std::string_view name);
@@ -44,6 +69,7 @@ class GameTest : public testing::Test, public Object {
  private:
   std::vector<std::string> complaints_;
   Log::Sink formerSink_;
+  std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<Engine> engine_;
   int definitions_ = 0;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/host/storage.h"
+
+namespace tavi {
+
+class DiskStorage final : public Storage {
+ public:
+  DiskStorage(std::string assetsFolder, std::string dataFolder)
+      : assetsFolder_(std::move(assetsFolder)), dataFolder_(std::move(dataFolder)) {}
+
+  std::string AssetsFolder() const override { return assetsFolder_; }
+  std::string DataFolder() const override { return dataFolder_; }
+  bool Exists(const std::string& path) const override;
+  std::optional<std::string> Read(const std::string& path) const override;
+  bool Write(const std::string& path, std::string_view bytes) override;
+  bool Rename(const std::string& from, const std::string& to) override;
+
+ private:
+  std::string assetsFolder_, dataFolder_;
+};
+
+}  // namespace tavi
