@@ -5,6 +5,7 @@
 
 #include "bake/copies.h"
 #include "bake/core/parallel.h"
+#include "bake/drawings.h"
 #include "bake/sound/effects.h"
 #include "bake/sound/tunes.h"
 #include "bake/sound/voices.h"
@@ -16,6 +17,7 @@ constexpr auto kBakers = std::to_array<Baker>({
     BakeTunes,
     BakeVoices,
     BakeEffects,
+    BakeDrawings,
     BakeCopies,
 });
 

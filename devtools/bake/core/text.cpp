@@ -1,6 +1,7 @@
 #include "bake/core/text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -20,6 +21,11 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     start = end + 1;
   }
   return pieces;
+}
+
+std::string Lowercase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
 }
 
 std::optional<float> ParseNumber(std::string_view text) {

@@ -14,6 +14,8 @@ std::string_view Trim(std::string_view text, std::string_view unwanted = kSpaces
 /// Cuts at any of the separators, trims the pieces and drops the empty ones.
 std::vector<std::string> Split(std::string_view text, std::string_view separators = kSpaces);
 
+std::string Lowercase(std::string text);
+
 /// Empty unless all of the text is one finite number.
 std::optional<float> ParseNumber(std::string_view text);
 

@@ -52,9 +52,30 @@ std::vector<YamlFile::Entry> YamlFile::Entries(const YAML::Node& map) const {
   for (const auto& entry : map) {
     const std::string key = Text(entry.first);
     if (!keys.insert(key).second) Fail(entry.first, fmt::format("\"{}\" is written twice", key));
-    entries.push_back({entry.first, entry.second});
+    if (key != "<<") entries.push_back({entry.first, entry.second});
+  }
+  if (!keys.contains("<<")) return entries;
+  for (const YAML::Node& merged : Items(map["<<"])) {
+    for (const Entry& entry : Entries(merged)) {
+      if (keys.insert(entry.key.Scalar()).second) entries.push_back(entry);
+    }
   }
   return entries;
+}
+
+YAML::Node YamlFile::Find(const YAML::Node& map, std::string_view key) const {
+  for (const Entry& entry : Entries(map)) {
+    if (entry.key.Scalar() == key) return entry.value;
+  }
+  return YAML::Node(YAML::NodeType::Undefined);
+}
+
+std::vector<YAML::Node> YamlFile::Items(const YAML::Node& node) {
+  if (!node || node.IsNull()) return {};
+  if (!node.IsSequence()) return {node};
+  std::vector<YAML::Node> items;
+  for (const YAML::Node& item : node) items.push_back(item);
+  return items;
 }
 
 void YamlFile::AllowKeys(const YAML::Node& map, std::initializer_list<std::string_view> keys) const {

@@ -28,8 +28,13 @@ class YamlFile {
   std::string Text(const YAML::Node& node) const;
   float Number(const YAML::Node& node) const;
   bool Flag(const YAML::Node& node) const;
-  /// A map's entries as written. An absent or empty node has none; a key written twice is an error.
+  /// A map's entries as written, then those that `<<` merges in. An absent or empty node has none; a key written twice
+  /// is an error.
   std::vector<Entry> Entries(const YAML::Node& map) const;
+  /// The value of one of those entries, or an absent node.
+  YAML::Node Find(const YAML::Node& map, std::string_view key) const;
+  /// A list's items; anything else is a list of itself.
+  static std::vector<YAML::Node> Items(const YAML::Node& node);
   /// Refuses any other key of a map.
   void AllowKeys(const YAML::Node& map, std::initializer_list<std::string_view> keys) const;
 

@@ -1,0 +1,81 @@
+#include "bake/drawing/atlas.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <set>
+
+namespace tavi::bake {
+namespace {
+
+constexpr int kExtrusion = 4;
+constexpr int kWidthStep = 64;
+
+/// Places as many as fit.
+AtlasPage Fill(const std::vector<CutRef>& cuts, int width, int height) {
+  std::vector<stbrp_rect> rects;
+  for (const CutRef& cut : cuts) rects.push_back({.w = cut->width + 2 * kExtrusion, .h = cut->height + 2 * kExtrusion});
+  std::vector<stbrp_node> nodes(width);
+  stbrp_context context;
+  stbrp_init_target(&context, width, height, nodes.data(), width);
+  stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+
+  AtlasPage page;
+  for (std::size_t i = 0; i < cuts.size(); ++i) {
+    const stbrp_rect& rect = rects[i];
+    if (!rect.was_packed) continue;
+    page.places[cuts[i]->digest] = {cuts[i], rect.x + kExtrusion, rect.y + kExtrusion};
+    page.width = std::max(page.width, rect.x + rect.w);
+    page.height = std::max(page.height, rect.y + rect.h);
+  }
+  return page;
+}
+
+AtlasPage FillTightly(const std::vector<CutRef>& cuts, int longestSide) {
+  AtlasPage best = Fill(cuts, longestSide, longestSide);
+  if (best.places.size() < cuts.size()) return best;
+  for (int width = kWidthStep; width < longestSide; width += kWidthStep) {
+    AtlasPage page = Fill(cuts, width, longestSide);
+    if (page.places.size() == cuts.size() && page.width * page.height < best.width * best.height)
+      best = std::move(page);
+  }
+  return best;
+}
+
+}  // namespace
+
+AtlasPage AtlasPage::Whole(const CutRef& cut) { return {cut->width, cut->height, {{cut->digest, {cut}}}}; }
+
+fs::path AtlasPage::Png(Cache& cache, Alpha alpha) const {
+  Key key("page 1", width, height, alpha == Alpha::Straight);
+  for (const auto& [digest, place] : places) key.Add(digest, place.left, place.top);
+  return cache.File(key, ".png", [&] {
+    Bitmap bitmap{width, height};
+    for (const auto& [digest, place] : places) {
+      bitmap.Paste(place.cut->Pixels(), place.left, place.top, std::min(place.left, kExtrusion));
+    }
+    return EncodePng(bitmap, alpha);
+  });
+}
+
+std::vector<AtlasPage> PackAtlas(const std::vector<CutRef>& cuts, int longestSide) {
+  std::vector<AtlasPage> pages;
+  std::vector<CutRef> waiting;
+  std::set<std::string> seen;
+  for (const CutRef& cut : cuts) {
+    if (!seen.insert(cut->digest).second) continue;
+    if (std::max(cut->width, cut->height) + 2 * kExtrusion > longestSide) {
+      pages.push_back(AtlasPage::Whole(cut));
+    } else {
+      waiting.push_back(cut);
+    }
+  }
+  while (!waiting.empty()) {
+    const AtlasPage& page = pages.emplace_back(FillTightly(waiting, longestSide));
+    std::erase_if(waiting, [&](const CutRef& cut) { return page.places.contains(cut->digest); });
+  }
+  return pages;
+}
+
+}  // namespace tavi::bake
