@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/host/storage.h"
 #include "engine/input/input.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/timers.h"
 
@@ -29,6 +30,7 @@ void Engine::Step() {
 
   world_.Tick();
 
+  AdvanceTweens();
   RunDueCalls();
   Routines::Resume(Wait::Phase::Frame);
 
