@@ -94,7 +94,7 @@ class EffectReader {
     if (body.IsSequence()) {
       recipe.layer.source = ReadMix(body);
     } else {
-      recipe = {ReadLayer(body, kEffectKeys), Number(body["level"], {-20, 2}).value_or(0),
+      recipe = {ReadLayer(body, kEffectKeys), Number(body["level"], {-10, 2}).value_or(0),
                 Number(body["loop"], {0.1f, kSeconds.most})};
     }
     return {own_.name.Scalar(), file_.At(own_.name), std::move(recipe), fingerprint_};

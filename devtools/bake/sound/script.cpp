@@ -18,11 +18,11 @@ constexpr std::string_view kChatEnding = ".chat.yaml";
 constexpr std::string_view kNarrator = "Narrator";
 
 const std::map<std::string_view, Timbre> kSpeakers = {
-    {"Tavi", {.semitones = 3.5f, .pace = 1.02f}},
-    {"Wenna", {.semitones = 1.2f, .pace = 0.94f}},
-    {"Maris", {.semitones = -1.5f, .pace = 0.85f}},
-    {kNarrator, {.pace = 0.9f}},
-    {"Corin", {.voice = Timbre::Voice::Male, .semitones = 0.5f, .pace = 0.93f}},
+    {"Tavi", {.semitones = 3.5f, .pace = 0.97f}},
+    {"Wenna", {.semitones = 1.2f, .pace = 0.88f}},
+    {"Maris", {.semitones = -1.5f, .pace = 0.8f}},
+    {kNarrator, {.pace = 0.85f}},
+    {"Corin", {.voice = Timbre::Voice::Male, .semitones = 0.5f, .pace = 0.95f}},
 };
 
 std::string CsvRow(std::vector<std::string> fields) {

@@ -18,6 +18,12 @@ std::string SchemeString(const std::string& text) { return (std::ostringstream()
 
 constexpr std::string_view kFestivalPrelude = R"scheme(
 (voice_cmu_us_slt_arctic_hts)
+; Left to itself, it runs on over an exclamation mark and pauses in mid-sentence.
+(Parameter.set 'Phrase_Method 'cart_tree)
+(set! phrase_cart_tree
+  '((lisp_token_end_punc in ("." "!" "?" "..." ":")) ((BB))
+    ((lisp_token_end_punc in ("," ";")) ((B))
+     ((n.name is 0) ((BB)) ((NB))))))
 (set! usual_params hts_engine_params)
 (define (pronounce word phones)
   (lex.add.entry (list word nil (lex.syllabify.phstress phones))))
