@@ -41,7 +41,9 @@ std::vector<Decoded> All(Kind kind) {
 Signal Start(const Signal& signal, float seconds) { return {signal.begin(), signal.begin() + SamplesIn(seconds)}; }
 Signal End(const Signal& signal, float seconds) { return {signal.end() - SamplesIn(seconds), signal.end()}; }
 
-bool HasQuietEnds(const Signal& signal) { return std::abs(signal.front()) < 0.04f && Peak(End(signal, 0.002f)) < 0.005f; }
+bool HasQuietEnds(const Signal& signal) {
+  return std::abs(signal.front()) < 0.04f && Peak(End(signal, 0.002f)) < 0.005f;
+}
 
 float LargestStep(const Signal& signal) {
   float largest = 0;
