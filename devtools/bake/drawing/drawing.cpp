@@ -28,7 +28,9 @@ Variant ReadVariant(const YamlFile& yaml, const YAML::Node& node, const SvgFile&
 
 Drawing::Drawing(const Content& content, SvgLibrary& library, const SvgFile& file)
     : root_(Element::Expand(library, file, file.Root())), density_(root_->Number("data-density", kSpriteDensity)) {
-  if (density_ <= 0 || Repeat(density_, 0.5f) != 0) throw SourceError(root_->At(), "data-density is 0.5, 1, 1.5, 2, …");
+  if (density_ <= 0 || density_ > 2 || Repeat(density_, 0.5f) != 0) {
+    throw SourceError(root_->At(), "data-density is 0.5, 1, 1.5 or 2");
+  }
   if (const Source* source = content.Find(Name() + ".variants.yaml")) ReadVariants(*source);
 }
 

@@ -56,9 +56,7 @@ class Writer {
   std::string WritePicture() {
     text_ += fmt::format(R"(<g transform="{}">)", FormatTransform(picture_.space.base));
     const int depth = 1 + OpenAncestors(picture_.shapes.front()->parent, false);
-    for (const Element* shape : picture_.shapes) {
-      Write(*shape, picture_.display);
-    }
+    for (const Element* shape : picture_.shapes) Write(*shape, picture_.display);
     for (int i = 0; i < depth; ++i) text_ += "</g>";
     CheckMotifs();
     return std::move(text_);
@@ -109,6 +107,7 @@ class Writer {
 
   void WriteActor(const Element& actor) {
     for (const PlacedPicture& placed : definitions_.poser(actor)) {
+      if (picture_.scope == Picture::Scope::FirstSeen && placed.picture.shapes.front()->Has("data-hidden")) continue;
       text_ += fmt::format(R"(<g transform="{}" opacity="{}" {}>{}</g>)", FormatTransform(placed.transform),
                            placed.alpha, kPlainStyle, Writer(placed.picture, definitions_).WritePicture());
     }

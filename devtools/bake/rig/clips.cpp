@@ -96,10 +96,7 @@ std::deque<Performance> Perform(const Rig& rig, const std::vector<DialogueRow>& 
         throw SourceError(clip.where, fmt::format("no earlier clip \"{}\"", clip.after));
       before = earlier[clip.after];
     }
-    // A loop that changes gestures on the way comes round from its own last ones.
-    const bool wraps = clip.loop && !before && clip.cues.empty() && !clip.plays.empty() && clip.plays.back().at > 0;
-    const std::optional firstRound = wraps ? std::optional(Performance(rig, clip, nullptr, row)) : std::nullopt;
-    earlier[clip.name] = &performances.emplace_back(rig, clip, firstRound ? &*firstRound : before, row);
+    earlier[clip.name] = &performances.emplace_back(rig, clip, before, row);
     if (row) lastLine = &performances.back();
   }
   return performances;
@@ -148,7 +145,7 @@ RigData::Clip CompileMoment(const Rig& rig, const ClipSource& clip, float time) 
 
 fs::path RigFile(Studio& studio, const Rig& rig) {
   const std::vector<DialogueRow> rows = RowsOf(studio, rig.clips);
-  Key key("rig 1", rig.Setup().Encode(), rig.clips.digest);
+  Key key("rig 2", rig.Setup().Encode(), rig.clips.digest);
   for (const RigPart& part : rig.parts) key.Add(part.follows, part.alpha);
   for (const Actor& actor : rig.actors) key.Add(actor.part, actor.cast->Setup().Encode(), actor.cast->clips.digest);
   for (const DialogueRow& row : rows) key.Add(row.animation, row.delay, row.voiceSeconds);

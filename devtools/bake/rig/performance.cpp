@@ -24,8 +24,10 @@ float FittedRate(float cycle, float seconds) { return std::max(1.f, std::round(s
 Performance::Performance(const Rig& rig, const ClipSource& clip, const Performance* before, const DialogueRow* row)
     : rig_(rig), clip_(clip) {
   AddIdles();
+  const bool comesRound = !before && clip.loop && !clip.plays.empty() && clip.plays.back().at > 0;
   if (before) CarryOn(*before);
-  for (const ClipSource::Play& play : clip.plays) AddPlay(play, row, before != nullptr);
+  if (comesRound) ComeRound();
+  for (const ClipSource::Play& play : clip.plays) AddPlay(play, row, before || comesRound);
   if (rig.actors.empty() && !layers_.empty()) {
     if (layers_.front().gesture != &clip) AddLayer({.role = Layer::Role::Own, .gesture = &clip});
   } else {
@@ -62,8 +64,20 @@ void Performance::CarryOn(const Performance& before) {
   }
 }
 
+// A loop that changes gestures on the way starts out of its own last ones.
+void Performance::ComeRound() {
+  std::map<int, const ClipSource::Play*> lastPlays;
+  for (const ClipSource::Play& play : clip_.plays) lastPlays[play.actor] = &play;
+  for (const auto& [actor, play] : lastPlays) {
+    for (const ClipSource* gesture : play->gestures) {
+      const Layer layer{.actor = actor, .gesture = gesture};
+      if (!layer.Ends() && gesture->name != "idle") AddLayer(layer);
+    }
+  }
+}
+
 void Performance::AddPlay(const ClipSource::Play& play, const DialogueRow* row, bool fadesIn) {
-  std::map<const ClipSource*, float> origins;
+  std::map<const ClipSource*, float> origins;  // A gesture that goes on keeps its beat; in a loop, all count from 0.
   for (Layer& layer : layers_) {
     if (layer.role != Layer::Role::Gesture || layer.actor != play.actor || layer.end < play.at) continue;
     layer.end = play.at;
@@ -79,7 +93,7 @@ void Performance::AddPlay(const ClipSource::Play& play, const DialogueRow* row, 
       layer.end = row->delay + kVoiceLead + row->voiceSeconds;
       if (layer.end <= layer.start) continue;
     }
-    if (origins.contains(gesture)) layer.origin = origins[gesture];
+    if (layer.Repeats() && (clip_.loop || origins.contains(gesture))) layer.origin = origins[gesture];
     AddLayer(std::move(layer));
   }
 }

@@ -58,6 +58,7 @@ class Performance {
   void AddIdles();
   void AddPlay(const ClipSource::Play& play, const DialogueRow* row, bool fadesIn);
   void CarryOn(const Performance& before);
+  void ComeRound();
   void LayOutCues();
   void Measure(const DialogueRow* row);
 

@@ -28,6 +28,11 @@ bool HoldsParts(const Element& element) {
       element.children, [](const auto& child) { return TakesPart(*child) && (child->IsPart() || HoldsParts(*child)); });
 }
 
+/// Whether it says where on an actor it goes.
+bool IsAttached(const Element& element) {
+  return element.Has("data-on") || element.Has("data-after") || element.Has("data-before");
+}
+
 /// The list that holds the joint of this name, and its place there.
 std::pair<std::vector<Joint>*, std::size_t> Locate(Joint& within, const std::string& name) {
   for (std::size_t i = 0; i < within.children.size(); ++i) {
@@ -98,6 +103,10 @@ class RigReader {
       } else if (HoldsParts(*child)) {
         flush();
         Gather(*child, space, owner, withLooseShapes);
+      } else if (IsAttached(*child)) {
+        flush();
+        loose.push_back(child.get());
+        flush();
       } else {
         loose.push_back(child.get());
       }
@@ -184,7 +193,9 @@ class RigReader {
   }
 
   static void Attach(Joint extra, Joint& actor) {
-    const Element& element = *extra.part.element;
+    const Element* sayer = extra.part.element;
+    while (!IsAttached(*sayer) && sayer->parent != actor.part.element) sayer = sayer->parent;
+    const Element& element = *sayer;
     if (element.Has("data-after") || element.Has("data-before")) {
       const bool after = element.Has("data-after");
       const auto [siblings, index] = PartOfActor(actor, element.Text(after ? "data-after" : "data-before"), element);
