@@ -50,7 +50,8 @@ TEST_F(DrawingTest, BorrowedShapesBringTheirOwnPaints) {
     return fmt::format(R"(<linearGradient id="{}"><stop stop-color="{}"/></linearGradient>)", id, color);
   };
   Draw("shared/palette", paint("paint", "lime") + R"svg(<rect id="tile" width="8" height="8" fill="url(#paint)"/>)svg");
-  Draw("b", paint("paint", "blue") + R"svg(<rect data-sprite="soap" width="8" height="8" style="fill: url(#paint)"/>)svg");
+  Draw("b",
+       paint("paint", "blue") + R"svg(<rect data-sprite="soap" width="8" height="8" style="fill: url(#paint)"/>)svg");
   Draw("a", paint("paint", "red") + R"svg(<g data-sprite="row"><rect width="8" height="8" fill="url(#paint)"/>
                                           <use href="#tile" x="8"/><use href="b#soap" x="16"/></g>)svg");
   Bake();
@@ -65,7 +66,8 @@ TEST_F(DrawingTest, AtlasesAreTightAndKeepSpritesApart) {
     shapes += fmt::format(R"(<rect data-sprite="s{0}" width="200" height="180" fill="#0000{0:02x}"/>)", i);
   }
   Draw("many", shapes);
-  Draw("twins", R"(<rect data-sprite="a" width="10" height="10"/><rect data-sprite="b" x="50" width="10" height="10"/>)");
+  Draw("twins",
+       R"(<rect data-sprite="a" width="10" height="10"/><rect data-sprite="b" x="50" width="10" height="10"/>)");
   Bake();
   for (std::uint32_t i = 0; i < 12; ++i) {
     for (const Vec2& justOutside : {Vec2(-0.01f), Vec2(1.01f)}) {

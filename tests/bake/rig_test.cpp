@@ -54,7 +54,8 @@ class RigTest : public BakeTest {
   }
 
   /// Empty when the clip leaves the value alone.
-  std::optional<float> Value(const std::string& clip, const std::string& part, RigData::Channel channel, float time) const {
+  std::optional<float> Value(const std::string& clip, const std::string& part, RigData::Channel channel,
+                             float time) const {
     for (const RigData::Track& track : rig.FindClip(clip)->tracks) {
       if (track.part == IndexOf(part) && track.channel == channel) return track.ValueAt(time);
     }
@@ -108,7 +109,8 @@ TEST_F(RigTest, KeysCountFromTheDrawnPoseAndOnlyMovesArePutBack) {
 
 TEST_F(RigTest, InheritedClipsSkipWhatIsMissingAndAreOverriddenByChannel) {
   Draw("a", R"(<g data-rig="story"><g data-bone="arm"/><g data-bone="leg"/></g>)");
-  Write("moves.clips.yaml", "any: {hop: {length: 2, keys: {arm: &up {turn: 10, scale: 2}, wing: {turn: 5}, leg: {<<: *up}}}}");
+  Write("moves.clips.yaml",
+        "any: {hop: {length: 2, keys: {arm: &up {turn: 10, scale: 2}, wing: {turn: 5}, leg: {<<: *up}}}}");
   Stage("  like: moves#any\n  hop: {keys: {arm: {turn: 30}}}");
   EXPECT_EQ(rig.clips.at(0).length, 2);
   EXPECT_THAT(Value("hop", "arm", Rotation, 0), About(30));
