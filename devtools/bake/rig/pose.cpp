@@ -30,14 +30,14 @@ std::vector<PosedDisplay> Pose(const Rig& rig, const RigData& data, const RigDat
   for (const RigData::Track& track : clip.tracks) states[track.part + 1][track.channel] = track.ValueAt(time);
 
   const auto frameAt = [](Vec2 pivot) { return Affine{{1, 0}, {0, -1}, pivot}; };
-  std::multimap<int, PosedDisplay> ordered;
+  std::multimap<std::pair<float, float>, PosedDisplay> ordered;
   int slots = 0;
   for (int i = -1; i < std::ssize(data.parts); ++i) {
     PartState& state = states[i + 1];
     state.toPage = (i < 0 ? frameAt(rig.pivot) : states[data.parts[i].parent + 1].toPage) *
                    Affine::FromPose({state[X], state[Y]}, {0, 0, state[Rotation]}, {state[ScaleX], state[ScaleY]});
     if (i < 0 || !data.parts[i].IsSlot()) continue;
-    const int order = slots++ + static_cast<int>(state[Order]);
+    const std::pair order{slots++ + state[Order], state[Order]};  // A moved slot passes the one whose place it takes.
     if (state[Display] < 0 || state[Alpha] <= 0 || state.toPage.Collapsed()) continue;
     ordered.emplace(order, PosedDisplay{&rig.parts[i].displays[static_cast<int>(state[Display])],
                                         state.toPage * frameAt(rig.parts[i].pivot).Inverse(),
