@@ -5,6 +5,7 @@
 #include "engine/host/storage.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/timers.h"
 
@@ -22,9 +23,11 @@ void Engine::Step() {
   world_.BeginPending();
 
   Input::Advance();
+  Physics::SendPointer();
 
   if (Time::Scale() > 0) {
     world_.FixedTick();
+    Physics::Step();
     Routines::Resume(Wait::Phase::Physics);
   }
 

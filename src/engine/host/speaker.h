@@ -9,7 +9,7 @@ namespace tavi {
 /// Makes sounds audible. It is never asked anything, so the game cannot come to depend on a sound card.
 class Speaker {
  public:
-  /// Names one playing of a sound, and is never 0. Once that has ended, calls with it do nothing.
+  /// Names one playing of a sound, and is never 0. Calls with 0, or with one that has ended, do nothing.
   using Playback = int;
 
   virtual ~Speaker() = default;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+/// Integers that outlast a run, kept in the data folder as lines of `key=value`.
+/// A damaged file gives a warning, keeps its readable keys and is set aside.
+namespace tavi::Settings {
+
+inline constexpr std::string_view kFileName = "settings.txt";
+
+int GetInt(std::string_view key, int fallback = 0);
+/// Holds for this run at once, and for later runs after Save.
+void SetInt(std::string_view key, int value);
+/// When the folder cannot be written it warns, the first time, and the game plays on.
+void Save();
+
+}  // namespace tavi::Settings

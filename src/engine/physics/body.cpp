@@ -1,0 +1,58 @@
+#include "engine/physics/body.h"
+
+#include "engine/core/world_local.h"
+#include "engine/scene/describe.h"
+
+namespace tavi {
+namespace {
+
+constexpr float kLeastRadius = 0.01f;
+
+WorldLocal<std::vector<Ref<Body>>> liveBodies;
+
+/// In strides shorter than the radius, so that no wall is thin enough to step through.
+Vec2 Slide(Vec2 center, Vec2 move, float radius, const std::vector<Shape>& walls) {
+  const int strides = 1 + static_cast<int>(glm::length(move) / (radius / 2));
+  for (int i = 0; i < strides; ++i) {
+    center += move / static_cast<float>(strides);
+    for (const Shape& wall : walls) center += wall.PushOut(center, radius);
+  }
+  return center;
+}
+
+}  // namespace
+
+TAVI_COMPONENT(Body, Component) {}
+
+void Body::Enabled() { liveBodies->emplace_back(this); }
+
+void Body::Disabled() {
+  std::erase(*liveBodies, Ref<Body>(this));
+  lastCenter_.reset();
+}
+
+void Body::StopAllAtWalls() {
+  for (const Ref<Body> body : *liveBodies) body->StopAtWalls();
+}
+
+void Body::StopAtWalls() {
+  const Ref<Collider> own = Get<Collider>();
+  const Rect bounds = own && own->IsLive() ? own->Bounds() : Rect();
+  const float radius = glm::min(bounds.width, bounds.height) / 2;
+  if (radius < kLeastRadius) return lastCenter_.reset();
+
+  const Vec2 wanted = bounds.Center();
+  const Vec2 from = lastCenter_ && glm::distance(*lastCenter_, wanted) <= kLongestStride ? *lastCenter_ : wanted;
+  lastCenter_ = Slide(from, wanted - from, radius, Walls());
+  node()->SetPosition(node()->Position() + Vec3(*lastCenter_ - wanted, 0));
+}
+
+std::vector<Shape> Body::Walls() const {
+  std::vector<Shape> walls;
+  for (const Ref<Collider> collider : Collider::Live()) {
+    if (!collider->isTrigger && !collider->node()->IsUnder(node())) walls.push_back(collider->WorldShape());
+  }
+  return walls;
+}
+
+}  // namespace tavi
