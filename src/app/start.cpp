@@ -1,0 +1,29 @@
+#include "app/start.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/engine.h"
+#include "engine/host/storage.h"
+#include "engine/scene/scenes.h"
+
+namespace tavi {
+
+void StartOptions::AddFlags(CLI::App& commandLine) {
+  commandLine.add_option("--scene", scene, "Start in this scene")->type_name("NAME")->capture_default_str();
+  commandLine.add_option("--data-dir", dataFolder, "Keep progress and photos in this folder")->type_name("DIR");
+  commandLine.add_flag("--verbose", verbose, "Print the development log");
+  commandLine.set_version_flag("--version", TAVI_VERSION, "Print the version and exit");
+}
+
+void StartOptions::LogToConsole() const { Log::SetSink(Log::Console(verbose ? Log::Level::Info : Log::Level::Warning)); }
+
+bool StartGame(Engine& engine, const StartOptions& options) {
+  const Storage& storage = Platform::Current().GetStorage();
+  Log::Info("assets in " + storage.AssetsFolder() + ", data in " + storage.DataFolder());
+  Random::Seed(options.seed);
+  return engine.MountAssets() && Scenes::LoadNow(options.scene);
+}
+
+}  // namespace tavi

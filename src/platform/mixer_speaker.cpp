@@ -1,0 +1,141 @@
+#include "platform/mixer_speaker.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+
+namespace tavi {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+/// Long enough that a stop does not click.
+constexpr int kStopMilliseconds = 40;
+
+int Level(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
+
+SDL_RWops* Reader(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+
+void ReportBroken(const Manifest::Sound& sound) { Log::Error(sound.file + ": " + SDL_GetError()); }
+
+}  // namespace
+
+struct MixerSpeaker::Stream {
+  Playback playback;
+  float volume;
+  std::string bytes;
+  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, &Mix_FreeMusic};
+};
+
+MixerSpeaker::MixerSpeaker() : open_(Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
+  if (open_) {
+    Mix_AllocateChannels(kChannelCount);
+  } else {
+    Log::Info(std::string("playing without sound: ") + SDL_GetError());
+  }
+}
+
+MixerSpeaker::~MixerSpeaker() {
+  stream_.reset();
+  channels_ = {};
+  effects_.clear();
+  if (open_) Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Speaker::Playback MixerSpeaker::Play(const std::string&, const Manifest::Sound& sound, float volume, bool loop) {
+  ++lastPlayback_;
+  if (!open_) return lastPlayback_;
+  // The mixer has one stream. A second piece of music at the same time is decoded whole.
+  if (sound.kind == Manifest::Sound::Kind::Music && !Mix_PlayingMusic()) {
+    PlayStreamed(sound, volume, loop);
+  } else {
+    PlayDecoded(sound, volume, loop);
+  }
+  return lastPlayback_;
+}
+
+void MixerSpeaker::SetVolume(Playback playback, float volume) {
+  if (IsStreamed(playback)) {
+    stream_->volume = volume;
+    Mix_VolumeMusic(Level(volume * masterVolume_));
+  } else if (const int channel = ChannelOf(playback); channel >= 0) {
+    Mix_Volume(channel, Level(volume));
+  }
+}
+
+void MixerSpeaker::SetPaused(Playback playback, bool paused) {
+  if (IsStreamed(playback)) {
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  } else if (const int channel = ChannelOf(playback); channel >= 0) {
+    paused ? Mix_Pause(channel) : Mix_Resume(channel);
+  }
+}
+
+void MixerSpeaker::Stop(Playback playback) {
+  if (IsStreamed(playback)) {
+    stream_.reset();
+  } else if (const int channel = ChannelOf(playback); channel >= 0) {
+    channels_[channel].playback = 0;
+    if (Mix_Paused(channel) || Mix_FadeOutChannel(channel, kStopMilliseconds) == 0) Mix_HaltChannel(channel);
+  }
+}
+
+void MixerSpeaker::SetMasterVolume(float volume) {
+  masterVolume_ = volume;
+  if (open_) Mix_MasterVolume(Level(volume));  // It leaves the stream out.
+  if (stream_) SetVolume(stream_->playback, stream_->volume);
+}
+
+void MixerSpeaker::PlayStreamed(const Manifest::Sound& sound, float volume, bool loop) {
+  auto bytes = Assets::ReadFile(sound.file);
+  if (!bytes) return;
+  stream_ = std::make_unique<Stream>(lastPlayback_, volume, std::move(*bytes));
+  stream_->music.reset(Mix_LoadMUS_RW(Reader(stream_->bytes), SDL_TRUE));
+  if (!stream_->music) return ReportBroken(sound);
+  SetVolume(lastPlayback_, volume);
+  Mix_ResumeMusic();  // A pause would otherwise pass on to the next piece.
+  if (Mix_PlayMusic(stream_->music.get(), loop ? -1 : 0) != 0) ReportBroken(sound);
+}
+
+void MixerSpeaker::PlayDecoded(const Manifest::Sound& sound, float volume, bool loop) {
+  FreeIdleChannels();
+  const int channel = Mix_GroupAvailable(-1);
+  if (channel < 0) return;
+  const auto samples = Decode(sound);
+  if (!samples) return;
+  channels_[channel] = {lastPlayback_, samples};
+  Mix_Volume(channel, Level(volume));
+  Mix_PlayChannel(channel, samples.get(), loop ? -1 : 0);
+}
+
+std::shared_ptr<Mix_Chunk> MixerSpeaker::Decode(const Manifest::Sound& sound) {
+  if (const auto kept = effects_.find(sound.file); kept != effects_.end()) return kept->second;
+  const auto bytes = Assets::ReadFile(sound.file);
+  if (!bytes) return nullptr;
+  std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(Reader(*bytes), SDL_TRUE), &Mix_FreeChunk);
+  if (!samples) ReportBroken(sound);
+  if (sound.kind == Manifest::Sound::Kind::Effect) effects_[sound.file] = samples;
+  return samples;
+}
+
+void MixerSpeaker::FreeIdleChannels() {
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    if (!Mix_Playing(channel)) channels_[channel] = {};
+  }
+}
+
+int MixerSpeaker::ChannelOf(Playback playback) const {
+  const auto found = std::ranges::find(channels_, playback, &Channel::playback);
+  return playback == 0 || found == channels_.end() ? -1 : static_cast<int>(found - channels_.begin());
+}
+
+bool MixerSpeaker::IsStreamed(Playback playback) const { return stream_ && stream_->playback == playback; }
+
+}  // namespace tavi

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/host/speaker.h"
+
+struct Mix_Chunk;
+
+namespace tavi {
+
+/// The sound card. Without one, it does nothing.
+class MixerSpeaker final : public Speaker {
+ public:
+  MixerSpeaker();
+  MixerSpeaker(const MixerSpeaker&) = delete;
+  MixerSpeaker& operator=(const MixerSpeaker&) = delete;
+  ~MixerSpeaker() override;
+
+  Playback Play(const std::string& name, const Manifest::Sound& sound, float volume, bool loop) override;
+  void SetVolume(Playback playback, float volume) override;
+  void SetPaused(Playback playback, bool paused) override;
+  void Stop(Playback playback) override;
+  void SetMasterVolume(float volume) override;
+
+ private:
+  static constexpr int kChannelCount = 32;
+
+  struct Channel {
+    Playback playback = 0;
+    std::shared_ptr<Mix_Chunk> samples;
+  };
+  struct Stream;
+
+  void PlayStreamed(const Manifest::Sound& sound, float volume, bool loop);
+  void PlayDecoded(const Manifest::Sound& sound, float volume, bool loop);
+  std::shared_ptr<Mix_Chunk> Decode(const Manifest::Sound& sound);
+  void FreeIdleChannels();
+  /// -1 when it is on none.
+  int ChannelOf(Playback playback) const;
+  bool IsStreamed(Playback playback) const;
+
+  bool open_ = false;
+  Playback lastPlayback_ = 0;
+  float masterVolume_ = 1;
+  std::array<Channel, kChannelCount> channels_;
+  std::unique_ptr<Stream> stream_;
+  std::map<std::string, std::shared_ptr<Mix_Chunk>> effects_;  // Short and often repeated, so they are kept.
+};
+
+}  // namespace tavi

@@ -1,0 +1,108 @@
+#include "platform/window_platform.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/graphics/graphics.h"
+#include "engine/input/input.h"
+#include "platform/folders.h"
+#include "platform/programs.h"
+#include "platform/step_pacer.h"
+
+namespace tavi {
+
+WindowPlatform::WindowPlatform(bool fullscreen, const std::string& dataFolder)
+    : window_(fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed),
+      storage_(FindAssetsFolder(), dataFolder.empty() ? UserDataFolder() : dataFolder) {
+  // The first finger arrives as the mouse, and the others not at all: a resting palm cannot take a tool away.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_StopTextInput();
+  SDL_GL_SetSwapInterval(1);
+}
+
+WindowPlatform::~WindowPlatform() = default;
+
+void WindowPlatform::Run(Engine& engine) {
+  using Clock = std::chrono::steady_clock;
+  StepPacer pacer;
+  for (Clock::time_point last = Clock::now(); !IsQuitting();) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    tilt_.Post();
+
+    const Clock::time_point now = Clock::now();
+    const int steps = pacer.StepsDue(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    for (int i = 0; i < steps && !IsQuitting(); ++i) engine.Step();
+    if (steps > 0) {
+      Show();
+    } else {
+      SDL_Delay(1);
+    }
+  }
+}
+
+bool WindowPlatform::StartProgram(const std::vector<std::string>& command) { return SpawnProgram(command); }
+
+void WindowPlatform::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Quit();
+      break;
+    case SDL_MOUSEMOTION:
+      Input::PostMove(ScreenPoint(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) Input::PostPress(ScreenPoint(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) Input::PostRelease();
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) HandleKey(event.key.keysym.sym);
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowChange(event.window.event);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowPlatform::HandleKey(int key) {
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::PostBack();
+  if (key == SDLK_F11) {
+    const bool fullscreen = (SDL_GetWindowFlags(window_.Handle()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.Handle(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+}
+
+void WindowPlatform::HandleWindowChange(int change) {
+  if (change == SDL_WINDOWEVENT_FOCUS_LOST) Input::PostFocus(false);
+  if (change == SDL_WINDOWEVENT_FOCUS_GAINED) Input::PostFocus(true);
+}
+
+void WindowPlatform::Show() {
+  Graphics::LoadSlice();
+  if (SDL_GetWindowFlags(window_.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+  Graphics::DrawToWindow(Layout());
+  SDL_GL_SwapWindow(window_.Handle());
+}
+
+Letterbox WindowPlatform::Layout() const {
+  glm::ivec2 pixels;
+  SDL_GL_GetDrawableSize(window_.Handle(), &pixels.x, &pixels.y);
+  return Letterbox::Fit(pixels, BannerHeight());
+}
+
+Vec2 WindowPlatform::ScreenPoint(int windowX, int windowY) const {
+  // On a high-DPI display the window's units are not its pixels.
+  glm::ivec2 units;
+  SDL_GetWindowSize(window_.Handle(), &units.x, &units.y);
+  const Letterbox layout = Layout();
+  return layout.ToScreenPoint(Vec2(windowX, units.y - windowY) / Vec2(units) * layout.window);
+}
+
+}  // namespace tavi
