@@ -17,7 +17,9 @@ void StartOptions::AddFlags(CLI::App& commandLine) {
   commandLine.set_version_flag("--version", TAVI_VERSION, "Print the version and exit");
 }
 
-void StartOptions::LogToConsole() const { Log::SetSink(Log::Console(verbose ? Log::Level::Info : Log::Level::Warning)); }
+void StartOptions::LogToConsole() const {
+  Log::SetSink(Log::Console(verbose ? Log::Level::Info : Log::Level::Warning));
+}
 
 bool StartGame(Engine& engine, const StartOptions& options) {
   const Storage& storage = Platform::Current().GetStorage();

@@ -1,24 +1,11 @@
 #include "platform/headless_platform.h"
 
-#include <stdexcept>
-
-#include "platform/gl_window.h"
-
 namespace tavi {
-
-struct HeadlessPlatform::Graphics {
-  GlWindow window{GlWindow::Mode::Offscreen};
-};
 
 HeadlessPlatform::HeadlessPlatform(const std::string& dataFolder)
     : storage_(FindAssetsFolder(), dataFolder.empty() ? temporary_.Path() : dataFolder) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
-
-Gpu& HeadlessPlatform::GetGpu() {
-  if (!graphics_) graphics_ = std::make_unique<Graphics>();
-  throw std::logic_error("there is no renderer");
-}
 
 bool HeadlessPlatform::StartProgram(const std::vector<std::string>& command) {
   programsStarted.push_back(command);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@ class HeadlessPlatform final : public Platform, private Speaker {
   explicit HeadlessPlatform(const std::string& dataFolder = {});
   ~HeadlessPlatform() override;
 
-  Gpu& GetGpu() override;
   Speaker& GetSpeaker() override { return *this; }
   Storage& GetStorage() override { return storage_; }
   bool StartProgram(const std::vector<std::string>& command) override;
@@ -29,8 +27,6 @@ class HeadlessPlatform final : public Platform, private Speaker {
   std::vector<std::vector<std::string>> programsStarted;
 
  private:
-  struct Graphics;
-
   Playback Play(const std::string& name, const Manifest::Sound& sound, float volume, bool loop) override;
   void SetVolume(Playback, float) override {}
   void SetPaused(Playback, bool) override {}
@@ -39,7 +35,6 @@ class HeadlessPlatform final : public Platform, private Speaker {
 
   TemporaryFolder temporary_;
   DiskStorage storage_;
-  std::unique_ptr<Graphics> graphics_;
   Playback lastPlayback_ = 0;
 };
 

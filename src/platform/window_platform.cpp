@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/engine.h"
-#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "platform/folders.h"
 #include "platform/programs.h"
@@ -85,9 +84,7 @@ void WindowPlatform::HandleWindowChange(int change) {
 }
 
 void WindowPlatform::Show() {
-  Graphics::LoadSlice();
   if (SDL_GetWindowFlags(window_.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-  Graphics::DrawToWindow(Layout());
   SDL_GL_SwapWindow(window_.Handle());
 }
 

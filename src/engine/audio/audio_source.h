@@ -43,7 +43,7 @@ class AudioSource final : public Component {
     float volumeShare = 1;
     bool oneShot = false;
     double startsAt = 0;  // In game steps.
-    int playback = 0;  // 0 until it sounds.
+    int playback = 0;     // 0 until it sounds.
     bool speakerLoops = false;
     std::int64_t roundEnd = 0;  // In real steps.
   };

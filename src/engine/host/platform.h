@@ -5,7 +5,6 @@
 
 namespace tavi {
 
-class Gpu;
 class Speaker;
 class Storage;
 
@@ -26,8 +25,6 @@ class Platform {
 
   virtual ~Platform() = default;
 
-  /// Ask only in order to draw: without a window, the first call starts the graphics driver.
-  virtual Gpu& GetGpu() = 0;
   virtual Speaker& GetSpeaker() = 0;
   virtual Storage& GetStorage() = 0;
 

@@ -63,7 +63,8 @@ bool OutlinesCross(Corners a, Corners b) {
 
 Shape Shape::Box(const Rect& rect, const Affine& placement) {
   const Vec2 min = rect.Min(), max = rect.Max();
-  return {{placement.Point(min), placement.Point({max.x, min.y}), placement.Point(max), placement.Point({min.x, max.y})}};
+  return {
+      {placement.Point(min), placement.Point({max.x, min.y}), placement.Point(max), placement.Point({min.x, max.y})}};
 }
 
 bool Shape::Overlaps(const Shape& other) const {

@@ -6,7 +6,8 @@
 
 namespace tavi {
 
-/// All that lies within `radius` of a point, a segment or a polygon, which may be concave. Without corners it is nothing.
+/// All that lies within `radius` of a point, a segment or a polygon, which may be concave. Without corners it is
+/// nothing.
 struct Shape {
   std::vector<Vec2> corners;
   float radius = 0;
