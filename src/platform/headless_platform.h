@@ -7,6 +7,7 @@
 #include "engine/host/speaker.h"
 #include "platform/disk_storage.h"
 #include "platform/folders.h"
+#include "platform/sdl_graphics.h"
 
 namespace tavi {
 
@@ -18,6 +19,7 @@ class HeadlessPlatform final : public Platform, private Speaker {
   explicit HeadlessPlatform(const std::string& dataFolder = {});
   ~HeadlessPlatform() override;
 
+  GraphicsBackend& GetGraphics() override { return graphics_; }
   Speaker& GetSpeaker() override { return *this; }
   Storage& GetStorage() override { return storage_; }
   bool StartProgram(const std::vector<std::string>& command) override;
@@ -35,6 +37,7 @@ class HeadlessPlatform final : public Platform, private Speaker {
 
   TemporaryFolder temporary_;
   DiskStorage storage_;
+  SdlGraphics graphics_{SdlGraphics::Context::Offscreen};
   Playback lastPlayback_ = 0;
 };
 

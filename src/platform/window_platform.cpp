@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "platform/folders.h"
 #include "platform/programs.h"
@@ -85,6 +86,7 @@ void WindowPlatform::HandleWindowChange(int change) {
 
 void WindowPlatform::Show() {
   if (SDL_GetWindowFlags(window_.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+  Graphics::DrawToWindow(Layout());
   SDL_GL_SwapWindow(window_.Handle());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/disk_storage.h"
 #include "platform/gl_window.h"
 #include "platform/mixer_speaker.h"
+#include "platform/sdl_graphics.h"
 #include "platform/tilt_sensor.h"
 
 union SDL_Event;
@@ -26,6 +27,7 @@ class WindowPlatform final : public Platform {
   /// Steps and shows the game until it quits or the window is closed.
   void Run(Engine& engine);
 
+  GraphicsBackend& GetGraphics() override { return graphics_; }
   Speaker& GetSpeaker() override { return speaker_; }
   Storage& GetStorage() override { return storage_; }
   bool StartProgram(const std::vector<std::string>& command) override;
@@ -39,6 +41,7 @@ class WindowPlatform final : public Platform {
   Vec2 ScreenPoint(int windowX, int windowY) const;
 
   GlWindow window_;
+  SdlGraphics graphics_{SdlGraphics::Context::Current};
   DiskStorage storage_;
   MixerSpeaker speaker_;
   TiltSensor tilt_;

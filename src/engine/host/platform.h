@@ -5,6 +5,7 @@
 
 namespace tavi {
 
+class GraphicsBackend;
 class Speaker;
 class Storage;
 
@@ -25,6 +26,7 @@ class Platform {
 
   virtual ~Platform() = default;
 
+  virtual GraphicsBackend& GetGraphics() = 0;
   virtual Speaker& GetSpeaker() = 0;
   virtual Storage& GetStorage() = 0;
 

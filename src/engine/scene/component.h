@@ -30,6 +30,8 @@ class Component : public Object {
   bool IsLive() const { return live_; }
   /// For systems about to hand it an event or draw it: runs Begin if that is still due, and tells whether it is live.
   bool MakeReady();
+  /// True for a Visual. The drawing walk asks every component, which a dynamic cast would be too slow for.
+  bool IsVisual() const { return visual_; }
 
   template <class T>
   Ref<T> Get() const;
@@ -66,6 +68,7 @@ class Component : public Object {
 
  private:
   friend class Node;
+  friend class Visual;
   friend class World;
 
   void RunStep(void (Component::*step)());
@@ -81,6 +84,7 @@ class Component : public Object {
   bool begun_ = false;
   bool dying_ = false;
   bool hadRoutines_ = false;
+  bool visual_ = false;
 };
 
 }  // namespace tavi
