@@ -49,12 +49,23 @@ bool FellBackOnNoDisplay() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Merely trying Wayland outside a session prints an error that would mislead the player.
+void SkipAbsentWayland() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+  }
+#endif
+}
+
 }  // namespace
 
 GlWindow::Video::Video(Mode mode) {
   if (mode == Mode::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    SkipAbsentWayland();
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to play on");
   if (FellBackOnNoDisplay()) {
