@@ -85,6 +85,7 @@ void WindowPlatform::HandleWindowChange(int change) {
 }
 
 void WindowPlatform::Show() {
+  Graphics::LoadSlice();
   if (SDL_GetWindowFlags(window_.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
   Graphics::DrawToWindow(Layout());
   SDL_GL_SwapWindow(window_.Handle());

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/loader.h"
 #include "platform/headless_platform.h"
@@ -93,7 +94,8 @@ void GameTest::PressBack() {
 }
 
 Vec2 GameTest::PointOf(Ref<Node> node) {
-  return node->WorldRect().Center() * kPixelsPerUnit + Vec2(kScreenWidth, kScreenHeight) / 2.f;
+  const Rect seen = Camera::MainView().area;
+  return (node->WorldRect().Center() - seen.Min()) / seen.Size() * Vec2(kScreenWidth, kScreenHeight);
 }
 
 std::vector<std::string>& GameTest::SoundsPlayed() { return platform_->soundsPlayed; }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/world_local.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
@@ -51,7 +52,7 @@ bool IsOn(Ref<Collider> collider) { return collider && collider->IsLive(); }
 void SendPointer() {
   const PointerState& pointer = Input::Pointer();
   if (pointer.pressed) {
-    state->pressed = Pick((pointer.position - Vec2(kScreenWidth, kScreenHeight) / 2.f) / kPixelsPerUnit);
+    state->pressed = Collider::Live().empty() ? nullptr : Pick(Camera::Main()->ScreenToWorld(pointer.position));
     if (state->pressed) state->pressed->onPress.Raise();
   } else if (pointer.released) {
     if (const Ref<Collider> pressed = std::exchange(state->pressed, {})) pressed->onRelease.Raise();
