@@ -1,0 +1,32 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/scene/describe.h"
+#include "engine/ui/pointer_event.h"
+
+namespace tavi {
+
+TAVI_COMPONENT(Graphic, Drawable) { TAVI_FIELDS(hit, hitPadding); }
+TAVI_COMPONENT(HitArea, Graphic) {}
+
+bool Graphic::TakesHits() const {
+  if (hit) return *hit;
+  if (IsBarrier()) return true;
+  for (Ref<Node> above = node(); above; above = above->Parent()) {
+    bool handles = false;
+    for (const auto& component : above->ComponentList()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (graphic && graphic->hit == false) return false;
+      handles |= dynamic_cast<const PointerHandler*>(component.get()) != nullptr;
+    }
+    if (handles) return true;
+  }
+  return false;
+}
+
+bool Graphic::Covers(Vec2 worldPoint) const {
+  const Rect rect = node()->LocalRect();
+  const Rect area = Rect::Between(rect.Min() - hitPadding, rect.Max() + hitPadding);
+  return area.width > 0 && area.height > 0 && area.Contains(node()->ToWorld().Inverse().Point(worldPoint));
+}
+
+}  // namespace tavi
