@@ -5,6 +5,10 @@
 
 namespace tavi {
 
+static void Read(const Data& data, std::optional<bool>& value, const Node&) {
+  value = data.IsNull() ? std::nullopt : std::optional(data.Bool());
+}
+
 TAVI_COMPONENT(Graphic, Drawable) { TAVI_FIELDS(hit, hitPadding); }
 TAVI_COMPONENT(HitArea, Graphic) {}
 

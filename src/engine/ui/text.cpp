@@ -63,11 +63,14 @@ const Text::Measured& Text::Measure() const {
 void Text::Draw(Brush& brush) {
   if (Layout().letters.empty()) return;
   // Markup and the rim have colours of their own, and share only the text's alpha.
-  brush.tint = Color::White().WithAlpha(brush.tint.a);
+  const float alpha = Clamp01(brush.tint.a);
+  // About half of the rim's copies lie on each of its points; together they must come to that alpha.
+  brush.tint = Color::White().WithAlpha(1 - std::pow(1 - alpha, 2.f / kOutlineCopies));
   for (int copy = 0; outline > 0 && copy < kOutlineCopies; ++copy) {
     const float angle = 2 * kPi * static_cast<float>(copy) / kOutlineCopies;
     DrawLetters(brush, Vec2(std::cos(angle), std::sin(angle)) * outline, true);
   }
+  brush.tint.a = alpha;
   DrawLetters(brush, {}, false);
 }
 
