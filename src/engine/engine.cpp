@@ -8,6 +8,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/timers.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 
 namespace tavi {
 
@@ -23,6 +25,7 @@ void Engine::Step() {
   world_.BeginPending();
 
   Input::Advance();
+  Pointer::Dispatch();
   Physics::SendPointer();
 
   if (Time::Scale() > 0) {
@@ -40,6 +43,7 @@ void Engine::Step() {
   world_.LateTick();
 
   world_.BeginPending();
+  LayoutRule::ApplyAll();
 
   Routines::Resume(Wait::Phase::EndOfFrame);
   world_.Sweep();
