@@ -87,7 +87,8 @@ void Text::DrawLetters(Brush& brush, Vec2 offset, bool asOutline) const {
     const Font::Glyph glyph = face.GetGlyph(letter.character, layout.fontSize);
     if (!glyph.texture) continue;
     const float lineStart = rect.x + (rect.width - layout.lineWidths[letter.line]) * share.x;
-    const Vec2 pen = offset + Vec2(lineStart + letter.x, firstBaseline - layout.lineStep * static_cast<float>(letter.line));
+    const Vec2 pen =
+        offset + Vec2(lineStart + letter.x, firstBaseline - layout.lineStep * static_cast<float>(letter.line));
     const Color ink = asOutline ? outlineColor : letter.color.value_or(color.WithAlpha(1));
     brush.Quad(glyph.texture, Rect::Between(pen + glyph.box.Min(), pen + glyph.box.Max()), glyph.uv, ink);
   }

@@ -1,6 +1,7 @@
 #include "engine/ui/text_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/utf8.h"
 
