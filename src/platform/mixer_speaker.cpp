@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,17 @@ SDL_RWops* Reader(const std::string& bytes) { return SDL_RWFromConstMem(bytes.da
 
 void ReportBroken(const Manifest::Sound& sound) { Log::Error(sound.file + ": " + SDL_GetError()); }
 
+/// Sound drivers fill the terminal with complaints when there is no card, which is no fault here.
+bool OpenQuietly() {
+  const int terminal = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+  const bool opened = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+  close(nowhere);
+  return opened;
+}
+
 }  // namespace
 
 struct MixerSpeaker::Stream {
@@ -32,7 +45,7 @@ struct MixerSpeaker::Stream {
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, &Mix_FreeMusic};
 };
 
-MixerSpeaker::MixerSpeaker() : open_(Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
+MixerSpeaker::MixerSpeaker() : open_(OpenQuietly()) {
   if (open_) {
     Mix_AllocateChannels(kChannelCount);
   } else {
