@@ -19,6 +19,7 @@ struct Stage {
   std::string name;
   int index = -1;
   std::vector<Request> requests;
+  Event<> onUnloaded;
   Event<std::string> onLoaded;
 };
 WorldLocal<Stage> stage;
@@ -45,6 +46,7 @@ bool LoadNow(std::string_view name) {
     Log::Error(error.what());
     return false;
   }
+  stage->onUnloaded.Raise();
   draft.Wake({});
   stage->onLoaded.Raise(stage->name);
   return true;
@@ -53,6 +55,7 @@ bool LoadNow(std::string_view name) {
 bool Exists(std::string_view name) { return Assets::Index().scenes.contains(name); }
 const std::string& ActiveName() { return stage->name; }
 int ActiveIndex() { return stage->index; }
+Event<>& OnUnloaded() { return stage->onUnloaded; }
 Event<std::string>& OnLoaded() { return stage->onLoaded; }
 
 void RunPendingLoads() {

@@ -34,6 +34,8 @@ bool Exists(std::string_view name);
 const std::string& ActiveName();
 /// The `index` in the scene's file, or -1.
 int ActiveIndex();
+/// Raised between the end of one scene and the waking of the next.
+Event<>& OnUnloaded();
 /// Raised with the new scene's name, after its Created and Enabled steps and before any Begin.
 Event<std::string>& OnLoaded();
 

@@ -15,7 +15,7 @@ class Singleton : public Component {
   static Ref<T> Instance() {
     // A placed one may be used by a component that is created ahead of it.
     if (!instance_) instance_ = Node::Root().InChildren<T>();
-    if (!instance_) Node::Create("[" + TypeName(typeid(T)) + "]")->template Add<T>();
+    if (!instance_) Node::Create({})->template Add<T>();
     return instance_;
   }
   /// Empty when there is none yet; for last steps, which must not make one.
@@ -32,6 +32,7 @@ class Singleton : public Component {
       return Destroy(node());
     }
     instance_ = static_cast<T*>(this);
+    node()->name = "[" + TypeName(typeid(T)) + "]";
     if (kLifetime == Lifetime::Game) node()->KeepAcrossScenes();
     Installed();
   }
