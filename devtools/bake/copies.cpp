@@ -27,12 +27,14 @@ void CopyFont(const Context& context, const std::string& name, const char* file)
 void BakeCopies(const Context& context) {
   ParallelForEach(context.content.WithEnding(""), [&](const Source* source) {
     const auto is = [&](std::string_view ending) { return source->path.ends_with(ending); };
-    const auto copyWithout = [&](std::string_view ending, Table table) {
-      if (is(ending)) Copy(context, *source, table, source->Without(ending));
+    const auto copyByFileName = [&](std::string_view ending, Table table) {
+      if (!is(ending)) return;
+      const std::string path = source->Without(ending);
+      Copy(context, *source, table, path.substr(path.rfind('/') + 1));
     };
-    copyWithout(".scene.yaml", &Manifest::scenes);
-    copyWithout(".template.yaml", &Manifest::templates);
-    copyWithout(".csv", &Manifest::texts);
+    copyByFileName(".scene.yaml", &Manifest::scenes);
+    copyByFileName(".template.yaml", &Manifest::templates);
+    if (is(".csv")) Copy(context, *source, &Manifest::texts, source->Without(".csv"));
     if (is(".vert") || is(".frag")) Copy(context, *source, &Manifest::texts, source->path);
   });
   CopyFont(context, "Andika", "Andika-Regular.ttf");

@@ -21,9 +21,9 @@ TEST_F(DriverTest, CopiesPlainSourcesUnderTheirNames) {
   Write("shaders/paint.frag", "void main() {}");
   Bake();
   EXPECT_THAT(ResourceNames(manifest),
-              IsSupersetOf({"pages/Home", "Tool", "chat", "shaders/paint.frag", "Andika", "Andika-Bold"}));
+              IsSupersetOf({"Home", "Tool", "chat", "shaders/paint.frag", "Andika", "Andika-Bold"}));
   EXPECT_EQ(Asset(manifest.texts.at("chat").file), "a,b");
-  EXPECT_EQ(manifest.scenes.at("pages/Home").source, "content/pages/Home.scene.yaml");
+  EXPECT_EQ(manifest.scenes.at("Home").source, "content/pages/Home.scene.yaml");
 }
 
 TEST_F(DriverTest, RemakesOnlyWhatAChangeReaches) {

@@ -78,7 +78,8 @@ TEST_F(AudioManagerTest, StopsAndPausesSpareWhatTheyShould) {
   audio_->node()->Send("Resume");
   EXPECT_TRUE(newer->IsPlaying());
   audio_->StopAll();
-  EXPECT_TRUE(!newer && audio_->Get<AudioSource>()->IsPlaying());
+  EXPECT_FALSE(newer);
+  EXPECT_TRUE(audio_->Get<AudioSource>()->IsPlaying());
   audio_->StopAll(true);
   EXPECT_FALSE(audio_->Get<AudioSource>()->IsPlaying());
 }

@@ -40,7 +40,8 @@ TEST_F(Resources, TheReversedFormComesFirstAndThePlainOneIsTheFallback) {
 
 TEST_F(Resources, ASheetIsCutFromItsTopLeftCorner) {
   DefineRaw("ui.png", Png(64, 256));
-  DefineRaw("ui.xml", R"(<TextureAtlas><!-- x --><S name="ui/play" x="10" y="20" width="30" height="40"/></TextureAtlas>)");
+  DefineRaw("ui.xml",
+            R"(<TextureAtlas><!-- x --><S name="ui/play" x="10" y="20" width="30" height="40"/></TextureAtlas>)");
   EXPECT_EQ(Load("ui.xml")->sprites.at("ui_play")->rect, (Rect{10, 196, 30, 40}));
 }
 
@@ -102,7 +103,8 @@ BasePageManager:
   dynamicAssets: [shown, empty]
 children:
   - {name: shown, Image: {}, DynamicAsset: {url: a.png}}
-  - {name: empty, Image: {}, DynamicAsset: {}})")->Get<BasePageManager>();
+  - {name: empty, Image: {}, DynamicAsset: {}})")
+                                        ->Get<BasePageManager>();
   page->StartPreLoad();
   EXPECT_TRUE(RunUntil([&] { return page->preLoaded(); }, 1));
   EXPECT_TRUE(Logged("lost.png"));

@@ -18,7 +18,7 @@ TAVI_COMPONENT(AudioSource, Component) {
   type.Property<&Self::Clip, &Self::SetClip>("clip");
   type.Property<&Self::Volume, &Self::SetVolume>("volume");
   type.Property<&Self::IsLooping, &Self::SetLoop>("loop");
-  TAVI_METHODS(Play, Pause, Stop);
+  TAVI_METHODS(Play, Stop);  // Not Pause: sent by name to a node, that is meant for its other components.
 }
 
 void AudioSource::SetClip(AudioClip clip) {

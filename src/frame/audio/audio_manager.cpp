@@ -64,7 +64,8 @@ void AudioManager::RandomPlaySoundEffect(std::string_view path, float probabilit
 
 void AudioManager::StopSoundEffect(std::string_view path) {
   for (const Ref<Node> child : node()->Children()) {
-    if (child->name.find(path) != std::string::npos && !child->Get<AudioSource>()->IsLooping()) return DestroyNow(child);
+    if (child->name.find(path) != std::string::npos && !child->Get<AudioSource>()->IsLooping())
+      return DestroyNow(child);
   }
 }
 
@@ -105,7 +106,9 @@ Ref<AudioSource> AudioManager::GetMusicByPath(std::string_view path) const {
   return music ? music->source : nullptr;
 }
 
-void AudioManager::PlayBgMusic(std::string_view path, bool isContinue) { PlayBgMusic(AudioClip::Load(path), isContinue); }
+void AudioManager::PlayBgMusic(std::string_view path, bool isContinue) {
+  PlayBgMusic(AudioClip::Load(path), isContinue);
+}
 
 void AudioManager::PlayBgMusic(const AudioClip& clip, bool isContinue) {
   if (!clip || (isContinue && background_->Clip() == clip && background_->IsPlaying())) return;
@@ -149,7 +152,8 @@ Ref<AudioSource> AudioManager::StartEffect(const AudioClip& clip, float volume, 
 }
 
 const AudioManager::Music* AudioManager::FindMusic(std::string Music::* field, std::string_view value) const {
-  const auto found = std::ranges::find_if(music_, [&](const Music& music) { return music.source && music.*field == value; });
+  const auto found =
+      std::ranges::find_if(music_, [&](const Music& music) { return music.source && music.*field == value; });
   return value.empty() || found == music_.end() ? nullptr : &*found;
 }
 

@@ -73,6 +73,8 @@ class AudioManager final : public Singleton<AudioManager> {
 AudioClip LoadSoundOrWarn(std::string_view path);
 
 /// The usual call: an effect at full volume.
-inline void PlaySound(std::string_view path, float delay = 0) { AudioManager::Instance()->PlaySoundEffect(path, 1, delay); }
+inline void PlaySound(std::string_view path, float delay = 0) {
+  AudioManager::Instance()->PlaySoundEffect(path, 1, delay);
+}
 
 }  // namespace tavi

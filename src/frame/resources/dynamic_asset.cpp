@@ -28,7 +28,9 @@ void DynamicAsset::Init(std::vector<Ref<DynamicAsset>> assets, Callback<> onInit
     }
     onInited();
   };
-  const auto report = [onProgress = std::move(onProgress)](const ResManager::Group&, float share) { onProgress(share); };
+  const auto report = [onProgress = std::move(onProgress)](const ResManager::Group&, float share) {
+    onProgress(share);
+  };
   const Ref<ResManager> manager = ResManager::Instance();
   manager->LoadGroup(std::move(group), {manager, showAll}, {manager, report});
 }

@@ -76,7 +76,8 @@ void ResManager::DisposeAll(bool containCache) {
 
 Routine ResManager::Request(AssetPtr asset, std::function<void(AssetPtr)> done) {
   const std::string key = asset->Key();
-  co_await Until([&] { return loaded_.contains(key) || loading_.contains(key) || std::ssize(loading_) < maxLoadingCount; });
+  co_await Until(
+      [&] { return loaded_.contains(key) || loading_.contains(key) || std::ssize(loading_) < maxLoadingCount; });
   if (loading_.contains(key)) {
     while (loading_.contains(key)) co_await PhysicsStep();
   } else if (!loaded_.contains(key)) {

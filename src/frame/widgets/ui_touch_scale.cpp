@@ -57,7 +57,9 @@ bool UITouchScale::IsUsable() const {
 
 void UITouchScale::PlayFeedback() const {
   if (onlyScale) {
-    Sequence().Then(Scale(target, baseScale * (1 + changeScale), during / 2)).Then(Scale(target, baseScale, during / 2));
+    Sequence()
+        .Then(Scale(target, baseScale * (1 + changeScale), during / 2))
+        .Then(Scale(target, baseScale, during / 2));
   } else {
     SquashAndStretch(target, baseScale, changeScale, during);
   }
