@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/world_local.h"
+#include "engine/host/platform.h"
 
 namespace tavi::Input {
 namespace {
@@ -99,7 +100,14 @@ void PostMove(Vec2 screenPoint) {
   queue.push_back({Posted::Kind::Move, screenPoint});
 }
 
-void PostPress(Vec2 screenPoint) { state->queue.push_back({Posted::Kind::Press, screenPoint}); }
+bool IsOnScreen(Vec2 screenPoint) {
+  return Rect::Between({0, -Platform::Current().BannerHeight()}, {kScreenWidth, kScreenHeight}).Contains(screenPoint);
+}
+
+void PostPress(Vec2 screenPoint) {
+  if (!IsOnScreen(screenPoint)) return PostMove(screenPoint);
+  state->queue.push_back({Posted::Kind::Press, screenPoint});
+}
 void PostRelease() { state->queue.push_back({Posted::Kind::Release}); }
 void PostBack() { state->backPosted = true; }
 void PostTilt(Vec3 acceleration) { state->tilt = acceleration; }

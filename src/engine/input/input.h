@@ -25,6 +25,8 @@ const PointerState& Pointer();
 bool BackPressed(Ref<Node> asker = {});
 /// The acceleration in g, x to the right and y up the screen. Zero without a sensor.
 Vec3 Tilt();
+/// In the picture or the banner strip. A press in the border round them, where tools are parked unseen, is only a move.
+bool IsOnScreen(Vec2 screenPoint);
 bool HasFocus();
 /// Raised with false when the player turns to another program, and with true on their return.
 Event<bool>& OnFocusChanged();

@@ -31,6 +31,7 @@ bool PassesFilters(Ref<Node> node, Vec2 screenPoint) {
 }  // namespace
 
 Ref<Node> TopHit(Vec2 screenPoint) {
+  if (!Input::IsOnScreen(screenPoint)) return {};
   const Vec2 worldPoint = Camera::Main()->ScreenToWorld(screenPoint);
   const Ref<Node> modal = Input::Modal();
   order->Collect(Camera::MainView());

@@ -10,7 +10,9 @@ namespace {
 
 class ImageTest : public UiTest {
  protected:
-  void ShowOnBlack(const std::string& children) { Show("- {name: Back, anchors: stretch, Image: {color: [0, 0, 0]}}" + children); }
+  void ShowOnBlack(const std::string& children) {
+    Show("- {name: Back, anchors: stretch, Image: {color: [0, 0, 0]}}" + children);
+  }
 
   /// 40 pixels square: a red frame of 10 round a middle of the given colour.
   static std::shared_ptr<Sprite> Framed(Rgba middle) {

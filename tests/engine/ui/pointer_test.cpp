@@ -111,6 +111,14 @@ TEST_F(PointerTest, APressThatIsCancelledOrCoveredOrDestroyedIsNoClick) {
   EXPECT_EQ(Events(), "A.down A.up ");
 }
 
+TEST_F(PointerTest, WhatIsParkedOutsideThePictureCannotBePressed) {
+  Show("- {name: A, position: [384, 0], size: 200, HitArea: {}, TapSpy: {}}");
+  EXPECT_EQ(HitAt(380, 0), "A");
+  EXPECT_EQ(HitAt(390, 0), "");
+  Press(At(390, 0));
+  EXPECT_FALSE(Input::Pointer().held);
+}
+
 TEST_F(PointerTest, OnlyControlsAndPlainRectanglesTakeHits) {
   Show(R"(
 - {name: Clear, position: [-200, 0], size: 100, Image: {color: [0, 0, 0, 0], hitPadding: [20, 0]}}
