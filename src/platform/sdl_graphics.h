@@ -21,8 +21,6 @@ class SdlGraphics final : public GraphicsBackend {
   ImageCodec& GetCodec() override { return codec_; }
   std::unique_ptr<Typeface> OpenTypeface(std::string bytes) override;
 
-  bool HasStartedGpu() const { return gpu_ != nullptr; }
-
  private:
   Context context_;
   std::optional<GlWindow> offscreen_;

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/scene/loader.h"
 #include "platform/headless_platform.h"
@@ -100,6 +103,8 @@ Vec2 GameTest::PointOf(Ref<Node> node) {
 
 std::vector<std::string>& GameTest::SoundsPlayed() { return platform_->soundsPlayed; }
 
+Snapshot GameTest::Screenshot() { return Snapshot(Graphics::CaptureScreen()); }
+
 Ref<Node> GameTest::Make(std::string_view yaml, Ref<Node> parent) {
   DefineTemplate("Test", yaml);
   return Instantiate("Test", parent);
@@ -115,6 +120,18 @@ void GameTest::DefineScene(const std::string& name, std::string_view yaml) {
 
 void GameTest::DefineSound(const std::string& name, float seconds) {
   Assets::EditIndex().sounds[name] = {.seconds = seconds};
+}
+
+void GameTest::DefineSprite(const std::string& name, Pixels pixels) {
+  const Vec2 size(pixels.width, pixels.height);
+  const bool opaque = std::ranges::all_of(pixels.data, [](Rgba pixel) { return pixel.a == 255; });
+  pixels.Premultiply();
+  Assets::EditIndex().images[name] = {AddSource(name, ++definitions_, pixels.EncodePng()).file, size, 1, opaque};
+  Assets::EditIndex().sprites[name] = {name, Rect::Between({}, size)};
+}
+
+void GameTest::DefineText(const std::string& name, std::string_view text) {
+  Assets::EditIndex().texts[name] = AddSource(name, ++definitions_, text);
 }
 
 Ref<Node> GameTest::Named(std::string_view name) {

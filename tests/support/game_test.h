@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "support/snapshot.h"
 
 namespace tavi {
 
@@ -44,6 +45,9 @@ class GameTest : public testing::Test, public Object {
   /// The screen point of the middle of a node's rectangle, or of its position if it has none.
   static Vec2 PointOf(Ref<Node> node);
 
+  /// The screen as it is now. Nothing is drawn in a test that asks for no picture.
+  static Snapshot Screenshot();
+
   /// The names of the sounds started so far, oldest first. Clear it to start afresh.
   std::vector<std::string>& SoundsPlayed();
   HeadlessPlatform& Host() { return *platform_; }
@@ -55,6 +59,9 @@ class GameTest : public testing::Test, public Object {
   void DefineTemplate(const std::string& name, std::string_view yaml);
   void DefineScene(const std::string& name, std::string_view yaml);
   void DefineSound(const std::string& name, float seconds);
+  /// A sprite and a texture of that name, drawn at the centre of the screen.
+  void DefineSprite(const std::string& name, Pixels pixels);
+  void DefineText(const std::string& name, std::string_view text);
 
   /// The first node of that name, active or not. Throws when there is none.
   static Ref<Node> Named(std::string_view name);
