@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/host/storage.h"
 #include "engine/input/input.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
@@ -40,6 +41,7 @@ void Engine::Step() {
   RunDueCalls();
   Routines::Resume(Wait::Phase::Frame);
 
+  Animator::AdvanceAll();
   world_.LateTick();
 
   world_.BeginPending();
