@@ -134,6 +134,17 @@ TEST_F(ArmatureTest, AFrameBecomesAQuadRoundItsPivotAndSurvivesCopying) {
   EXPECT_TRUE(Near(mesh.vertices[0].uv, {0.5f, 0}));
 }
 
+TEST_F(ArmatureTest, OnACanvasItsFramesAreInPixelsAndCanBeSwapped) {
+  const auto doll = Make("{Canvas: {}, children: [{name: Doll, rig: test#doll}]}")->InChildren<Armature>();
+  const Ref<UIFrame> hand = doll->GetUIAttachmentByName("open").As<UIFrame>();
+  EXPECT_TRUE(hand->Covers({1.4f, 0.2f}));
+  EXPECT_TRUE(Near(hand->BuildMesh().vertices[2].position, {50, 25}));
+  doll->ChangeUIFrame("open", {.texture = Texture::FromPixels(Pixels(8, 4))});
+  EXPECT_TRUE(Near(hand->BuildMesh().vertices[2].position, {4, 2}));
+  doll->ChangeUIFrame("open", {.frameName = "test#square"});
+  EXPECT_EQ(hand->FrameName(), "test#square");
+}
+
 TEST_F(ArmatureTest, AMeshFollowsItsBonesAndAnArmatureMergesIntoOne) {
   const auto mesh = Make(R"(
 Bone2D.SpriteMesh:

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/drawable.h"
+#include "engine/ui/graphic.h"
 #include "frame/Bone2D/slot.h"
 #include "frame/Bone2D/texture_frames.h"
 
@@ -59,10 +59,22 @@ class Armature final : public Rig {
 
   /// The picture on the first display of that name, shown or not; or empty.
   Ref<Drawable> GetAttachmentByName(std::string_view name) const;
-  /// Gives a frame or mesh display, in the world or on a canvas, another frame of the atlas.
-  void ChangeAttachment(std::string_view name, std::string_view frameName);
-  /// Gives any display a whole texture. Without `useMaterialBlock` it becomes the material's "_Image" too.
-  void ChangeAttachment(std::string_view name, TexturePtr texture, MaterialPtr material, bool useMaterialBlock = true);
+  Ref<Graphic> GetUIAttachmentByName(std::string_view name) const { return GetAttachmentByName(name).As<Graphic>(); }
+
+  /// A display's new image: another frame of the atlas, or else a whole texture with a material.
+  struct Swap {
+    std::string frameName;
+    TexturePtr texture;
+    MaterialPtr material;
+    bool useMaterialBlock = true;  ///< When off, the texture becomes the material's "_Image" too.
+  };
+  // Each of these does nothing unless the display of that name is of its kind.
+  void ChangeSpriteFrame(std::string_view name, const Swap& swap);
+  void ChangeSpriteMesh(std::string_view name, const Swap& swap);
+  void ChangeSpriteRenderer(std::string_view name, const Swap& swap);
+  void ChangeUIFrame(std::string_view name, const Swap& swap);
+  void ChangeUIMesh(std::string_view name, const Swap& swap);
+  void ChangeImage(std::string_view name, const Swap& swap);
 
   void SetToPose();
   void Build(NodeBuild& build, const Data& value);
@@ -93,6 +105,8 @@ class Armature final : public Rig {
   void SwitchClip();
   void Flip(bool& flipped, bool flip, Vec3 halfTurn);
   void ShowSkin();
+  template <class Kind>
+  void Change(std::string_view name, const Swap& swap);
 
   float appliedIndex_ = -1;
   float leftSteps_ = 0;

@@ -84,26 +84,29 @@ Ref<Drawable> Armature::GetAttachmentByName(std::string_view name) const {
   return {};
 }
 
-void Armature::ChangeAttachment(std::string_view name, std::string_view frameName) {
-  if (auto* attachment = dynamic_cast<Attachment*>(GetAttachmentByName(name).Get())) {
-    attachment->SetFrame(textureFrames->GetTextureFrame(frameName));
+template <class Kind>
+void Armature::Change(std::string_view name, const Swap& swap) {
+  const Ref<Kind> display = GetAttachmentByName(name).As<Kind>();
+  const SpritePtr sprite = swap.texture ? Sprite::Create(swap.texture) : Sprite::Find(swap.frameName);
+  if (!display) return;
+  if constexpr (std::derived_from<Kind, Attachment>) {
+    display->SetFrame(swap.texture ? TextureFrame::Of(*sprite, swap.material)
+                                   : textureFrames->GetTextureFrame(swap.frameName));
+  } else if constexpr (std::same_as<Kind, Image>) {
+    if (sprite) display->SetSprite(sprite);
+  } else {
+    if (sprite) display->sprite = sprite;
   }
+  if (!swap.texture) return;
+  display->material = swap.material;
+  if (swap.material && !swap.useMaterialBlock) swap.material->SetTexture("_Image", swap.texture);
 }
 
-void Armature::ChangeAttachment(std::string_view name, TexturePtr texture, MaterialPtr material,
-                                bool useMaterialBlock) {
-  const Ref<Drawable> drawable = GetAttachmentByName(name);
-  if (!drawable || !texture) return;
-  const SpritePtr whole = Sprite::Create(texture);
-  if (auto* attachment = dynamic_cast<Attachment*>(drawable.Get())) {
-    attachment->SetFrame(TextureFrame::Of(*whole, material));
-  } else if (const Ref<SpriteRenderer> renderer = drawable.As<SpriteRenderer>()) {
-    renderer->sprite = whole;
-  } else if (const Ref<Image> image = drawable.As<Image>()) {
-    image->SetSprite(whole);
-  }
-  drawable->material = material;
-  if (material && !useMaterialBlock) material->SetTexture("_Image", texture);
-}
+void Armature::ChangeSpriteFrame(std::string_view name, const Swap& swap) { Change<SpriteFrame>(name, swap); }
+void Armature::ChangeSpriteMesh(std::string_view name, const Swap& swap) { Change<SpriteMesh>(name, swap); }
+void Armature::ChangeSpriteRenderer(std::string_view name, const Swap& swap) { Change<SpriteRenderer>(name, swap); }
+void Armature::ChangeUIFrame(std::string_view name, const Swap& swap) { Change<UIFrame>(name, swap); }
+void Armature::ChangeUIMesh(std::string_view name, const Swap& swap) { Change<UIMesh>(name, swap); }
+void Armature::ChangeImage(std::string_view name, const Swap& swap) { Change<Image>(name, swap); }
 
 }  // namespace tavi::Bone2D

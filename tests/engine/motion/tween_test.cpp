@@ -1,4 +1,7 @@
 #include "engine/motion/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/game_test.h"
 
 namespace tavi {
@@ -149,6 +152,17 @@ TEST_F(TweenTest, ALoopingSequenceRewindsItsStepsAndRepeatsItsCalls) {
   DestroyComponentNow(lamp);
   Step();
   EXPECT_FALSE(hint.IsPlaying());
+}
+
+TEST_F(TweenTest, FillsImagesFadesGroupsAndTypesText) {
+  const Ref<Node> panel = Make("{Image: {}, CanvasGroup: {}, Text: {}}");
+  Fill(panel->Get<Image>(), 0, 1);
+  Fade(panel->Get<CanvasGroup>(), 0, 1);
+  TypeText(panel->Get<Text>(), "Hello!", 1);
+  Step(30);
+  EXPECT_FLOAT_EQ(panel->Get<Image>()->FillAmount(), 0.25f);
+  EXPECT_FLOAT_EQ(panel->Get<CanvasGroup>()->alpha, 0.25f);
+  EXPECT_EQ(panel->Get<Text>()->VisibleLength(), 3);
 }
 
 TEST_F(TweenTest, AYoyoSequenceComesBack) {
