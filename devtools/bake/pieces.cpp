@@ -54,7 +54,7 @@ void AddOrders(const Drawing& drawing, const Element& element, std::vector<Order
 }
 
 CutRef CutWithinLimit(Studio& studio, const Picture& picture, CutOptions options) {
-  const CutRef cut = studio.Cut(picture, options);
+  CutRef cut = studio.Cut(picture, options);
   if (std::max(cut->width, cut->height) <= kLongestSprite) return cut;
   options.density = std::min(options.density, 1.f);
   return studio.Cut(picture, options);

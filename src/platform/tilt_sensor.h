@@ -1,6 +1,6 @@
 #pragma once
 
-struct _SDL_Sensor;
+#include <SDL_sensor.h>
 
 namespace tavi {
 
@@ -16,7 +16,7 @@ class TiltSensor {
   void Post() const;
 
  private:
-  _SDL_Sensor* sensor_ = nullptr;
+  SDL_Sensor* sensor_ = nullptr;
 };
 
 }  // namespace tavi

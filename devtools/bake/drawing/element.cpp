@@ -16,7 +16,7 @@ bool IsWithin(const Element& element, pugi::xml_node xml) {
 }
 
 Affine OwnTransform(const Element& element) {
-  const Affine written = element.Has("transform") ? ParseTransform(element.Text("transform"), element.At()) : Affine{};
+  Affine written = element.Has("transform") ? ParseTransform(element.Text("transform"), element.At()) : Affine{};
   if (element.xml == element.file->Root()) return element.file->View() * written;
   if (element.Tag() != "use") return written;
   return written * Affine{.origin = {element.Number("x", 0), element.Number("y", 0)}};

@@ -77,7 +77,7 @@ Tween Wobble(Ref<Node> node, Property property, Axes axes, std::vector<Vec3> off
   offsets.emplace_back();
   auto timeline = Drive(node, property, axes, {}, seconds);
   timeline->route = [offsets = std::move(offsets)](Vec4 start, Vec4, float t) {
-    float time = t * static_cast<float>(offsets.size() * (offsets.size() + 1) / 2), length = 1;
+    float time = t * static_cast<float>(offsets.size() * (offsets.size() + 1)) / 2, length = 1;
     Vec3 from;
     for (const Vec3& to : offsets) {
       if (time < length) return start + Pack(Lerp(from, to, Eased(Ease::OutQuad, time / length)));
