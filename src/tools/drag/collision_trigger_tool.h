@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/particle_system.h"
+#include "tools/drag/base_tool.h"
+
+namespace tavi {
+
+/// A tool that acts on targets: soap on a baby, tweezers on a gem. Its live targets are enabled only while it is
+/// dragged. A removed target keeps its enabled state, and its child "Arrow" is no longer among the dragging tips.
+class CollisionTriggerTool : public BaseTool {
+ public:
+  /// The targets as they were given. Removing one leaves it in its place here.
+  std::vector<Ref<Collider>> colliders;
+  /// When set, the targets are the colliders on and under it at the first frame.
+  Ref<Node> collidersContainer;
+  bool sendHoverEvtOnce = false;  ///< One hover event in each drag.
+  Ref<ParticleSystem> dragingParticle, hoverParticle;
+
+  /// At every move over a live target; and at every move over no collider at all.
+  Event<> onHoverCollisionsEvt, onHoverOutCollisionsEvt;
+
+  /// The target of the last hover. It stays until it is removed as the current one.
+  Ref<Collider> currentCollider;
+
+  std::vector<Ref<Collider>> LiveTargets() const;
+  int targetColliderCount() const { return static_cast<int>(LiveTargets().size()); }
+  /// Counts the removed ones too.
+  int totalColliderCount() const { return totalCount_; }
+
+  /// `colliders` becomes the live targets. The indicator joins the dragging tips.
+  void AddCollider(Ref<Collider> col, Ref<Node> indicator = {});
+
+  // The callback runs if no live target is left. Without a current target, the "Current" forms do nothing.
+
+  void RemoveCurrentCollider(Callback<> completeCallBack = {}, bool destory = false);
+  void RemoveTargetCollider(Ref<Collider> col, Callback<> completeCallBack = {}, bool destory = false);
+  /// Until ResetTempRemoveTarget.
+  void TempRemoveCurrentCollider(Callback<> completeCallBack = {});
+  void TempRemoveTargetCollider(Ref<Collider> col, Callback<> completeCallBack = {});
+  void ResetTempRemoveTarget();
+  void ClearAllTargets();
+
+  void ResetStatus() override;
+
+  // The drag calls these by name.
+  virtual void OnToolHover(const ColliderHits& hoverObjs);
+  virtual void OnToolHoverOut();
+
+ protected:
+  void Begin() override;
+  void OnDragToolBegin() override;
+  void OnDragToolEnd() override;
+
+ private:
+  /// Takes a target out of the live ones, and its arrow out of the tips.
+  void Retire(Ref<Collider> col);
+
+  std::vector<Ref<Collider>> live_, resting_;
+  int totalCount_ = 0;
+  bool hoverSent_ = false;
+};
+
+}  // namespace tavi

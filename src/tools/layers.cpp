@@ -1,0 +1,15 @@
+#include "tools/layers.h"
+
+#include "engine/scene/layers.h"
+
+namespace tavi {
+namespace {
+
+[[maybe_unused]] const int kNamed[] = {
+    NameLayer(kTapLayer, "Taps"),
+    NameLayer(kLevelTargetLayer, "LevelTargets"),
+    NameLayer(kPopupTargetLayer, "PopupTargets"),
+};
+
+}  // namespace
+}  // namespace tavi

@@ -1,0 +1,12 @@
+#pragma once
+
+/// The layers that keep colliders out of each other's way: a target left enabled must neither shadow a tap nor keep
+/// another screen's tool from hovering out. Scene data names them "Taps", "LevelTargets" and "PopupTargets".
+namespace tavi {
+
+/// What the finger itself picks in the world: tap areas and draggable sprites.
+inline constexpr int kTapLayer = 8;
+inline constexpr int kLevelTargetLayer = 9;
+inline constexpr int kPopupTargetLayer = 10;
+
+}  // namespace tavi
