@@ -9,7 +9,7 @@ static void Read(const Data& data, std::optional<bool>& value, const Node&) {
   value = data.IsNull() ? std::nullopt : std::optional(data.Bool());
 }
 
-TAVI_COMPONENT(Graphic, Drawable) { TAVI_FIELDS(hit, hitPadding); }
+TAVI_COMPONENT(Graphic, Drawable) { TAVI_FIELDS(hit, hitPadding, minHitSize); }
 TAVI_COMPONENT(HitArea, Graphic) {}
 
 bool Graphic::TakesHits() const {
@@ -28,8 +28,10 @@ bool Graphic::TakesHits() const {
 }
 
 bool Graphic::Covers(Vec2 worldPoint) const {
+  if (node()->ToWorld().Collapsed()) return false;
   const Rect rect = node()->LocalRect();
-  const Rect area = Rect::Between(rect.Min() - hitPadding, rect.Max() + hitPadding);
+  const Vec2 least = minHitSize / kPixelsPerUnit / node()->WorldScale();
+  const Rect area = Rect::Around(rect.Center(), glm::max(rect.Size(), least) + hitPadding * 2.f);
   return area.width > 0 && area.height > 0 && area.Contains(node()->ToWorld().Inverse().Point(worldPoint));
 }
 

@@ -18,6 +18,8 @@ class Graphic : public Drawable {
   std::optional<bool> hit;
   /// How far beyond its rectangle it takes hits, to each side and to top and bottom.
   Vec2 hitPadding;
+  /// The least width and height of where it takes hits, before the padding: design pixels on the screen.
+  float minHitSize = 0;
 
  protected:
   /// True for one that takes hits even where nothing handles them.

@@ -24,6 +24,8 @@ class ScrollView : public LayoutRule, public DragHandler {
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;
+  /// Gives up a drag, because something in the view has taken the finger.
+  virtual void CancelDrag() { dragging_ = false; }
 
  protected:
   /// Glides and springs.

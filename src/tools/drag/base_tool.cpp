@@ -7,7 +7,6 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/timers.h"
 #include "frame/audio/audio_manager.h"
-#include "frame/widgets/page_view.h"
 #include "tools/trimmings.h"
 
 namespace tavi {
@@ -17,7 +16,8 @@ constexpr char kHideTipsCall[] = "HideTips";
 
 /// A tool marks every press as a drag, so a click is known by how still the finger was.
 bool IsClick(const PointerEvent& event) {
-  return !event.dragging || (glm::length(event.delta) < 1.1f && glm::distance(event.pressPosition, event.position) < 12);
+  return !event.dragging ||
+         (glm::length(event.delta) < 1.1f && glm::distance(event.pressPosition, event.position) < 12);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void BaseTool::Begin() {
     restScale_ = picture.LocalScale();
     restAngles_ = picture.LocalAngles();
   }
-  pageView_ = InParents<PageView>();
+  bar_ = InParents<ScrollView>();
   if (const Ref<CanvasDrag> drag = drager()) {
     drag->OnBeginDragAction.Add(this, &BaseTool::OnDragToolBegin);
     drag->OnDragAction.Add(this, &BaseTool::OnDragTool);
@@ -76,7 +76,7 @@ void BaseTool::CancelDrag() {
 
 bool BaseTool::IsAway() const {
   const Ref<CanvasDrag> drag = drager();
-  return drag && (drag->IsHeld() || (pageView_ && drag->IsBacking()));
+  return drag && (drag->IsHeld() || (bar_ && drag->IsBacking()));
 }
 
 // The drag
@@ -103,7 +103,7 @@ void BaseTool::OnDragToolBegin() {
 
 void BaseTool::OnDragToolEnd() {
   HideDraggingTip();
-  SnapPageView();
+  if (bar_) bar_->CancelDrag();
   onToolEnd.Raise();
   StopSounds();
 }
@@ -144,25 +144,20 @@ void BaseTool::OnPointerClick(PointerEvent& event) {
     Trimmings::PlayOnce(clickToolSoundPath, clickToolSound);
     OnClickTool();
   }
-  if (pageView_) pageView_->OnEndDrag(event);
+  if (bar_) bar_->OnEndDrag(event);
 }
 
 void BaseTool::OnBeginDrag(PointerEvent& event) {
-  if (!std::exchange(swiping_, true) && pageView_) pageView_->OnBeginDrag(event);
+  if (!std::exchange(swiping_, true) && bar_) bar_->OnBeginDrag(event);
 }
 
 void BaseTool::OnDrag(PointerEvent& event) {
-  if (swiping_ && pageView_ && !(drager() && drager()->isDragging())) pageView_->OnDrag(event);
+  if (swiping_ && bar_ && !(drager() && drager()->isDragging())) bar_->OnDrag(event);
 }
 
 void BaseTool::OnEndDrag(PointerEvent& event) {
   swiping_ = false;
-  if (IsAway()) return SnapPageView();
-  if (pageView_) pageView_->OnEndDrag(event);
-}
-
-void BaseTool::SnapPageView() {
-  if (pageView_) pageView_->GotoPage(pageView_->currentPage(), true);
+  if (bar_) IsAway() ? bar_->CancelDrag() : bar_->OnEndDrag(event);
 }
 
 bool BaseTool::DragValidCheck(const PointerEvent& event) {

@@ -5,15 +5,14 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "tools/drag/canvas_drag.h"
 
 namespace tavi {
 
-class PageView;
-
 /// How a tool on a canvas looks and sounds while the CanvasDrag beside it is used. Every picture, tip and sound is
-/// optional, and a clip wins over the path of the same role. Swipes that do not move the tool go to the page view that
-/// it is in.
+/// optional, and a clip wins over the path of the same role. Swipes that do not move the tool go to the scrolling bar
+/// that it is in.
 class BaseTool : public Component, public PointerClickHandler, public DragHandler, public HitFilter {
  public:
   /// The painting tool that is in use.
@@ -104,9 +103,8 @@ class BaseTool : public Component, public PointerClickHandler, public DragHandle
   void ShowSprite(const SpritePtr& sprite);
   void FadeBottom(float alpha);
   void FlipTool();
-  void SnapPageView();
 
-  Ref<PageView> pageView_;
+  Ref<ScrollView> bar_;
   bool swiping_ = false;
   std::string dragLoopKey_;
 

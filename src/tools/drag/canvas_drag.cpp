@@ -18,7 +18,7 @@ void CanvasDrag::SetUp() {
   Draggable::SetUp();
   RememberPlace();
   defaultIndex_ = homeIndex_;
-  if (!dragingParentNode && !dragingParent.empty()) dragingParentNode = Node::FindByName(dragingParent);
+  FindDragParent();
 }
 
 void CanvasDrag::SetDefaultIndex() {
@@ -30,8 +30,12 @@ void CanvasDrag::RememberPlace() {
   homeIndex_ = Target()->SiblingIndex();
 }
 
-void CanvasDrag::HangUnderDragParent() {
+void CanvasDrag::FindDragParent() {
   if (!dragingParentNode && !dragingParent.empty()) dragingParentNode = Node::FindByName(dragingParent);
+}
+
+void CanvasDrag::HangUnderDragParent() {
+  FindDragParent();
   Target()->SetParent(dragingParentNode);
 }
 
@@ -61,7 +65,8 @@ void CanvasDrag::OnDrag(PointerEvent& event) {
   HangUnderDragParent();
   if (!MoveValidCheckEvent.Allows(event)) return;
   dragging_ = true;
-  dragTargetWorldPos = WorldPointAt(event.position) + (isDragOriginPoint ? Vec2() : grip_) + dragOffset / kPixelsPerUnit;
+  dragTargetWorldPos =
+      WorldPointAt(event.position) + (isDragOriginPoint ? Vec2() : grip_) + dragOffset / kPixelsPerUnit;
   if (sendHoverEvent) ReportHover();
   OnDragAction.Raise(this, &event);
 }

@@ -54,6 +54,7 @@ class CanvasDrag final : public Draggable, public PointerDownHandler, public Poi
   void GoBack(DragBackEffect effect, float during) override;
 
   void RememberPlace();
+  void FindDragParent();
   void HangUnderDragParent();
   void ReportHover();
   void ReportDrop();

@@ -81,7 +81,8 @@ void Draggable::PickUp(Vec2 screenPoint) {
   home_ = PresentPose();
   damping_ = kFirstDamping;
   grip_ = Vec2(Target()->Position()) - WorldPointAt(screenPoint);
-  if (dragChangeRotate != 0) turning_ = RotateLocal(Target(), home_.angles + Vec3(0, 0, dragChangeRotate), kTiltSeconds);
+  if (dragChangeRotate != 0)
+    turning_ = RotateLocal(Target(), home_.angles + Vec3(0, 0, dragChangeRotate), kTiltSeconds);
   MoveInDepth(dragOffsetZ);
 }
 
@@ -179,14 +180,16 @@ void Draggable::TellHoverOut() const {
 }
 
 Ref<Collider> FirstListed(const ColliderHits& hits, const std::vector<Ref<Collider>>& list) {
-  const auto first = std::ranges::find_if(hits, [&](Ref<Collider> hit) { return hit && std::ranges::count(list, hit); });
+  const auto first =
+      std::ranges::find_if(hits, [&](Ref<Collider> hit) { return hit && std::ranges::count(list, hit); });
   return first == hits.end() ? nullptr : *first;
 }
 
 void KeepInside(Ref<Node> node, const Collider& zone) {
   const Rect bounds = zone.Bounds();
   const Vec3 position = node->Position();
-  if (!bounds.Contains(position)) node->SetPosition({glm::clamp(Vec2(position), bounds.Min(), bounds.Max()), position.z});
+  if (!bounds.Contains(position))
+    node->SetPosition({glm::clamp(Vec2(position), bounds.Min(), bounds.Max()), position.z});
 }
 
 }  // namespace tavi
