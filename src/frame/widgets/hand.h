@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/motion/tween.h"
+
+namespace tavi {
+
+/// How a hint swings to and fro.
+struct Swing {
+  float during = 0.5f;  ///< One way.
+  int legs = kForever;  ///< It hides after the last.
+  Ease ease = Ease::OutSine;
+  float pause = 0;  ///< At the far end, coming and going.
+};
+
+/// What the hinting hands do, on a canvas or in the world. Each gesture brings the hand to the front and replaces its
+/// last one. Points are in the world. Without a hand, nothing happens.
+namespace Hand {
+
+inline constexpr float kDragTime = 0.5f;
+
+/// Glides from one point to the other and fades, over and over.
+void ShowDrag(Ref<Node> hand, Vec3 start, Vec3 end, float during = kDragTime);
+void ShowSwing(Ref<Node> hand, Vec3 start, Vec3 end, Swing swing = {});
+/// For a hand that taps by itself.
+void ShowAt(Ref<Node> hand, Vec3 point);
+/// For one that does not: it swells and shrinks.
+void ShowPulse(Ref<Node> hand, Vec3 point);
+void Hide(Ref<Node> hand);
+
+}  // namespace Hand
+}  // namespace tavi
