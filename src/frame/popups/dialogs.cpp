@@ -1,0 +1,118 @@
+#include "frame/popups/dialogs.h"
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/loader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/popups/director.h"
+#include "frame/popups/game_manager.h"
+
+namespace tavi {
+namespace {
+
+constexpr float kDimmed = 0.5f;
+constexpr float kBoxDelay = 0.5f;
+
+template <class T>
+Ref<T> Make(std::string_view templateName, Ref<Node> canvas = Node::Root().Find("Canvas")) {
+  const Ref<Node> root = Instantiate(templateName, canvas);
+  if (!root) return {};
+  root->SetLocalScale(1);
+  root->SetLocalPosition({});
+  return root->Get<T>();
+}
+
+}  // namespace
+
+TAVI_COMPONENT(Dialog, Component) { TAVI_FIELDS(mask, container); }
+TAVI_COMPONENT(YesNoDialog, Dialog) {
+  TAVI_FIELDS(txtInfo, picture);
+  TAVI_METHODS(OnClickYES, OnClickNO);
+}
+TAVI_COMPONENT(ConfirmPopUpController, YesNoDialog) {}
+TAVI_COMPONENT(AlertPopUpController, YesNoDialog) {}
+TAVI_COMPONENT(CongratulationPopUpController, YesNoDialog) { TAVI_METHODS(OnClickScreen); }
+TAVI_COMPONENT(GameTipPopUpController, Dialog) {
+  TAVI_FIELDS(word);
+  TAVI_METHODS(OnClickClose);
+}
+
+void Dialog::Created() {
+  mask->color.a = 0;
+  container->SetLocalScale(0);
+}
+
+void YesNoDialog::Show(std::string text, Callback<bool> callback, std::string_view pictureName) {
+  if (!text.empty()) txtInfo->SetText(std::move(text));
+  if (const SpritePtr sprite = Sprite::Find(pictureName)) picture->SetSprite(sprite);
+  Messenger::Dispatch(GameManager::EVENT_POPUP);
+  Messenger::Dispatch(Director::EVENT_PAUSE);
+  OnCallBack.Add(std::move(callback));
+  Fade(mask, kDimmed, 0.25f);
+  PlaySound("UI/pop_up_open", kBoxDelay);
+  container->SetLocalScale(0);
+  Scale(container, 1, 0.7f).SetEase(Ease::OutQuart).SetDelay(kBoxDelay);
+}
+
+void YesNoDialog::Answer(bool result) {
+  if (!IsEnabled()) return;
+  PlaySound("UI/button_common");
+  SetEnabled(false);
+  for (const Ref<Button> button : AllInChildren<Button>()) button->SetEnabled(false);
+  PlaySound("UI/pop_up_close", kBoxDelay);
+  Scale(container, 0, 0.7f).SetEase(Ease::InQuart).SetDelay(kBoxDelay);
+  Fade(mask, 0, 0.3f).SetDelay(1).OnComplete(this, [this, result] { Finish(result); });
+}
+
+void YesNoDialog::Finish(bool result) {
+  Messenger::Dispatch(Director::EVENT_RESUME);
+  OnCallBack.Raise(result);
+  OnCallBack.Clear();
+  Destroy(node());
+}
+
+Ref<ConfirmPopUpController> ConfirmPopUpController::CreateAlert() {
+  return Make<ConfirmPopUpController>("ConfirmPopUp");
+}
+
+Ref<ConfirmPopUpController> ConfirmPopUpController::CreateRestart() {
+  return Make<ConfirmPopUpController>("RestartPopUp");
+}
+
+Ref<AlertPopUpController> AlertPopUpController::Create() { return Make<AlertPopUpController>("AlertPopUp"); }
+
+Ref<CongratulationPopUpController> CongratulationPopUpController::Create() {
+  return Make<CongratulationPopUpController>("CongratulationPopUp");
+}
+
+Ref<GameTipPopUpController> GameTipPopUpController::CreateAlert() {
+  return Make<GameTipPopUpController>("GameTipAlertPop", Node::FindByTag("Canvas"));
+}
+
+void GameTipPopUpController::Show(std::string tip, Callback<> callback) {
+  Messenger::Dispatch(Director::EVENT_PAUSE);
+  Messenger::Dispatch(GameManager::EVENT_POPUP);
+  word->SetText(std::move(tip));
+  Fade(mask, kDimmed, 0.25f);
+  PlaySound("UI/pop_up_open");
+  Scale(container, 1, 0.3f).SetEase(Ease::OutBack).SetDelay(0.2f);
+  OnCallBack.Add(std::move(callback));
+}
+
+void GameTipPopUpController::OnClickClose() {
+  if (!IsEnabled()) return;
+  PlaySound("UI/button_common");
+  SetEnabled(false);
+  Fade(mask, 0, 0.25f);
+  PlaySound("UI/pop_up_close");
+  Scale(container, 0, 0.3f).SetEase(Ease::InBack).OnComplete(this, [this] {
+    Messenger::Dispatch(Director::EVENT_RESUME);
+    OnCallBack.Raise();
+    Destroy(node());
+  });
+}
+
+}  // namespace tavi

@@ -1,0 +1,71 @@
+#include "frame/speech/sound_time_line_player.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/describe.h"
+#include "frame/util/csv.h"
+#include "frame/util/parse_number.h"
+
+namespace tavi {
+namespace {
+
+using TimeLineData = SoundTimeLinePlayer::TimeLineData;
+
+constexpr std::size_t kColumns = 9;
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0; start <= text.size(); start += pieces.back().size() + 1) {
+    pieces.push_back(text.substr(start, text.find(separator, start) - start));
+  }
+  return pieces;
+}
+
+std::optional<TimeLineData> ReadLine(const CSV::Row& row) {
+  if (row.size() < kColumns) return {};
+  const std::optional<float> delay = row[2].empty() ? 0.f : ParseNumber<float>(row[2]);
+  auto effects = SoundTimeLinePlayer::DecodeSoundEffect(row[8]);
+  if (!delay || !effects) return {};
+  return TimeLineData{row[0], row[1], *delay, row[3], row[4], row[5], row[6], row[7], std::move(*effects)};
+}
+
+}  // namespace
+
+TAVI_COMPONENT(SoundTimeLinePlayer, Component) {}
+
+Ref<SoundTimeLinePlayer> SoundTimeLinePlayer::Instance() {
+  return instance_ ? instance_ : Node::Create({})->Add<SoundTimeLinePlayer>();
+}
+
+void SoundTimeLinePlayer::Created() {
+  instance_ = this;
+  node()->name = "[SoundTimeLinePlayer]";
+}
+
+std::vector<TimeLineData> SoundTimeLinePlayer::ReadVoiceData(std::string_view text) {
+  const std::vector<CSV::Row> rows = CSV::Decode(text);
+  if (rows.empty()) Log::Error("a dialogue table is empty");
+  std::vector<TimeLineData> lines;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    std::optional<TimeLineData> line = ReadLine(rows[i]);
+    if (!line) {
+      Log::Error("bad dialogue " + CSV::Describe(rows, i));
+      return {};
+    }
+    lines.push_back(std::move(*line));
+  }
+  return lines;
+}
+
+auto SoundTimeLinePlayer::DecodeSoundEffect(std::string_view text) -> std::optional<std::vector<SoundEffect>> {
+  std::vector<SoundEffect> effects;
+  if (text.empty()) return effects;
+  for (const std::string_view item : Split(text, ';')) {
+    const std::vector<std::string_view> parts = Split(item, ',');
+    const std::optional<float> delay = ParseNumber<float>(parts[0]);
+    if (!delay || parts.size() < 2) return {};
+    effects.push_back({*delay, std::string(parts[1])});
+  }
+  return effects;
+}
+
+}  // namespace tavi
