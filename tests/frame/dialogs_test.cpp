@@ -1,0 +1,116 @@
+#include "frame/popups/dialogs.h"
+
+#include "engine/motion/particle_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/popups/check_list_popup.h"
+#include "frame/popups/common_popup.h"
+#include "frame/popups/director.h"
+#include "frame/popups/game_manager.h"
+#include "frame/popups/story_board_popup.h"
+#include "support/game_test.h"
+
+namespace tavi {
+namespace {
+
+class DialogsTest : public GameTest {
+ protected:
+  DialogsTest() {
+    Make("{name: Canvas, tag: Canvas, Canvas: {}}");
+    Messenger::AddListener(GameManager::Instance().EVENT_POPUP, this, [this] { story += "popup "; });
+    Messenger::AddListener(Director::EVENT_PAUSE, this, [this] { story += "pause "; });
+    Messenger::AddListener(Director::EVENT_RESUME, this, [this] { story += "resume "; });
+  }
+  Callback<bool> NoteAnswer() {
+    return {this, [this](bool yes) { story += yes ? "yes" : "no"; }};
+  }
+
+  std::string story;
+};
+
+TEST_F(DialogsTest, EachQuestionTakesOneAnswerAndGivesItLater) {
+  const struct {
+    std::function<Ref<YesNoDialog>()> create;
+    const char *button, *answer;
+  } cases[] = {{ConfirmPopUpController::CreateAlert, "YesButton", "yes"},
+               {ConfirmPopUpController::CreateRestart, "NoButton", "no"},
+               {AlertPopUpController::Create, "NoButton", "no"},
+               {CongratulationPopUpController::Create, "Mask", "yes"}};
+  for (const auto& [create, button, answer] : cases) {
+    story.clear();
+    const Ref<YesNoDialog> dialog = create();
+    EXPECT_EQ(Pointer::TopHit({5, 5}), Named("Mask"));
+    dialog->Show("", NoteAnswer());
+    EXPECT_FALSE(dialog->txtInfo->GetText().empty());
+    RunFor(1.3f);
+    Tap(Named(button));
+    Tap(Named("YesButton"));
+    RunFor(1.1f);
+    EXPECT_EQ(story, "popup pause ");
+    RunFor(0.25f);
+    EXPECT_EQ(story, std::string("popup pause resume ") + answer);
+    EXPECT_FALSE(dialog);
+  }
+}
+
+TEST_F(DialogsTest, AQuestionBringsItsOwnWordsAndPicture) {
+  ConfirmPopUpController::CreateAlert()->Show("Leave?", {}, "pages/dialogs#quit");
+  EXPECT_EQ(ConfirmPopUpController::instance->txtInfo->GetText(), "Leave?");
+  EXPECT_EQ(ConfirmPopUpController::instance->picture->GetSprite(), Sprite::Find("pages/dialogs#quit"));
+  EXPECT_FALSE(AlertPopUpController::instance);
+}
+
+TEST_F(DialogsTest, ATipClosesOnce) {
+  GameTipPopUpController::CreateAlert()->Show("Rub!", {this, [this] { story += "closed"; }});
+  RunFor(0.6f);
+  Tap(Named("CloseButton"));
+  Tap(Named("CloseButton"));
+  RunFor(0.5f);
+  EXPECT_EQ(story, "pause popup resume closed");
+  EXPECT_FALSE(GameTipPopUpController::instance);
+}
+
+TEST_F(DialogsTest, TheCommonPopupsHandDragsAgainAndAgain) {
+  const auto popup = BasePopUp::Show<CommonPopup>("CommonPopup");
+  RunFor(2);
+  popup->ShowHandTip({-1, 0, 0}, {1, 0, 0}, 1);
+  RunFor(1.3f);
+  EXPECT_NEAR(popup->handTip->Position().x, 1, 1e-3f);
+  RunFor(0.4f);
+  EXPECT_NEAR(popup->handTip->Position().x, -1, 1e-3f);
+  popup->HideHandTip();
+  popup->ShowClickTip({0, 1, 0});
+  popup->PlayParticle({});
+  EXPECT_FALSE(popup->handTip->IsActive());
+  EXPECT_TRUE(popup->clickTip->IsActive() && popup->particle->IsPlaying());
+}
+
+TEST_F(DialogsTest, AStoryBoardClosesOnceByItselfOrByHand) {
+  DefineSound("Vo/board", 10);
+  for (const bool byHand : {false, true}) {
+    story.clear();
+    const auto board = StoryBoardPopup::ShowStoyBoard("comm/openBook.png", "none.png", "Vo/board", 1);
+    ASSERT_TRUE(RunUntil([] { return !!AudioManager::Instance()->GetMusicByPath("Vo/board"); }));
+    EXPECT_TRUE(board->bg->texture && !board->txtInfo->IsEnabled());
+    EXPECT_TRUE(Logged("none.png"));
+    if (byHand) Tap(Named("CloseButton"));
+    RunFor(byHand ? 1.6f : 2.6f);
+    EXPECT_FALSE(board);
+    EXPECT_FALSE(AudioManager::Instance()->GetMusicByPath("Vo/board"));
+    EXPECT_EQ(story, "pause resume ");
+    RunFor(1);
+  }
+}
+
+TEST_F(DialogsTest, TheCheckListShowsItsBookWithNothingTicked) {
+  const auto list = BasePopUp::Show<CheckListPopup>("CheckListPopup");
+  RunFor(2);
+  EXPECT_TRUE(list->bg->GetSprite());
+  EXPECT_EQ(list->step5->node()->LocalScale().x, 0);
+}
+
+}  // namespace
+}  // namespace tavi
