@@ -28,7 +28,13 @@ TEST_F(ParticlesTest, ThePoolSetsTheRate) {
 }
 
 TEST_F(ParticlesTest, ParticlesFallOrSpiral) {
-  Particle2DConfig config{.maxParticles = 1, .lifespanVariance = 0, .emitAngle = 0, .emitAngleVariance = 0, .speedVariance = 0, .gravityY = -10, .rotatePerSecond = kPi};
+  Particle2DConfig config{.maxParticles = 1,
+                          .lifespanVariance = 0,
+                          .emitAngle = 0,
+                          .emitAngleVariance = 0,
+                          .speedVariance = 0,
+                          .gravityY = -10,
+                          .rotatePerSecond = kPi};
   Particle2D falling = EmitterOf(config);
   falling.AdvanceTime(1);
   EXPECT_TRUE(Near(falling.particles()[0].position, {100, -10}));
@@ -40,8 +46,9 @@ TEST_F(ParticlesTest, ParticlesFallOrSpiral) {
 
 TEST_F(ParticlesTest, OnlyInWorldSpaceDoTheyStayBehind) {
   for (const auto& [space, x] : {std::pair{"World", 1.f}, {"Local", 3.f}}) {
-    const Ref<Node> host = Make(std::string("{position: [1, 0], scale: 0.01, Particle2DSystem: {simulationSpace: ") + space +
-        ", configValues: {sprite: ui/particles#dot, lifespanVariance: 0, speed: 0, speedVariance: 0}}}");
+    const Ref<Node> host =
+        Make(std::string("{position: [1, 0], scale: 0.01, Particle2DSystem: {simulationSpace: ") + space +
+             ", configValues: {sprite: ui/particles#dot, lifespanVariance: 0, speed: 0, speedVariance: 0}}}");
     Step();
     host->SetPosition({3, 0, 0});
     Step();
@@ -57,7 +64,9 @@ TEST_F(ParticlesTest, ACanvasBurstLeavesNothingBehind) {
     Particle2DCanvas:
       delayPlay: 0.2
       configValues: {sprite: ui/particles#star, isLooop: false, defaultDuration: 0.2, lifespan: 0.5, lifespanVariance: 0}
-  )", canvas)->Get<Particle2DCanvas>();
+  )",
+                          canvas)
+                         ->Get<Particle2DCanvas>();
   Step(5);
   const Snapshot empty = Screenshot();
   int completions = 0;
@@ -78,7 +87,8 @@ TEST_F(ParticlesTest, ACanvasBurstLeavesNothingBehind) {
 
 TEST_F(ParticlesTest, ControllersDrawSparklesToTheirGoal) {
   Make("{name: Goal, position: [2, 1]}");
-  for (const auto& [type, goal] : {std::pair{"ParSCtrl", Vec2()}, {"ParSCtrlPlus", Vec2(2, 1)}, {"ParSFollow", Vec2()}}) {
+  for (const auto& [type, goal] :
+       {std::pair{"ParSCtrl", Vec2()}, {"ParSCtrlPlus", Vec2(2, 1)}, {"ParSFollow", Vec2()}}) {
     const Ref<Node> node = Make(std::string("{ParticleSystem: {burst: 1, life: 5}, ") + type + ": {}}");
     node->Get<ParSCtrl>()->Play(Named("Goal"));
     Step();
@@ -111,10 +121,12 @@ TEST(ParticleFormats, BothFormsComeOutWithYUp) {
 }
 
 TEST(ParticleFormats, ABadFileThrows) {
-  for (const char* text : {"words", "<other/>", "<particleemitterconfig><speed value='fast'/></particleemitterconfig>"}) {
+  for (const char* text :
+       {"words", "<other/>", "<particleemitterconfig><speed value='fast'/></particleemitterconfig>"}) {
     EXPECT_THROW(XmlEmitterConfig::ParseXmlConfig(text), ParticleFormatError) << text;
   }
-  for (const char* text : {"<plist/>", "<plist><dict><key>speed</key></dict></plist>", "<plist><dict>words</dict></plist>"}) {
+  for (const char* text :
+       {"<plist/>", "<plist><dict><key>speed</key></dict></plist>", "<plist><dict>words</dict></plist>"}) {
     EXPECT_THROW(PlistConfig::ParsePlistConfig(text), ParticleFormatError) << text;
   }
 }

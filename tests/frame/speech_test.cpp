@@ -36,13 +36,16 @@ class SpeechTest : public GameTest {
     Step();
     return bar;
   }
-  float Speak(int& ends) { return AudioHelper::Instance()->PlaySoundEffectWithText("Vo/line", "Hello", true, {this, [&] { ++ends; }}); }
+  float Speak(int& ends) {
+    return AudioHelper::Instance()->PlaySoundEffectWithText("Vo/line", "Hello", true, {this, [&] { ++ends; }});
+  }
 
   Ref<Node> canvas = Make("{name: Canvas, Canvas: {}}");
 };
 
 TEST_F(SpeechTest, ReadsADialogueTable) {
-  const auto lines = SoundTimeLinePlayer::Instance()->ReadVoiceData("head\nLeft,Tavi,0.5,Vo/a,Hi,1,2,pot,\"0.5,a;1,b\"\n,,,,,,,,\n");
+  const auto lines =
+      SoundTimeLinePlayer::Instance()->ReadVoiceData("head\nLeft,Tavi,0.5,Vo/a,Hi,1,2,pot,\"0.5,a;1,b\"\n,,,,,,,,\n");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].delay, 0.5f);
   EXPECT_EQ(lines[0].interaction, "pot");
@@ -53,7 +56,8 @@ TEST_F(SpeechTest, ReadsADialogueTable) {
 }
 
 TEST_F(SpeechTest, ABadDialogueTableHasNoLines) {
-  for (const char* table : {"", "h\n,,,,,,,,\nshort,row", "h\n,,soon,,,,,,", "h\n,,,,,,,,\"1,a;\"", "h\n\n\n,,,,,,,,"}) {
+  for (const char* table :
+       {"", "h\n,,,,,,,,\nshort,row", "h\n,,soon,,,,,,", "h\n,,,,,,,,\"1,a;\"", "h\n\n\n,,,,,,,,"}) {
     EXPECT_TRUE(SoundTimeLinePlayer::ReadVoiceData(table).empty()) << table;
     EXPECT_TRUE(Logged("dialogue"));
   }

@@ -85,7 +85,8 @@ TEST_F(UtilitiesTest, ImageLoadSettingEquipsArmaturesWithoutLoading) {
     ImageLoadSetting: {}
     Native2DLayerScaler: {}
     children: [{name: One, rig: ui/hints#tapHand, DynamicAsset: {}}, {name: Two, rig: ui/hints#tapHand}]
-  )")->Get<ImageLoadSetting>();
+  )")
+                           ->Get<ImageLoadSetting>();
   On<Bone2D::Armature>("Two")->textureFrames->materials.emplace_back(std::make_shared<Material>());
   setting->StartSearch();
   setting->StartSet();

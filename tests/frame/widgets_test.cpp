@@ -25,7 +25,8 @@ class WidgetsTest : public GameTest {
           HorizontalLayoutGroup: {}
           children: [{name: A, size: [400, 200]}, {name: B, size: [400, 200]}, {name: C, size: [400, 200]}]
         - {name: Dots, position: [0, -150], PageIndicator: {defaultState: ui/panels#dotOff, selectedState: ui/panels#dotOn}}
-    )", canvas);
+    )",
+                                canvas);
     Step();
     return view->Get<PageView>();
   }
@@ -40,7 +41,8 @@ TEST_F(WidgetsTest, PagesTurnOnAFlickOrPastHalfWay) {
   const struct {
     float from, by;
     int steps, page;
-  } drags[] = {{300, 80, 4, 0}, {500, -160, 40, 0}, {500, -80, 4, 1}, {560, -260, 40, 2}, {500, -80, 4, 2}, {220, 260, 40, 1}};
+  } drags[] = {{300, 80, 4, 0},    {500, -160, 40, 0}, {500, -80, 4, 1},
+               {560, -260, 40, 2}, {500, -80, 4, 2},   {220, 260, 40, 1}};
   for (const auto& [from, by, steps, page] : drags) {
     Drag(Vec2(from, 576), Vec2(from + by, 576), steps);
     RunFor(1);
@@ -71,7 +73,8 @@ TEST_F(WidgetsTest, AnArrowNudgesItsScrollView) {
     children:
       - {name: Strip, size: [1200, 200]}
       - {name: Arrow, use: PictureButton, sprite: ui/buttons#next, position: [0, 0], ScrollButtonController: {scrollRect: .., direction: RightBtn}}
-  )", canvas);
+  )",
+                              canvas);
   Tap(Named("Arrow"));
   RunFor(0.5f);
   EXPECT_NEAR(view->Get<ScrollView>()->NormalizedPosition().x, 0.7f, 1e-3f);
@@ -82,7 +85,9 @@ TEST_F(WidgetsTest, TheSecondBarsCloseButtonPopsInAndOut) {
     space: canvas
     SecondScrollView: {closeBtn: Close}
     children: [{name: Close, use: PictureButton, sprite: ui/buttons#tick, position: [0, 0], scale: 0, active: false}]
-  )", canvas)->Get<SecondScrollView>();
+  )",
+                        canvas)
+                       ->Get<SecondScrollView>();
   bar->CloseBtnAnimation();
   RunFor(0.5f);
   Tap(bar->closeBtn);

@@ -84,7 +84,8 @@ void MessageView::AddMessage(const MessageData& message) {
   const Ref<Node> bubble = Instantiate(message.roleIndex == kChildRole ? "MessageSend" : "MessageRecieve", column_);
   bubble->SetSize({bubble->Size().x, BubbleHeight(message.voText)});
   const AudioClip voice = LoadSoundOrWarn(message.voFileName);
-  const float seconds = AudioManager::Instance()->PlaySoundEffectWithCallBack(voice, 1, 0, {this, &MessageView::OnVoiceEnd});
+  const float seconds =
+      AudioManager::Instance()->PlaySoundEffectWithCallBack(voice, 1, 0, {this, &MessageView::OnVoiceEnd});
   TypeText(bubble->Get<NewMessageBox>()->messageText, message.voText, kTypingShare * seconds);
   ScrollToEnd();
   if (!voice) OnVoiceEnd();

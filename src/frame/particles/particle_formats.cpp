@@ -69,7 +69,9 @@ std::vector<Share> SharesOf(Config& config) {
                                     {"startcolorvariance", &config.startColorVariance},
                                     {"finishcolor", &config.endColor},
                                     {"finishcolorvariance", &config.endColorVariance}}) {
-    shares.insert(shares.end(), {{name, "red", &color->r}, {name, "green", &color->g}, {name, "blue", &color->b}, {name, "alpha", &color->a}});
+    shares.insert(
+        shares.end(),
+        {{name, "red", &color->r}, {name, "green", &color->g}, {name, "blue", &color->b}, {name, "alpha", &color->a}});
   }
   return shares;
 }
@@ -137,7 +139,8 @@ void XmlEmitterConfig::ParseXMLElement(Config& config, const pugi::xml_node& ele
 BlendFactor XmlEmitterConfig::GetBlendFunc(int value) {
   using enum BlendFactor;
   constexpr int kFirst = 0x300;
-  constexpr BlendFactor kFromFirst[] = {SrcColor, OneMinusSrcColor, SrcAlpha, OneMinusSrcAlpha, DstAlpha, OneMinusDstAlpha, DstColor, OneMinusDstColor};
+  constexpr BlendFactor kFromFirst[] = {SrcColor, OneMinusSrcColor, SrcAlpha, OneMinusSrcAlpha,
+                                        DstAlpha, OneMinusDstAlpha, DstColor, OneMinusDstColor};
   if (value == 0 || value == 1) return value == 0 ? Zero : One;
   return value >= kFirst && value - kFirst < std::ssize(kFromFirst) ? kFromFirst[value - kFirst] : SrcAlpha;
 }

@@ -24,7 +24,8 @@ TAVI_COMPONENT(ImageLoadSetting, Component) {
 
 void ImageLoadSetting::StartSearch() {
   searchArmature = false;
-  if (const auto layer = Node::Root().InChildren<Native2DLayerScaler>()) armatures = layer->AllInChildren<Bone2D::Armature>();
+  if (const auto layer = Node::Root().InChildren<Native2DLayerScaler>())
+    armatures = layer->AllInChildren<Bone2D::Armature>();
 }
 
 void ImageLoadSetting::StartSet() {
