@@ -2,17 +2,31 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bridge/desktop/desktop_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/host/storage.h"
+#include "engine/scene/loader.h"
 #include "engine/scene/scenes.h"
 
 namespace tavi {
+namespace {
+
+/// The singletons that the launch scene would have brought.
+bool AddServices() {
+  const Ref<Node> services = Instantiate("Services");
+  if (!services) return false;
+  for (const Ref<Node> service : services->Children()) service->SetParent({});
+  return true;
+}
+
+}  // namespace
 
 void StartOptions::AddFlags(CLI::App& commandLine) {
   commandLine.add_option("--scene", scene, "Start in this scene")->type_name("NAME")->capture_default_str();
   commandLine.add_option("--data-dir", dataFolder, "Keep progress and photos in this folder")->type_name("DIR");
+  commandLine.add_flag("--demo-ads", demoAds, "Show stand-in cards where a phone would show ads");
   commandLine.add_flag("--verbose", verbose, "Print the development log");
   commandLine.set_version_flag("--version", TAVI_VERSION, "Print the version and exit");
 }
@@ -25,7 +39,12 @@ bool StartGame(Engine& engine, const StartOptions& options) {
   const Storage& storage = Platform::Current().GetStorage();
   Log::Info("assets in " + storage.AssetsFolder() + ", data in " + storage.DataFolder());
   Random::Seed(options.seed);
-  return engine.MountAssets() && Scenes::LoadNow(options.scene);
+  if (!engine.MountAssets()) return false;
+
+  const Ref<DesktopDevice> device = DesktopDevice::Install();
+  if (options.demoAds) device->EnableDemoAds();
+  if (options.scene != StartOptions::kLaunchScene && !AddServices()) return false;
+  return Scenes::LoadNow(options.scene);
 }
 
 }  // namespace tavi

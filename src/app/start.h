@@ -13,18 +13,21 @@ class Engine;
 
 /// What every program that runs the game lets its user choose.
 struct StartOptions {
-  std::string scene = "Launch";
+  static constexpr const char* kLaunchScene = "Launch";
+
+  std::string scene = kLaunchScene;
   std::string dataFolder;  ///< Empty leaves it to the platform.
+  bool demoAds = false;
   bool verbose = false;
   std::uint64_t seed = 0;
 
-  /// Adds --scene, --data-dir, --verbose and --version, which fill these options when the command line is parsed.
+  /// Adds --scene, --data-dir, --demo-ads, --verbose and --version, which fill these options when they are parsed.
   void AddFlags(CLI::App& commandLine);
   /// Sends the log to standard error, as much of it as `verbose` asks for.
   void LogToConsole() const;
 };
 
-/// Opens the assets and the first scene in a new engine. On failure it logs why and returns false.
+/// Opens the assets, the device side and the first scene in a new engine. On failure it logs why and returns false.
 bool StartGame(Engine& engine, const StartOptions& options);
 
 }  // namespace tavi

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <system_error>
 
 namespace tavi {
@@ -16,6 +19,11 @@ fs::path TakePath(char* fromSdl) {
   fs::path path = fromSdl ? fromSdl : "";
   SDL_free(fromSdl);
   return path.parent_path();  // Drops the closing slash.
+}
+
+std::string Variable(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value ? value : "";
 }
 
 }  // namespace
@@ -30,6 +38,23 @@ std::string FindAssetsFolder() {
 std::string UserDataFolder() {
   const fs::path folder = TakePath(SDL_GetPrefPath(nullptr, "tavi"));
   return folder.empty() ? fs::temp_directory_path() / "tavi" : folder;
+}
+
+std::string UserPicturesFolder() {
+  const std::string home = Variable("HOME");
+  if (home.empty()) return {};
+  const std::string config = Variable("XDG_CONFIG_HOME");
+  std::ifstream folders((config.empty() ? home + "/.config" : config) + "/user-dirs.dirs");
+
+  constexpr std::string_view kKey = "XDG_PICTURES_DIR=", kHome = "$HOME";
+  for (std::string line; std::getline(folders, line);) {
+    if (!line.starts_with(kKey)) continue;
+    std::string path;
+    std::istringstream(line.substr(kKey.size())) >> std::quoted(path);
+    if (path.starts_with(kHome)) path.replace(0, kHome.size(), home);
+    if (path.starts_with('/')) return path;
+  }
+  return home + "/Pictures";
 }
 
 TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "tavi-XXXXXX") {

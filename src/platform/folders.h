@@ -9,6 +9,8 @@ std::string FindAssetsFolder();
 
 /// The player's own folder for this game; without a home, one under the temporary folder.
 std::string UserDataFolder();
+/// The desktop's Pictures folder, whatever it is called in the player's language; empty without a home.
+std::string UserPicturesFolder();
 
 /// A new, empty folder that goes with this object.
 class TemporaryFolder {

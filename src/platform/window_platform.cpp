@@ -5,6 +5,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
@@ -16,7 +17,7 @@ namespace tavi {
 
 WindowPlatform::WindowPlatform(bool fullscreen, const std::string& dataFolder)
     : window_(fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed),
-      storage_(FindAssetsFolder(), dataFolder.empty() ? UserDataFolder() : dataFolder) {
+      storage_(FindAssetsFolder(), dataFolder.empty() ? UserDataFolder() : dataFolder, dataFolder.empty() ? UserPicturesFolder() : "") {
   // The first finger arrives as the mouse, and the others not at all: a resting palm cannot take a tool away.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -29,6 +30,7 @@ WindowPlatform::~WindowPlatform() = default;
 void WindowPlatform::Run(Engine& engine) {
   using Clock = std::chrono::steady_clock;
   StepPacer pacer;
+  int stepsUnshown = 0;
   for (Clock::time_point last = Clock::now(); !IsQuitting();) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     tilt_.Post();
@@ -36,7 +38,9 @@ void WindowPlatform::Run(Engine& engine) {
     const Clock::time_point now = Clock::now();
     const int steps = pacer.StepsDue(std::chrono::duration<double>(now - std::exchange(last, now)).count());
     for (int i = 0; i < steps && !IsQuitting(); ++i) engine.Step();
-    if (steps > 0) {
+    stepsUnshown += steps;
+    if (stepsUnshown * FrameRate() >= Time::kStepsPerSecond) {
+      stepsUnshown = 0;
       Show();
     } else {
       SDL_Delay(1);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/start.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
@@ -49,6 +50,10 @@ void GameTest::Restart() {
   // The engine's own tests run before anything is baked.
   const Storage& storage = platform_->GetStorage();
   if (storage.Exists(fmt::format("{}/{}", storage.AssetsFolder(), Manifest::kFileName))) engine_->MountAssets();
+}
+
+void GameTest::StartIn(const std::string& scene, bool demoAds) {
+  ASSERT_TRUE(StartGame(*engine_, {.scene = scene, .demoAds = demoAds}));
 }
 
 void GameTest::Step(int steps) {

@@ -53,6 +53,9 @@ class GameTest : public testing::Test, public Object {
   HeadlessPlatform& Host() { return *platform_; }
   /// Ends the world and starts an empty one on the same data folder, as a second run of the game would.
   void Restart();
+  /// Starts as the game does, with the desktop's device side and the services. Without this there is no device side.
+  /// It opens the assets anew, so define what the test needs afterwards.
+  void StartIn(const std::string& scene, bool demoAds = false);
 
   /// Makes a node from YAML in the form of a template.
   Ref<Node> Make(std::string_view yaml, Ref<Node> parent = {});

@@ -42,8 +42,15 @@ class Platform {
   float BannerHeight() const { return bannerHeight_; }
   void SetBannerHeight(float height) { bannerHeight_ = height; }
 
+  /// How many pictures a window draws in a second at most. It does not change the number of steps.
+  int FrameRate() const { return frameRate_; }
+  void SetFrameRate(int rate) { frameRate_ = rate > 0 ? rate : kFullFrameRate; }
+
  private:
+  static constexpr int kFullFrameRate = 60;
+
   bool quitting_ = false;
+  int frameRate_ = kFullFrameRate;
   float bannerHeight_ = 0;
 };
 

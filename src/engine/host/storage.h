@@ -14,6 +14,8 @@ class Storage {
   virtual std::string AssetsFolder() const = 0;
   /// Where the game keeps what outlasts a run. It may not exist yet.
   virtual std::string DataFolder() const = 0;
+  /// Where the player would look for pictures. It may not exist yet either.
+  virtual std::string PicturesFolder() const = 0;
 
   virtual bool Exists(const std::string& path) const = 0;
   virtual std::optional<std::string> Read(const std::string& path) const = 0;
