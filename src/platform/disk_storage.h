@@ -11,7 +11,9 @@ class DiskStorage final : public Storage {
  public:
   /// Without a pictures folder, pictures go into the data folder.
   DiskStorage(std::string assetsFolder, std::string dataFolder, std::string picturesFolder = {})
-      : assetsFolder_(std::move(assetsFolder)), dataFolder_(std::move(dataFolder)), picturesFolder_(picturesFolder.empty() ? dataFolder_ + "/Pictures" : std::move(picturesFolder)) {}
+      : assetsFolder_(std::move(assetsFolder)),
+        dataFolder_(std::move(dataFolder)),
+        picturesFolder_(picturesFolder.empty() ? dataFolder_ + "/Pictures" : std::move(picturesFolder)) {}
 
   std::string AssetsFolder() const override { return assetsFolder_; }
   std::string DataFolder() const override { return dataFolder_; }

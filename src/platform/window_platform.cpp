@@ -17,7 +17,8 @@ namespace tavi {
 
 WindowPlatform::WindowPlatform(bool fullscreen, const std::string& dataFolder)
     : window_(fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed),
-      storage_(FindAssetsFolder(), dataFolder.empty() ? UserDataFolder() : dataFolder, dataFolder.empty() ? UserPicturesFolder() : "") {
+      storage_(FindAssetsFolder(), dataFolder.empty() ? UserDataFolder() : dataFolder,
+               dataFolder.empty() ? UserPicturesFolder() : "") {
   // The first finger arrives as the mouse, and the others not at all: a resting palm cannot take a tool away.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

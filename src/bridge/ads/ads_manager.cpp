@@ -59,7 +59,8 @@ bool AdsManager::ShowAds(AdType type) {
 bool AdsManager::ShowInterstitialWithLoading() {
   const InterstitialAdType network = IsReady(defaultInterstitialAdType) ? defaultInterstitialAdType : FallbackNetwork();
   if (!IsReady(network)) return false;
-  const auto show = network == InterstitialAdType::Primary ? &AdsManager::ShowPrimaryInterstitial : &AdsManager::PlayVideo;
+  const auto show =
+      network == InterstitialAdType::Primary ? &AdsManager::ShowPrimaryInterstitial : &AdsManager::PlayVideo;
   AdsLoadingLayer::ShowAdsBlock({this, show}, 2, studio);
   return true;
 }

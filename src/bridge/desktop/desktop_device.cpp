@@ -144,9 +144,10 @@ void DesktopDevice::DefineAnalytics() {
   analytics_.Add("sendEvent", [log](const std::string& action, const std::string& label) {
     log(fmt::format("event {}, {}", action, label));
   });
-  analytics_.Add("sendEvent",
-                 [log](const std::string& category, const std::string& action, const std::string& label,
-                       std::int64_t value) { log(fmt::format("event {}, {}, {}, {}", category, action, label, value)); });
+  analytics_.Add("sendEvent", [log](const std::string& category, const std::string& action, const std::string& label,
+                                    std::int64_t value) {
+    log(fmt::format("event {}, {}, {}, {}", category, action, label, value));
+  });
 }
 
 void DesktopDevice::Answer(std::string message) {
@@ -195,9 +196,9 @@ void DesktopDevice::AnswerPermissionRequests(bool granted) {
 }
 
 void DesktopDevice::Share(const std::string& subject, const std::string& message, const std::string& picture) {
-  const bool shared = shareOutcome ? *shareOutcome
-                                   : Platform::Current().GetStorage().Exists(picture) &&
-                                         StartMailProgram(subject, message, picture);
+  const bool shared =
+      shareOutcome ? *shareOutcome
+                   : Platform::Current().GetStorage().Exists(picture) && StartMailProgram(subject, message, picture);
   Answer(shared ? "OnShareSuccessed" : "OnShareFailed");
 }
 
