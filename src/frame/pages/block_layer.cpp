@@ -1,6 +1,7 @@
 #include "frame/pages/block_layer.h"
 
 #include "engine/core/world_local.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/loader.h"
 
@@ -28,6 +29,11 @@ void BlockLayer::Remove(float delay) {
 void BlockLayer::ShowFor(float seconds) {
   Show();
   Remove(seconds);
+}
+
+void BlockLayer::ShowDuring(const Tween& tween, Owner owner) {
+  Show();
+  tween.OnSettled(owner, [] { Remove(); });
 }
 
 }  // namespace tavi

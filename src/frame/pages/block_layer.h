@@ -6,6 +6,8 @@
 
 namespace tavi {
 
+class Tween;
+
 /// A full-screen input blocker. They form a stack, and are counted, not paired: every Show needs one Remove.
 class BlockLayer final : public Component {
  public:
@@ -14,6 +16,8 @@ class BlockLayer final : public Component {
   static void Remove(float delay = 0);
   /// Blocks input for that long.
   static void ShowFor(float seconds);
+  /// Blocks input until the tween completes or is killed. `owner` must last as long as the scene.
+  static void ShowDuring(const Tween& tween, Owner owner);
 
   /// A Show whose Remove cannot be forgotten: it comes at Release or with the hold's end. Held by a routine, it also
   /// ends when the routine is stopped, its tween killed or its owner destroyed.

@@ -1,0 +1,227 @@
+#include "levelframe/story/level_story_base.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/motion/skeleton.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/image.h"
+#include "frame/Bone2D/armature.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/speech/audio_helper.h"
+#include "frame/speech/bottom_text.h"
+#include "levelframe/page/game_page_manager.h"
+#include "levelframe/ui/base_game_ui_controller.h"
+#include "tools/sprite/sprite_touch.h"
+
+namespace tavi {
+namespace {
+
+using DD = LevelStoryBase::DD;
+
+std::optional<DD> ParseDirection(std::string_view text) {
+  if (text == "Left") return DD::LEFT;
+  if (text == "Right") return DD::RIGHT;
+  if (text == "None" || text.empty()) return DD::NONE;
+  return std::nullopt;
+}
+
+void HideTappingHand() {
+  if (const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI()) ui->HideHandClickTip();
+}
+
+}  // namespace
+
+TAVI_COMPONENT(LevelStoryBase, Component) {
+  TAVI_FIELDS(bottomText, dialogueCsv, OnStoryEnd);
+  TAVI_METHODS(StartStory, Skip, SkipAll);
+}
+
+void LevelStoryBase::Created() {
+  if (!bottomText) bottomText = AudioHelper::Instance()->bottomText;
+  mainArmature = InChildren<Bone2D::Armature>();
+  mainSkAnimation = InChildren<Skeleton>();
+  std::ranges::copy(AllInChildren<Bone2D::Armature>(), std::back_inserter(characters_));
+  std::ranges::copy(AllInChildren<Skeleton>(), std::back_inserter(characters_));
+  ReadData();
+}
+
+void LevelStoryBase::Begin() {
+  SetupData();
+  if (!finished_) bottomText->OnNextClick.Add(this, &LevelStoryBase::Skip);
+}
+
+void LevelStoryBase::ReadData() {
+  const std::optional<std::string> table = Assets::Text(dialogueCsv);
+  if (!table) return Log::Error(Label() + ": there is no dialogue table \"" + dialogueCsv + "\"");
+  const auto lines = SoundTimeLinePlayer::ReadVoiceData(*table);
+  lines_.assign(lines.begin(), lines.end());
+}
+
+void LevelStoryBase::SetupData() {
+  for (const Line& line : lines_) {
+    if (!line.role.empty() && !headIcons_.contains(line.role)) {
+      headIcons_[line.role] = SpriteLoader::LoadSprite("HeadIcon/" + line.role);
+    }
+    if (!ParseDirection(line.direction)) Log::Error("无效的方向名字! " + line.direction);
+    if (!line.interaction.empty() && !interactions_.contains(line.interaction)) SetUpInteraction(line.interaction);
+  }
+}
+
+void LevelStoryBase::SetUpInteraction(const std::string& name) {
+  if (const Ref<Node> found = Node::FindByName(name)) {
+    interactions_[name] = found;
+    return found->SetActive(false);
+  }
+  Log::Error("缺少交互对象: " + name);
+  Log::Error("已经创建好，编辑器状态下复制保存即可！ ");
+  const Ref<Node> substitute = Node::Create(name, node());
+  substitute->Add<CircleCollider>()->isTrigger = true;
+  substitute->Add<SpriteTouch>()->layerMask = LayerMask::Only(0);
+}
+
+Completion LevelStoryBase::PlayThrough() {
+  Completion end;
+  OnStoryEnd.AddOnce(end.Trigger());
+  StartStory();
+  return end;
+}
+
+Routine LevelStoryBase::StartDialogue() {
+  ++turn_;
+  if (lines_.empty()) {
+    SkipAll();
+    co_return;
+  }
+  co_await Seconds(0.1f);
+  if (lines_.empty()) co_return;
+
+  const Line line = std::move(lines_.front());
+  lines_.pop_front();
+  const int turn = ++turn_;
+  CheckRoleAnimation(line);
+  if (turn != turn_) co_return;
+  for (const auto& effect : line.soundEffects) AudioHelper::Instance()->PlaySoundEffect(effect.path, 1, effect.delay);
+  co_await Speak(line);
+}
+
+Routine LevelStoryBase::Speak(Line line) {
+  const int turn = turn_;
+  const bool right = ParseDirection(line.direction) != DD::LEFT;
+  const bool tapped = CanBeTapped(line);
+
+  if (line.filePath.empty() || line.text.empty()) {
+    if (!line.filePath.empty()) AudioHelper::Instance()->PlaySoundEffect(line.filePath, 1, line.delay);
+    if (line.interaction.empty() || tapped) co_return;
+    // There is nothing to tap, and the next button lives on the bar.
+    bottomText->ShowText("", 0, right);
+    bottomText->ShowNext();
+    co_return;
+  }
+
+  if (line.delay > 0) co_await Seconds(line.delay);
+  if (turn != turn_) co_return;
+  const auto onSpoken = [this, turn, tapped] {
+    if (turn == turn_) tapped ? bottomText->HideText() : bottomText->ShowNext();
+  };
+  AudioHelper::Instance()->PlaySoundEffectWithText(line.filePath, line.text, right, {this, onSpoken});
+}
+
+bool LevelStoryBase::CanBeTapped(const Line& line) const {
+  const auto object = interactions_.find(line.interaction);
+  const auto plays = [&](Ref<Rig> character) { return character && character->data->FindClip(line.animation); };
+  return object != interactions_.end() && object->second && std::ranges::any_of(characters_, plays);
+}
+
+void LevelStoryBase::CheckRoleAnimation(const Line& line) {
+  for (const Ref<Rig> character : characters_) {
+    if (!character || !Stage(*character, line.animation)) continue;
+    OnPlayAnimationCallBack.Raise(character, line.animation);
+    const Callback<> end = AfterAnimation(character, line);
+    if (const Ref<Skeleton> skeleton = character.As<Skeleton>()) {
+      skeleton->SetAnimation(line.animation, false);
+      DelayCall(skeleton->FindAnimation(line.animation)->length, end);
+    } else {
+      character.As<Bone2D::Armature>()->PlayAnimation(line.animation, end);
+    }
+  }
+  if (line.role.empty() || !bottomText->headIcon) return;
+  DelayCall(0.5f, [this, role = line.role] { bottomText->headIcon->SetSprite(headIcons_[role]); });
+}
+
+/// Shows a character that has the animation, hides one that lacks it, and tells which it was.
+bool LevelStoryBase::Stage(Rig& character, const std::string& animation) {
+  if (character.Clips().empty()) return false;
+  Node& body = *character.node();
+  const Vec3 scale = scales_.try_emplace(&character, body.LocalScale()).first->second;
+  const bool plays = character.data->FindClip(animation) != nullptr;
+  body.SetLocalScale(plays ? scale : Vec3(0));
+  if (plays) body.SetActive(true);
+  return plays;
+}
+
+Callback<> LevelStoryBase::AfterAnimation(Ref<Rig> character, const Line& line) {
+  const auto end = [this, character, line, turn = turn_] {
+    if (character && !line.endAnimation.empty()) {
+      if (const Ref<Skeleton> skeleton = character.As<Skeleton>()) {
+        skeleton->SetAnimation(line.endAnimation, false);
+      } else {
+        character.As<Bone2D::Armature>()->PlayAnimation(line.endAnimation);
+      }
+    }
+    if (turn == turn_ && CanBeTapped(line)) OfferInteraction(line.interaction);
+  };
+  return {this, end};
+}
+
+void LevelStoryBase::OfferInteraction(const std::string& name) {
+  const Ref<Node> object = interactions_.at(name);
+  if (object->IsActiveSelf()) return;
+  object->SetActive(true);
+  if (const Ref<SpriteTouch> touch = object->Get<SpriteTouch>()) {
+    touch->onClick.Add(this, [this, touch] { OnInteraction(touch); });
+  }
+  if (const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI()) ui->ShowHandClickTip(object->Position());
+}
+
+void LevelStoryBase::OnInteraction(Ref<SpriteTouch> touch) {
+  PlaySound("UI/button");
+  touch->onClick.Clear();
+  touch->node()->SetActive(false);
+  HideTappingHand();
+  if (!finished_) StartNextLine();
+}
+
+void LevelStoryBase::LeaveLine() {
+  StopAllRoutines();
+  ++turn_;
+}
+
+void LevelStoryBase::Skip() {
+  if (finished_) return;
+  LeaveLine();
+  lines_.empty() ? OnStoryFinish() : StartNextLine();
+}
+
+void LevelStoryBase::SkipAll() {
+  if (finished_) return;
+  LeaveLine();
+  bottomText->HideText();
+  Messenger::Dispatch(BottomText::EVENT_SKIP_TEXT);
+  OnStoryFinish();
+}
+
+void LevelStoryBase::OnStoryFinish() {
+  if (std::exchange(finished_, true)) return;
+  ++turn_;
+  HideTappingHand();
+  bottomText->OnNextClick.Remove(this);
+  bottomText->HideNext();
+  if (const Ref<Node> skipButton = Node::FindByName("SkipBtn")) skipButton->SetActive(false);
+  CallStoryEnd();
+}
+
+}  // namespace tavi

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/event.h"
+#include "frame/resources/sprite_loader.h"
+#include "frame/speech/sound_time_line_player.h"
+
+namespace tavi {
+
+namespace Bone2D {
+class Armature;
+}
+class BottomText;
+class Rig;
+class Skeleton;
+class SpriteTouch;
+
+/// Plays a dialogue table, once, with the characters that are active under its node when it wakes. Each line is an
+/// animation, a voice and a subtitle, and waits for the next button, a tap on its interaction object, or Skip.
+class LevelStoryBase : public Component {
+ public:
+  using Line = SoundTimeLinePlayer::TimeLineData;
+  /// The subtitle's side.
+  enum class DD { NONE = -1, LEFT, RIGHT };
+
+  /// Only activates the story. A derived story also starts its first line here.
+  virtual void StartStory() { node()->SetActive(true); }
+  /// `co_await story->PlayThrough()` starts it and waits for its end.
+  Completion PlayThrough();
+  /// Plays the next line, or ends the story when there is none. Start it on the story.
+  virtual Routine StartDialogue();
+  void StartNextLine() { Start(StartDialogue()); }
+  /// Leaves the present line for the next, or for the end.
+  virtual void Skip();
+  /// Ends the story from any line.
+  virtual void SkipAll();
+
+  /// The lines not yet begun.
+  const std::deque<Line>& SoundDatas() const { return lines_; }
+  int LinesLeft() const { return static_cast<int>(lines_.size()); }
+  RoutineHandle DelayCall(float delay, std::function<void()> callback) { return After(delay, std::move(callback)); }
+
+  /// The voice player's, unless another is given.
+  Ref<BottomText> bottomText;
+  /// The table's name, "level1/stories/start".
+  std::string dialogueCsv;
+
+  Event<> OnStoryEnd;
+  /// With each character that is about to play a line's animation, and the animation's name.
+  Event<Ref<Node>, std::string> OnPlayAnimationCallBack;
+
+  /// The first of their kinds among the characters.
+  Ref<Bone2D::Armature> mainArmature;
+  Ref<Skeleton> mainSkAnimation;
+
+ protected:
+  void Created() override;
+  void Begin() override;
+
+  virtual void ReadData();
+  virtual void SetupData();
+  virtual void OnInteraction(Ref<SpriteTouch> touch);
+  virtual void CheckRoleAnimation(const Line& line);
+  /// Does nothing the second time.
+  virtual void OnStoryFinish();
+  virtual void CallStoryEnd() { OnStoryEnd.Raise(); }
+
+  /// The first step of every Skip: stops the story's routines, and whatever the present line was still going to do.
+  void LeaveLine();
+
+ private:
+  void SetUpInteraction(const std::string& name);
+  Routine Speak(Line line);
+  bool Stage(Rig& character, const std::string& animation);
+  Callback<> AfterAnimation(Ref<Rig> character, const Line& line);
+  void OfferInteraction(const std::string& name);
+  bool CanBeTapped(const Line& line) const;
+
+  std::deque<Line> lines_;
+  std::vector<Ref<Rig>> characters_;
+  std::map<const Rig*, Vec3> scales_;
+  SpriteMap headIcons_;
+  std::map<std::string, Ref<Node>> interactions_;
+  int turn_ = 0;  // Changes whenever a line begins or is left, which makes that line's callbacks stale.
+  bool finished_ = false;
+};
+
+}  // namespace tavi

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "levelframe/story/level_story_base.h"
+
+namespace tavi::StoryPage1 {
+
+/// The plainest story: it begins a moment after it is started, and destroys itself at its end.
+class LevelStartStory : public LevelStoryBase {
+ public:
+  void StartStory() override;
+
+ protected:
+  void OnStoryFinish() override;
+};
+
+}  // namespace tavi::StoryPage1

@@ -1,0 +1,71 @@
+#include "levelframe/ui/wiring.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "frame/widgets/second_scroll_view.h"
+#include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/tool_icon_button.h"
+#include "tools/drag/ui_tool_complete_check.h"
+
+namespace tavi::Wiring {
+namespace {
+
+constexpr std::string_view kToolSuffix = "Tool";
+constexpr std::string_view kGroupSuffix = "Icons";
+
+/// Any suffix of the usual length will do.
+std::string Stem(const Node& node, std::string_view suffix) {
+  if (node.name.size() >= suffix.size()) return node.name.substr(0, node.name.size() - suffix.size());
+  Log::Error(node.Path() + ": the name should end in \"" + std::string(suffix) + "\"");
+  return node.name;
+}
+
+/// Has an event call a method of the view by name.
+template <class... Args>
+void Relay(Event<Args...>& event, Ref<Node> view, std::string method, Owner argument,
+           Receiver receiver = Receiver::Required) {
+  event.Add(view, [=] { view->Send(method, argument, receiver); });
+}
+
+}  // namespace
+
+void ConnectTool(Ref<Node> tool, Ref<Node> view, Ref<Node> handTip) {
+  const std::string name = Stem(*tool, kToolSuffix);
+  const std::string onTool = "OnTool" + name;
+  const Ref<CollisionTriggerTool> trigger = tool->Get<CollisionTriggerTool>();
+
+  if (const Ref<UIToolCompleteCheck> mark = tool->Get<UIToolCompleteCheck>(); mark && mark->clickTool) {
+    Relay(mark->OnClickToolClick, view, onTool + "Click", mark);
+  }
+  if (const Ref<BaseTool> base = tool->Get<BaseTool>()) {
+    Relay(base->onToolStart, view, onTool + "Start", trigger, Receiver::Optional);
+    Relay(base->onToolStart, view, "OnToolsStart", trigger, Receiver::Optional);
+    Relay(base->onToolEnd, view, onTool + "End", trigger, Receiver::Optional);
+    Relay(base->onToolEnd, view, "OnToolsEnd", trigger, Receiver::Optional);
+    base->dragHideTip = handTip;
+  }
+  if (trigger) {
+    trigger->startDragSoundPath = "UI/tools_picked";
+    Relay(trigger->onHoverCollisionsEvt, view, onTool + "Hover", trigger);
+    Relay(trigger->onHoverOutCollisionsEvt, view, onTool + "HoverOut", trigger, Receiver::Optional);
+  }
+}
+
+void ConnectIcons(Ref<Node> group, Ref<Node> view, Ref<Node> secondBar) {
+  const std::string onChange = "OnChange" + Stem(*group, kGroupSuffix);
+  const Ref<SecondScrollView> bar = secondBar ? secondBar->Get<SecondScrollView>() : nullptr;
+  for (const Ref<Node> icon : group->Children()) {
+    const Ref<ToolIconButton> button = icon->Get<ToolIconButton>();
+    if (!button) continue;
+    button->onClickEvent.Clear();
+    Relay(button->onClickEvent, view, onChange, icon);
+    button->onClickEvent.Add(bar, [bar] { bar->CloseBtnAnimation(); });
+  }
+}
+
+void SendConfirmed(Ref<Node> group, Ref<Node> view) {
+  view->Send("On" + Stem(*group, kGroupSuffix) + "Confirmed", Receiver::Optional);
+}
+
+}  // namespace tavi::Wiring

@@ -1,0 +1,148 @@
+#include "levelframe/view/base_game_view_controller.h"
+
+#include <algorithm>
+
+#include "engine/motion/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/loader.h"
+#include "engine/ui/graphic.h"
+#include "frame/Bone2D/slot.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/pages/block_layer.h"
+#include "levelframe/page/game_page_manager.h"
+#include "levelframe/story/level_story_base.h"
+#include "levelframe/ui/base_game_ui_controller.h"
+#include "tools/drag/canvas_drag.h"
+#include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/ui_tool_complete_check.h"
+
+namespace tavi {
+namespace {
+
+void SetTakesHits(Ref<Node> tool, bool takes) {
+  if (const Ref<Graphic> graphic = tool->Get<Graphic>()) graphic->SetTakesHits(takes);
+}
+
+void SendStarTo(Ref<Node> tool) {
+  const Ref<Node> star = Instantiate("StarAnimImage");
+  Move(star, tool->Position() + Vec3(0.2f, 0, 0), 0.5f).SetDelay(0.5f).OnComplete(star, [star] { Destroy(star); });
+}
+
+}  // namespace
+
+TAVI_COMPONENT(BaseGameViewController, BaseView) {
+  TAVI_FIELDS(startStory, finishStory, useToolInOrder, bg);
+  TAVI_METHODS(SetToolDone, OnGameDone);
+}
+
+void BaseGameViewController::Created() {
+  if (startStory) startStory->node()->SetActive(true);
+}
+
+void BaseGameViewController::Begin() {
+  allColliderTargets = AllInChildren<Collider>(Search::All);
+  if (const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI()) {
+    std::ranges::copy(ui->AllInChildren<Collider>(Search::All), std::back_inserter(allColliderTargets));
+  }
+}
+
+void BaseGameViewController::SetToolDone(Ref<Node> tool) { Start(CelebrateStep(tool)); }
+
+Routine BaseGameViewController::CelebrateStep(Ref<Node> tool) {
+  PlaySound("UI/shiny");
+  if (const Ref<CollisionTriggerTool> trigger = tool->Get<CollisionTriggerTool>()) trigger->SetDragEnable(false);
+  SetTakesHits(tool, false);
+  const Ref<GamePageManager> page = GamePageManager::gamePageInstance;
+  if (page && page->quanpingParticle) page->quanpingParticle->Play();
+  co_await Seconds(1.5f);
+
+  PlaySound("UI/tool_done");
+  SendStarTo(tool);
+  co_await Seconds(0.3f);
+
+  tool->Send("OnComplete");
+  SetTakesHits(tool, true);
+  CountSteps();
+}
+
+void BaseGameViewController::CountSteps() {
+  const auto done = std::ranges::count_if(checkTools, [](auto mark) { return mark->Complete(); });
+  if (done == kStepCount) {
+    if (!std::exchange(allToolsDone_, true)) OnAllToolsDone();
+  } else if (useToolInOrder && done < std::ssize(checkTools)) {
+    checkTools[done]->SetTouchEnable(true);
+  }
+}
+
+void BaseGameViewController::OnGameDone() { GamePageManager::gamePageInstance->SetLevelComplete(); }
+
+void BaseGameViewController::PlayTool(std::string_view name, float delay) {
+  PlaySound("Tool/" + std::string(name), delay);
+}
+
+void BaseGameViewController::PlayVo(std::string_view name) { PlaySound("Vo/" + std::string(name)); }
+
+void BaseGameViewController::PlayRubbing(std::string_view sound) {
+  if (sound.empty() || !std::exchange(canPlay, false)) return;
+  AudioManager::Instance()->PlaySoundEffectWithCallBack(sound, 1, 0, {this, [this] { canPlay = true; }});
+}
+
+Tween BaseGameViewController::ObsDomoveInAndWait(Ref<Node> tool, const Entrance& entrance) {
+  const Tween slide = ToolMotion::SlideIn(tool, entrance.delay, entrance.punch);
+  BlockLayer::ShowDuring(slide, this);
+  return ThenPoint(slide, tool, entrance.aim);
+}
+
+Tween BaseGameViewController::ToolJumpIn(Ref<Node> tool, const Entrance& entrance) {
+  BlockLayer::ShowFor(entrance.delay + 0.9f);
+  return ThenPoint(ToolMotion::JumpIn(tool, entrance.delay), tool, entrance.aim);
+}
+
+Tween BaseGameViewController::ThenPoint(Tween arrival, Ref<Node> tool, Aim aim) {
+  return arrival.OnComplete(this, [tool, aim] {
+    const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
+    if (const std::optional<Vec3> point = aim.Point(); point && ui) ui->ShowHandTip(tool->Position(), *point, 0.5f);
+  });
+}
+
+Completion BaseGameViewController::OnWipeHover(Ref<CollisionTriggerTool> tool, Color& picture, const Wipe& wipe) {
+  PlayRubbing(wipe.sound);
+  picture.a += wipe.speed * Time::Delta();
+  wipe.onStep();
+
+  Completion end;
+  const bool appearing = wipe.speed > 0;
+  if (appearing ? picture.a < 0.9f : picture.a > 0.1f) return end;
+  picture = appearing ? Color::White() : Color::Clear();
+  tool->SetDragEnable(false);
+  if (wipe.moveAway) {
+    DoMoveAway(tool).OnComplete(end.Trigger());
+  } else {
+    end.Trigger()();
+  }
+  return end;
+}
+
+Tween BaseGameViewController::DoFadeSlotColor(Ref<Bone2D::Slot> slot, Color to, float seconds) {
+  return slot ? Tint(slot, to, seconds) : Tween();
+}
+
+void BaseGameViewController::SetupCollisionTriggerToolTarget(const std::string& toolName, std::string_view key) {
+  const auto found = allToolsDic.find(toolName);
+  const Ref<CollisionTriggerTool> tool =
+      found == allToolsDic.end() ? nullptr : found->second->Get<CollisionTriggerTool>();
+  if (!tool) return;
+  for (const Ref<Collider> target : allColliderTargets) {
+    if (!target || target->node()->name.find(key) == std::string::npos) continue;
+    tool->AddCollider(target, target->node()->Find("Arrow"));
+  }
+}
+
+void BaseGameViewController::SetupCollisionTriggerToolTarget(const std::vector<std::string>& toolNames,
+                                                             const std::vector<std::string>& keys) {
+  if (toolNames.size() != keys.size()) return;
+  for (std::size_t i = 0; i < keys.size(); ++i) SetupCollisionTriggerToolTarget(toolNames[i], keys[i]);
+}
+
+}  // namespace tavi

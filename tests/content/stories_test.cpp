@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/motion/rig.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/node_builder.h"
+#include "levelframe/story/level_story_base.h"
+#include "support/game_test.h"
+#include "support/test_rig.h"
+
+namespace tavi {
+namespace {
+
+using Line = LevelStoryBase::Line;
+using Faults = std::vector<std::string>;
+
+/// The rows that level code moves on from, by table and animation.
+const std::set<std::pair<std::string, std::string>> kSkippedByCode{
+    {"pages/ending/story", "lv6_249"},
+};
+
+constexpr float kVoiceLeadIn = 0.3f;
+
+/// When the first of the story's characters is through with the animation; nothing when none has it.
+std::optional<float> AnimationLength(const LevelStoryBase& story, std::string_view animation) {
+  std::optional<float> shortest;
+  for (const Ref<Rig> character : story.AllInChildren<Rig>()) {
+    if (const RigData::Clip* clip = character->data->FindClip(animation)) {
+      shortest = std::min(shortest.value_or(clip->length), clip->length);
+    }
+  }
+  return shortest;
+}
+
+/// Whether a search by name will find it once the story is active.
+bool CanBeFound(std::string_view name, const LevelStoryBase& story, const Node& under) {
+  return std::ranges::any_of(under.Children(), [&](Ref<Node> child) {
+    const bool active = child->IsActiveSelf() || story.node()->IsUnder(child);
+    return active && (child->name == name || CanBeFound(name, story, *child));
+  });
+}
+
+Faults RowFaults(const Line& line, const LevelStoryBase& story, const Node& scene) {
+  Faults faults;
+  const auto require = [&](bool holds, const char* fault) {
+    if (!holds) faults.push_back(fault);
+  };
+  const AudioClip voice = AudioClip::Load(line.filePath);
+  const std::optional<float> length = AnimationLength(story, line.animation);
+
+  if (kSkippedByCode.contains({story.dialogueCsv, line.animation})) {
+    require(line.text.empty(), "has a subtitle, though code skips it");
+  } else {
+    require((voice && !line.text.empty()) || !line.interaction.empty(), "hangs");
+  }
+  require(length.has_value(), "has an animation that no active character has");
+  require(line.role.empty() || SpriteLoader::LoadSprite("HeadIcon/" + line.role), "has no head icon");
+  if (!line.interaction.empty()) {
+    require(CanBeFound(line.interaction, story, scene), "has nothing to tap");
+    require(!voice || !length || *length >= line.delay + kVoiceLeadIn + voice.Length(),
+            "can be tapped in mid-sentence");
+  }
+  return faults;
+}
+
+/// Of every story in a scene, which is built but never woken.
+Faults StoryFaults(const Manifest::File& sceneFile) {
+  Draft draft;
+  draft.BuildScene(Document(sceneFile));
+  Faults faults;
+  for (const Ref<LevelStoryBase> story : draft.Holder()->AllInChildren<LevelStoryBase>(Search::All)) {
+    const std::vector<Line> lines = SoundTimeLinePlayer::ReadVoiceData(Assets::Text(story->dialogueCsv).value_or(""));
+    if (lines.empty()) faults.push_back(story->node()->name + " has no lines");
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+      Faults ofRow = RowFaults(lines[row], *story, *draft.Holder());
+      if (row > 0 && lines[row].animation == lines[row - 1].animation) ofRow.push_back("repeats an animation");
+      for (const std::string& fault : ofRow) {
+        faults.push_back(story->dialogueCsv + " row " + std::to_string(row + 1) + " " + fault);
+      }
+    }
+  }
+  return faults;
+}
+
+using Stories = GameTest;
+
+TEST_F(Stories, KeepTheRulesInEveryScene) {
+  for (const auto& [name, file] : Assets::Index().scenes) EXPECT_THAT(StoryFaults(file), testing::IsEmpty()) << name;
+}
+
+TEST_F(Stories, ThatBreakTheRulesAreCaught) {
+  DefineTestRig();
+  DefineSound("voice", 2);
+  DefineText("bad", R"(direction,role,delay,voice,text,animation,end,tap,effects
+Left,Corin,0,voice,Fine,reach,,,
+Left,Corin,0,voice,,reach,,,
+Left,Nobody,0,voice,Hello,wave,,,
+Left,Corin,0,voice,Tap it,grab,,Wand,
+)");
+  DefineScene("Bad", R"(
+    children:
+      - name: Story
+        active: false
+        LevelStoryBase: {dialogueCsv: bad}
+        children:
+          - {name: Doll, rig: test#doll}
+          - {name: Tavi, skeleton: cast/tavi#tavi, active: false}
+          - {name: Wand, active: false}
+  )");
+  EXPECT_THAT(
+      StoryFaults(Assets::Index().scenes.at("Bad")),
+      testing::ElementsAre("bad row 2 hangs", "bad row 2 repeats an animation",
+                           "bad row 3 has an animation that no active character has", "bad row 3 has no head icon",
+                           "bad row 4 has nothing to tap", "bad row 4 can be tapped in mid-sentence"));
+}
+
+}  // namespace
+}  // namespace tavi

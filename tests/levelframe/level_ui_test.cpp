@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
+#include "levelframe/practice_level.h"
+
+namespace tavi {
+namespace {
+
+using LevelUiTest = PracticeLevelTest;
+
+TEST_F(LevelUiTest, AKilledSlideLeavesNoBlockerAndDoesNotStopTheEntrance) {
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return IsTweening(ui->firstBar); }));
+  EXPECT_TRUE(IsBlocked());
+  ui->ShowFirstBar();
+  RunFor(2);
+  EXPECT_FALSE(IsBlocked());
+  EXPECT_NEAR(PointOf(Named("SleepTool")).x, 90, 0.01f);
+  EXPECT_EQ(ui->btnHome->AnchoredPosition().y, -60);
+
+  ui->ShowSecondBar(0);
+  ui->HideSecondBar(true);
+  ui->HideFirstBar();
+  Step();
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(LevelUiTest, TheSecondBarShowsOneGroupAndForgetsTheChoiceWhenItGoes) {
+  OpenAndWait();
+  ui->HideSecondBar(true);
+  EXPECT_FALSE(IsBlocked());
+
+  ui->ShowSecondBar(0);
+  RunFor(2.3f);
+  EXPECT_FALSE(ui->firstBar->IsActive());
+  EXPECT_NEAR(Named("DummyIcons")->WorldRect().Max().y, Named("Viewport")->WorldRect().Max().y, 1e-3f);
+
+  ui->ShowSecondBar("ClothesIcons");
+  EXPECT_FALSE(Named("DummyIcons")->IsActive());
+  RunFor(2.3f);
+  Drag(Named("icon_5"), Named("icon_1"));
+  RunFor(1);
+  Tap(Named("icon_8"));
+  EXPECT_THAT(view->heard, testing::ElementsAre("icon_8"));
+
+  ui->HideSecondBar(false);
+  RunFor(1);
+  EXPECT_FALSE(On<Toggle>("icon_8")->IsOn());
+  EXPECT_FALSE(ui->secondBar->IsActive());
+  EXPECT_FALSE(Named("CloseBtn")->IsActiveSelf());
+  EXPECT_FALSE(ui->firstBar->IsActive());
+}
+
+TEST_F(LevelUiTest, TheDragHandStartsEachRoundFromTheBeginning) {
+  OpenAndWait();
+  ui->ShowDragToolHandTip({-3, -3, 0});
+  RunFor(0.3f);
+  ui->ShowHandTip({0, 0, 0}, {2, 1, 0}, 1);
+  RunFor(1.5f);
+  EXPECT_TRUE(Near(ui->handTip->Position(), {2, 1, 0}));
+  EXPECT_EQ(ui->handTip->Get<Image>()->color.a, 0);
+  RunFor(0.2f);
+  EXPECT_TRUE(Near(ui->handTip->Position(), {0, 0, 0}));
+  EXPECT_EQ(ui->handTip->Get<Image>()->color.a, 1);
+}
+
+TEST_F(LevelUiTest, AStepButtonAnswersOneClickAndItsActionMayShowItAgain) {
+  OpenAndWait();
+  std::string clicks;
+  const Callback<> second{this, [&] { clicks += "2"; }};
+  ui->ShowPrevStepBtn({this, [&] {
+                         clicks += "1";
+                         ui->ShowPrevStepBtn(second);
+                       }});
+  ui->ShowPrevStepBtn({this, [&] { clicks += "ignored"; }});
+  RunFor(0.3f);
+  for (int tap = 0; tap < 4; ++tap) {
+    Tap(ui->btnPrev);
+    if (tap == 0) EXPECT_EQ(clicks, "");
+    RunFor(0.6f);
+  }
+  EXPECT_EQ(clicks, "12");
+}
+
+TEST_F(LevelUiTest, SlidesKeepANodeToItsOwnSide) {
+  for (const float x : {-1.f, 1.f}) {
+    const Ref<Node> tray = Node::Create("Tray");
+    tray->SetPosition({x, 0, 0});
+    BaseGameUIController::SetupTransform(tray);
+    EXPECT_NEAR(tray->Position().x, x * 8.68f, 1e-3f);
+    BaseGameUIController::ShowTransform(tray).Complete();
+    EXPECT_NEAR(tray->Position().x, x, 1e-3f);
+    BaseGameUIController::HideTransform(tray, {.forceLeft = true}).Complete();
+    EXPECT_NEAR(tray->Position().x, x - 7.68f, 1e-3f);
+  }
+}
+
+TEST_F(LevelUiTest, DynamicIconsKeepTheSlotsThatHaveASprite) {
+  Make("{name: Canvas, tag: Canvas, Canvas: {}}");
+  const SpritePtr star = Sprite::Find("ui/bars#doneStar");
+  const SpriteMap sprites{{"toys/t1", star}, {"toys/t2", star}, {"toys/t4", star}};
+  DyIcons::DyIconsConfig config{"ToyIcons", "toys", "t", DyIcons::Direction::Horizontal, "Icon", true};
+
+  const Ref<Node> row = DyIcons::CreateIcons(config, sprites, {});
+  EXPECT_EQ(row->Path(), "Canvas/ToyIcons");
+  ASSERT_EQ(row->ChildCount(), 3);
+  EXPECT_EQ(row->Size(), Vec2(3 * 114 + 8, 120));
+  EXPECT_EQ(row->Find("icon_4/Toggle")->Get<Image>()->GetSprite(), star);
+
+  EXPECT_EQ(DyIcons::CreateIcons(config, {}, {})->node()->ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace tavi

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levelframe/page/level_page_manager.h"
+#include "support/game_test.h"
+#include "tools/drag/ui_tool_complete_check.h"
+
+namespace tavi {
+
+class CollisionTriggerTool;
+class ProgressIndicator;
+class SpriteRenderer;
+
+namespace Practice {
+
+/// Five small steps: carry the soap, rub with the towel, choose clothes, press "next", and one that is done at a touch.
+class GameViewController final : public BaseGameViewController {
+ public:
+  Routine ShowStory() override;
+
+  Routine OnToolWaterClick(Ref<UIToolCompleteCheck> step);
+  Routine OnToolSoapHover();
+  Routine OnToolRoomClick(Ref<UIToolCompleteCheck> step);
+  Routine OnToolTowelHover();
+  void OnToolMouthClick(Ref<UIToolCompleteCheck> step);
+  void OnChangeClothes(Ref<Node> icon) { heard.push_back(icon->name); }
+  void OnClickFinish();
+  void OnClothesConfirmed() { heard.push_back("confirmed"); }
+  void OnToolMilkClick(Ref<UIToolCompleteCheck> step);
+  void OnToolSleepClick(Ref<UIToolCompleteCheck> step) { SetToolDone(step); }
+
+  void OnToolSoapStart() { heard.push_back("soap start"); }
+  void OnToolsStart(Ref<CollisionTriggerTool> tool);
+  void OnToolSoapEnd() { heard.push_back("soap end"); }
+
+  Ref<CollisionTriggerTool> soap, towel;
+  Ref<SpriteRenderer> drops;
+  Ref<ProgressIndicator> progress;
+  std::vector<std::string> heard;
+
+ private:
+  Routine StartFinishStory() override;
+  void EndStep(int index);
+};
+
+class LevelPageManager final : public LevelPage<GameViewController, 2> {};
+
+}  // namespace Practice
+
+class PracticeLevelTest : public GameTest {
+ protected:
+  /// `more` is further children of the scene, at its indentation. Without it there are no stories.
+  void Open(std::string_view more = "");
+  /// Opens the level and lets the bar come in.
+  void OpenAndWait();
+  static bool IsBlocked();
+
+  Ref<Practice::LevelPageManager> page;
+  Ref<Practice::GameViewController> view;
+  Ref<BaseGameUIController> ui;
+};
+
+}  // namespace tavi

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "engine/motion/skeleton.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/speech/bottom_text.h"
+#include "frame/widgets/ui_touch_scale.h"
+#include "levelframe/story/level_story_base.h"
+#include "support/game_test.h"
+#include "support/test_rig.h"
+
+namespace tavi {
+namespace {
+
+/// A story on a page that has no level UI. The doll has the one-second animations "reach" and "grab".
+class StoryTest : public GameTest {
+ protected:
+  void Tell(std::string_view rows) {
+    DefineTestRig();
+    DefineSound("short", 0.5f);
+    DefineSound("long", 4);
+    DefineText("table", "direction,role,delay,voice,text,animation,end,tap,effects\n" + std::string(rows));
+    story = Make(R"(
+      LevelStoryBase: {dialogueCsv: table}
+      children:
+        - {name: Canvas, Canvas: {}, children: [{use: SubtitleBar}]}
+        - {name: Voice, AudioHelper: {bottomText: SubtitleBar}}
+        - {name: Doll, rig: test#doll, scale: 2}
+        - {name: Tavi, skeleton: cast/tavi#tavi}
+        - {name: Wand, use: TapArea}
+    )")
+                ->Get<LevelStoryBase>();
+    bar = story->bottomText;
+    story->OnStoryEnd.Add(this, [this] { ++endings; });
+    story->OnPlayAnimationCallBack.Add(
+        this, [this](Ref<Node> who, std::string what) { played.push_back(who->name + " " + what); });
+    story->StartNextLine();
+  }
+
+  bool NextIsOffered() const { return bar->btnNext->node()->LocalScale().x > 0; }
+  bool BarIsUp() const { return bar->node()->AnchoredPosition().y > 0; }
+  void PressNext() {
+    ASSERT_TRUE(RunUntil([this] { return NextIsOffered(); }, 6));
+    RunFor(0.7f);
+    Tap(bar->btnNext);
+  }
+
+  Ref<LevelStoryBase> story;
+  Ref<BottomText> bar;
+  std::vector<std::string> played;
+  int endings = 0;
+};
+
+TEST_F(StoryTest, EachLineShowsTheCharactersThatHaveItsAnimationAndTheStoryEndsOnce) {
+  Tell("Left,Corin,0,short,One,wave,nod,,\nRight,Wenna,1,short,Two,reach,,,\"0,long\"\n");
+  RunFor(2.2f);
+  EXPECT_EQ(Named("Doll")->LocalScale().x, 0);
+  EXPECT_EQ(story->mainSkAnimation->CurrentAnimation(), "nod");
+  EXPECT_EQ(bar->headIcon->GetSprite()->name, "HeadIcon/Corin");
+  EXPECT_LT(bar->bgImage->node()->LocalScale().x, 0);
+
+  PressNext();
+  RunFor(0.5f);
+  EXPECT_EQ(Named("Doll")->LocalScale().x, 2);
+  EXPECT_EQ(Named("Tavi")->LocalScale().x, 0);
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("long"));
+  EXPECT_FALSE(BarIsUp()) << "the line has a delay";
+  EXPECT_THAT(played, testing::ElementsAre("Tavi wave", "Doll reach"));
+
+  PressNext();
+  EXPECT_EQ(endings, 1);
+  story->Skip();
+  story->SkipAll();
+  story->StartNextLine();
+  EXPECT_EQ(endings, 1);
+}
+
+TEST_F(StoryTest, ATapGoesOnAndTheOldVoiceLeavesTheNewLineAlone) {
+  Tell("Left,,0,long,One,reach,,Wand,\nLeft,,0,short,Two,grab,,,\n");
+  RunFor(0.5f);
+  EXPECT_FALSE(Named("Wand")->IsActive());
+  RunFor(1);
+  Tap(Named("Wand"));
+  RunFor(5);
+  EXPECT_FALSE(Named("Wand")->IsActive());
+  EXPECT_EQ(bar->bottomText->GetText(), "Two");
+  EXPECT_TRUE(BarIsUp());
+  EXPECT_TRUE(NextIsOffered());
+}
+
+TEST_F(StoryTest, ALineWithNothingToTapOffersTheNextButton) {
+  Tell("Left,,0,short,No object,reach,,Hat,\nLeft,,0,short,No animation,fly,,Wand,\nLeft,,0,,,grab,,Cap,\n");
+  for (int line = 0; line < 3; ++line) PressNext();
+  EXPECT_EQ(endings, 1);
+  EXPECT_TRUE(Logged("缺少交互对象"));
+  EXPECT_TRUE(Logged("已经创建好"));
+}
+
+TEST_F(StoryTest, ABadDirectionAndOverlappingStartsDoNoHarm) {
+  Tell("Up,,0,short,One,reach,,,\n");
+  story->StartNextLine();
+  RunFor(1);
+  EXPECT_TRUE(Logged("无效的方向名字! Up"));
+  EXPECT_EQ(endings, 0);
+  PressNext();
+  EXPECT_EQ(endings, 1);
+}
+
+TEST_F(StoryTest, ASilentLineWaitsForCodeAndSkipAllEndsFromAnyLine) {
+  Tell("Left,,0,,,reach,,,\nLeft,,0,long,Two,grab,,,\nLeft,,0,short,Three,reach,,,\n");
+  RunFor(5);
+  EXPECT_FALSE(NextIsOffered());
+  story->Skip();
+  RunFor(1);
+  story->SkipAll();
+  RunFor(5);
+  EXPECT_EQ(endings, 1);
+  EXPECT_EQ(story->LinesLeft(), 1);
+  EXPECT_FALSE(BarIsUp() || NextIsOffered());
+}
+
+}  // namespace
+}  // namespace tavi
