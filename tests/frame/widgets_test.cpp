@@ -52,6 +52,16 @@ TEST_F(WidgetsTest, PagesTurnOnAFlickOrPastHalfWay) {
   EXPECT_EQ(arrivals, 6);
 }
 
+TEST_F(WidgetsTest, ACancelledDragGlidesBack) {
+  const Ref<PageView> view = MakePages();
+  Press(Vec2(560, 576));
+  MoveTo(Vec2(260, 576), 5);
+  view->CancelDrag();
+  Release();
+  RunFor(1);
+  EXPECT_TRUE(Near(Named("A")->Position(), Vec3()));
+}
+
 TEST_F(WidgetsTest, ANewPageReplacesTheDotsAndKeepsThePage) {
   const Ref<PageView> view = MakePages();
   Tap(Named("Dots")->Child(2));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/motion/tween.h"
 #include "frame/popups/base_pop_up.h"
+#include "frame/widgets/hand.h"
 
 namespace tavi {
 
@@ -11,10 +11,10 @@ class ParticleSystem;
 class CommonPopup : public BasePopUp {
  public:
   /// The hand drags from start to end, again and again.
-  virtual void ShowHandTip(Vec3 start, Vec3 end, float during);
-  virtual void HideHandTip();
-  virtual void ShowClickTip(Vec3 pos);
-  virtual void HideClickTip() { clickTip->SetActive(false); }
+  virtual void ShowHandTip(Vec3 start, Vec3 end, float during) { Hand::ShowDrag(handTip, start, end, during); }
+  virtual void HideHandTip() { Hand::Hide(handTip); }
+  virtual void ShowClickTip(Vec3 pos) { Hand::ShowAt(clickTip, pos); }
+  virtual void HideClickTip() { Hand::Hide(clickTip); }
   virtual void PlayParticle(Vec3 pos);
 
   Ref<Node> handTip, clickTip;
@@ -22,9 +22,6 @@ class CommonPopup : public BasePopUp {
 
  protected:
   void Created() override;
-
- private:
-  Tween handTipLoop_;
 };
 
 }  // namespace tavi

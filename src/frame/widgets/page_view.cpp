@@ -91,6 +91,11 @@ void PageView::OnEndDrag(PointerEvent& event) {
   if (moved < -needed) PrevPage();
 }
 
+void PageView::CancelDrag() {
+  ScrollView::CancelDrag();
+  GotoPage(currentPage_, true);
+}
+
 void PageView::LateTick() {
   if (dragged_) {
     ScrollView::LateTick();

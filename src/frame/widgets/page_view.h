@@ -27,6 +27,7 @@ class PageView final : public ScrollView, public IPage, public PointerUpHandler,
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;
+  void CancelDrag() override;
   void OnPointerUp(PointerEvent& event) override { OnEndDrag(event); }
   void OnPointerExit(PointerEvent&) override { fingerInside_ = false; }
 
