@@ -9,6 +9,7 @@ namespace {
     NameLayer(kTapLayer, "Taps"),
     NameLayer(kLevelTargetLayer, "LevelTargets"),
     NameLayer(kPopupTargetLayer, "PopupTargets"),
+    NameLayer(kScreenShotLayer, "ScreenShot"),
 };
 
 }  // namespace

@@ -8,5 +8,7 @@ namespace tavi {
 inline constexpr int kTapLayer = 8;
 inline constexpr int kLevelTargetLayer = 9;
 inline constexpr int kPopupTargetLayer = 10;
+/// "ScreenShot": where a ScreenCaptureRect holds its targets while its camera looks.
+inline constexpr int kScreenShotLayer = 11;
 
 }  // namespace tavi
