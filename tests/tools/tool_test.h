@@ -37,6 +37,7 @@ class ToolTest : public GameTest {
   /// Picks something up and holds it over a place, long enough for it to catch up.
   void Carry(Ref<Node> what, Vec2 to) {
     Press(what);
+    Step();  // A sprite takes its grip in the step after the press.
     MoveTo(to, 10);
     Step(20);
     MoveTo(to + Vec2(1, 0));
