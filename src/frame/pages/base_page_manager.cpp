@@ -28,10 +28,12 @@ void BasePageManager::AddPreloadAssets(const std::vector<Asset>& assets) {
   preLoadTextures.insert(preLoadTextures.begin(), assets.begin(), assets.end());
 }
 
+void BasePageManager::LoadEntry(const Asset& entry) {
+  entry.LoadInto(entry.cache ? *cachedSprite : *loadedSprite, entry.cache ? *cachedTexture : *loadedTexture);
+}
+
 Routine BasePageManager::PreloadTextures() {
-  co_await Preload(preLoadTextures, [](const Asset& entry) {
-    entry.LoadInto(entry.cache ? *cachedSprite : *loadedSprite, entry.cache ? *cachedTexture : *loadedTexture);
-  });
+  co_await Preload(preLoadTextures, LoadEntry);
   TexturePreloadComplete();
 }
 

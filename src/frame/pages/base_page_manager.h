@@ -41,6 +41,8 @@ class BasePageManager : public Component {
   std::vector<Ref<DynamicAsset>> dynamicAssets;
 
  protected:
+  static void LoadEntry(const Asset& entry);
+
   virtual void TexturePreloadComplete();
   virtual void DynamicAssetPreloadComplete();
   /// Once both preloads are through.

@@ -1,0 +1,127 @@
+#include "pages/map/map_page_view_controller.h"
+
+#include <algorithm>
+
+#include "bridge/plugin_manager.h"
+#include "engine/motion/particle_system.h"
+#include "engine/motion/tweens.h"
+#include "engine/scene/describe.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/pages/block_layer.h"
+#include "frame/pages/loading.h"
+#include "frame/pages/unlock_manager.h"
+#include "frame/widgets/ui_touch_scale.h"
+#include "levelframe/page/game_page_manager.h"
+#include "pages/map/map_node.h"
+#include "tools/sprite/sprite_layer_input_manager.h"
+
+namespace tavi {
+namespace {
+
+constexpr int kLastLevel = 6;
+constexpr float kZoomedIn = 1.3f;
+constexpr float kWalkSpeed = 2;  // World units a second.
+
+std::string SceneOf(int level) { return "Level" + std::to_string(level <= kLastLevel ? level : 1); }
+
+void PlayAt(Ref<ParticleSystem> effect, Ref<MapNode> where) {
+  effect->node()->SetPosition(where->Anchor()->Position());
+  effect->Play();
+}
+
+void RequestInterstitial() {
+  const Ref<PluginManager> plugins = PluginManager::Instance();
+  plugins->adsPlugin().ShowInterstitialWithLoading();
+  if (plugins->adsPlugin().getDebugMode()) plugins->internalSDk().makeToast("请求全屏广告");
+}
+
+}  // namespace
+
+TAVI_COMPONENT(MapPageViewController, Component) {
+  TAVI_FIELDS(container, roadLvs, sign, par, mapStatusGray, mapStatusUnlocked, mapStatusCurrent, mapStatusClick);
+  TAVI_METHODS(OnClick);
+}
+
+Ref<MapNode> MapPageViewController::NodeOf(int level) const { return roadLvs->Child(level - 1)->Get<MapNode>(); }
+
+void MapPageViewController::Created() {
+  // The stored numbers come from a file, and may be anything.
+  const UnlockManager& progress = UnlockManager::instance();
+  unlockedLv_ = std::clamp(progress.GetUnlockMapLevel(), 1, roadLvs->ChildCount());
+  currentLv_ = std::clamp(progress.currentLv, 1, unlockedLv_);
+
+  sign->SetPosition(NodeOf(currentLv_)->StandPoint()->Position());
+  sign->SetLocalScale(0);
+  for (const Ref<Node>& mapNode : roadLvs->Children()) mapNode->SetLocalScale(0);
+  for (int level = 1; level <= unlockedLv_; ++level) {
+    NodeOf(level)->SetLook(mapStatusUnlocked);
+    NodeOf(level)->SetOpen(true);
+  }
+  container->SetLocalScale(kZoomedIn);
+  Scale(container, 1, 2);
+}
+
+void MapPageViewController::Init() {
+  NodeOf(currentLv_)->SetLook(mapStatusCurrent);
+
+  const auto entry = BasePageManager::sharedData->extract(GamePageManager::kUnlockedMap);
+  const int* won = entry ? std::any_cast<int>(&entry.mapped()) : nullptr;
+  if (!won || *won < 1 || *won > unlockedLv_) return;  // Progress may have been reset since it was won.
+  wonNode_ = NodeOf(*won);
+  wonNode_->SetLook(mapStatusGray);
+  wonNode_->SetOpen(false);
+}
+
+Routine MapPageViewController::ShowAnim() {
+  co_await Seconds(0.7f);
+  for (const Ref<Node>& mapNode : roadLvs->Children()) {
+    Scale(mapNode, 1, 0.5f).SetEase(Ease::OutBack);
+    PlaySound("UI/button_common");
+    co_await Seconds(0.1f);
+  }
+  if (wonNode_) OpenWonNode();
+  NodeOf(unlockedLv_)->Beckon();
+  PlaySound("UI/show");
+  Scale(sign, 1, 0.4f).SetEase(Ease::OutBack);
+}
+
+void MapPageViewController::OpenWonNode() {
+  wonNode_->SetLook(mapStatusUnlocked);
+  wonNode_->SetOpen(true, 1.2f);
+  PlayAt(par.at(0), wonNode_);
+  PlaySound("UI/shiny");
+}
+
+void MapPageViewController::OnClick(const TouchEvent& touch) {
+  const Ref<MapNode> chosen = touch.pointerOnObject->Get<MapNode>();
+  BlockLayer::Show();
+  PlaySound("UI/level_choose");
+  PlayAt(par.at(1), chosen);
+  SquashAndStretch(chosen, Vec3(1), 0.13f, 0.5f);
+  Start(Move(chosen->Level()));
+}
+
+Routine MapPageViewController::Move(int nextLv) {
+  NodeOf(currentLv_)->SetLook(mapStatusUnlocked);
+  while (currentLv_ != nextLv) {
+    currentLv_ += nextLv > currentLv_ ? 1 : -1;
+    const Vec3 stand = NodeOf(currentLv_)->StandPoint()->Position();
+    const float distance = glm::distance(Vec2(stand), Vec2(sign->Position()));
+    // In the map's own space, since it may still be zooming.
+    co_await MoveLocal(sign, sign->Parent()->WorldToLocal(stand), distance / kWalkSpeed).SetEase(Ease::Linear);
+  }
+  NodeOf(currentLv_)->SetLook(mapStatusClick);
+  LoadNextLv();
+}
+
+void MapPageViewController::LoadNextLv() {
+  UnlockManager& progress = UnlockManager::instance();
+  progress.currentLv = currentLv_;
+  progress.SaveCurrentlv();
+
+  Scale(container, kZoomedIn, 3);
+  const Ref<Loading> loading = Loading::Create(SceneOf(currentLv_), 1);
+  if (currentLv_ == 1) loading->OnLoadStart.Add(this, RequestInterstitial);
+}
+
+}  // namespace tavi
