@@ -1,7 +1,8 @@
 #include "pages/home/home_page_manager.h"
 
-#include "bridge/ads_manager.h"
+#include "bridge/ads/ads_manager.h"
 #include "bridge/plugin_manager.h"
+#include "bridge/web_address.h"
 #include "engine/input/input.h"
 #include "engine/motion/particle_system.h"
 #include "engine/motion/skeleton.h"
@@ -68,7 +69,7 @@ void HomePageManager::OnClickPlay() {
   PlaySound("Sounds/Home/change_1");
   btnPlay->InChildren<ParticleSystem>()->Play();
   Loading::Create("StoryPage", 1.2f);
-  AdsManager::Instance()->ShowAds(AdType::Crosspromo);
+  AdsManager::Instance()->ShowAds(AdType::AdTypeCrosspromoAds);
 }
 
 void HomePageManager::OnClickReset() {
@@ -83,7 +84,7 @@ void HomePageManager::OnClickReset() {
 
 void HomePageManager::OnClickRateus() { BasePopUp::Show("RateUsPopUp"); }
 
-void HomePageManager::OnClickPrivacy() const { OpenAddress(androidPrivacyUrl); }
+void HomePageManager::OnClickPrivacy() const { OpenWebAddress(androidPrivacyUrl); }
 
 void HomePageManager::Tick() {
   if (Input::BackPressed() && !Loading::current && !ConfirmPopUpController::instance) AskToQuit();

@@ -1,0 +1,149 @@
+#include "engine/audio/audio_listener.h"
+#include "engine/input/input.h"
+#include "engine/motion/skeleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "frame/Bone2D/armature.h"
+#include "frame/popups/base_pop_up.h"
+#include "frame/popups/dialogs.h"
+#include "pages/home/home_page_manager.h"
+#include "pages/page_test.h"
+#include "platform/headless_platform.h"
+
+namespace tavi {
+namespace {
+
+using testing::ElementsAre;
+
+class HomePageTest : public PageTest {
+ protected:
+  void OpenAndWait() {
+    StartIn("HomePage");
+    ASSERT_TRUE(RunUntil([] { return On<Button>("PlayBtn")->IsEnabled() && ScaleOf("PlayBtn") > 1.05f; }));
+  }
+
+  void Answer(std::string_view button) {
+    RunFor(1.5f);
+    Tap(Named(button));
+    RunFor(1.5f);
+  }
+
+  static bool Shows(std::string_view words) {
+    return std::ranges::any_of(Node::Root().AllInChildren<Text>(),
+                               [words](Ref<Text> text) { return text->GetText().find(words) != std::string::npos; });
+  }
+};
+
+TEST_F(HomePageTest, TheLaunchShowsTheStudioForFiveSecondsAndIgnoresTheBackKey) {
+  StartIn("Launch");
+  RunFor(4.9f);
+  EXPECT_EQ(Scenes::ActiveName(), "LoadingPage");
+  EXPECT_EQ(TimesPlayed("UI/loading"), 1);
+  EXPECT_EQ(On<Bone2D::Armature>("Puffin")->AnimIndex(), 1);
+
+  ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "HomePage"; }, 0.5f));
+  PressBack();
+  EXPECT_FALSE(ConfirmPopUpController::instance);
+  EXPECT_TRUE(Reaches("HomePage", 0.5f));
+  EXPECT_EQ(TimesPlayed("Music/title"), 1);
+}
+
+TEST_F(HomePageTest, TheLaunchClampsAStoredVolumeAndLeavesItStored) {
+  for (const auto [stored, volume] : {std::pair(0, 0.f), std::pair(70, 1.f), std::pair(-3, 0.f)}) {
+    Settings::SetInt("audio", stored);
+    Settings::Save();
+    Restart();
+    StartIn("Launch");
+    RunFor(0.2f);
+    EXPECT_EQ(AudioListener::Volume(), volume);
+    EXPECT_EQ(Settings::GetInt("audio"), stored);
+  }
+}
+
+TEST_F(HomePageTest, PlayComesLastInTheIntroAndOpensTheStory) {
+  StartIn("HomePage");
+  RunFor(3);
+  EXPECT_FALSE(Named("Logo")->IsActive());
+  RunFor(3);
+  EXPECT_EQ(On<Skeleton>("Title")->CurrentAnimation(), "2_standby");
+  EXPECT_EQ(On<Bone2D::Armature>("Letters")->AnimIndex(), 1);
+  EXPECT_THAT(SoundsPlayed(), testing::IsSupersetOf({"Vo/first_page", "Tool/magic", "Vo/logo"}));
+  const std::vector<const char*> corners{"PrivacyBtn", "ResetBtn", "RateBtn", "MoreBtn"};
+  for (const char* button : corners) EXPECT_FALSE(Input::IsOnScreen(PointOf(Named(button)))) << button;
+
+  RunFor(2.45f);
+  for (const char* button : corners) EXPECT_TRUE(Input::IsOnScreen(PointOf(Named(button)))) << button;
+  ASSERT_GT(ScaleOf("PlayBtn"), 0.5f);
+  Tap(Named("PlayBtn"));
+  EXPECT_FALSE(Loading::current) << "it is still growing";
+
+  RunFor(0.5f);
+  Tap(Named("PlayBtn"));
+  Tap(Named("PlayBtn"));
+  EXPECT_TRUE(Reaches("StoryPage"));
+  EXPECT_EQ(TimesPlayed("Sounds/Home/play"), 1);
+}
+
+TEST_F(HomePageTest, TheLogoTakesOneTapAtATime) {
+  OpenAndWait();
+  Tap(Named("Logo"));
+  RunFor(0.1f);
+  EXPECT_GT(ScaleOf("Logo"), 1);
+  Tap(Named("Logo"));
+  RunFor(0.5f);
+  EXPECT_EQ(TimesPlayed("Home/logohit"), 1);
+  EXPECT_EQ(ScaleOf("Logo"), 1);
+  Tap(Named("Logo"));
+  Step();
+  EXPECT_EQ(TimesPlayed("Home/logohit"), 2);
+}
+
+TEST_F(HomePageTest, ResetAsksFirstAndLastsIntoTheNextRun) {
+  StoreProgress(4, 3);
+  OpenAndWait();
+  Tap(Named("ResetBtn"));
+  EXPECT_TRUE(Shows("Reset all progress?"));
+  Answer("NoButton");
+  EXPECT_EQ(UnlockManager::instance().GetUnlockMapLevel(), 4);
+
+  Tap(Named("ResetBtn"));
+  Answer("YesButton");
+  Restart();
+  EXPECT_EQ(Settings::GetInt("UnlockMapLevel"), 1);
+  EXPECT_EQ(Settings::GetInt("CurrentLv"), 1);
+}
+
+TEST_F(HomePageTest, TheBackKeyAsksOnceAndQuitsOnYes) {
+  OpenAndWait();
+  PressBack();
+  PressBack();
+  EXPECT_EQ(Node::Root().AllInChildren<ConfirmPopUpController>().size(), 1u);
+  Answer("NoButton");
+  EXPECT_FALSE(Host().IsQuitting());
+
+  PressBack();
+  Answer("YesButton");
+  EXPECT_TRUE(Host().IsQuitting());
+}
+
+TEST_F(HomePageTest, PrivacyOpensItsAddressOrSaysThatNothingIsCollected) {
+  OpenAndWait();
+  Tap(Named("PrivacyBtn"));
+  RunFor(0.5f);
+  EXPECT_TRUE(Shows("collects nothing"));
+  EXPECT_TRUE(Host().programsStarted.empty());
+
+  On<HomePageManager>("HomePage")->androidPrivacyUrl = "https://example.org/privacy";
+  Tap(Named("PrivacyBtn"));
+  EXPECT_THAT(Host().programsStarted, ElementsAre(testing::Contains("https://example.org/privacy")));
+}
+
+TEST_F(HomePageTest, TheRateButtonOpensItsPopup) {
+  OpenAndWait();
+  Tap(Named("RateBtn"));
+  RunFor(1);
+  EXPECT_TRUE(On<BasePopUp>("RateUsPopUp"));
+}
+
+}  // namespace
+}  // namespace tavi
