@@ -1,7 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/motion/particle_system.h"
 #include "engine/motion/skeleton.h"
-#include "frame/speech/bottom_text.h"
 #include "levelframe/story/level_story_base.h"
 #include "pages/ending/finish_game_view_controller.h"
 #include "pages/ending/finish_ui_controller.h"
@@ -22,7 +21,7 @@ class EndingTest : public PageTest {
   /// Taps the next button's place twice a second, as an eager child does.
   bool TapOnUntil(const std::function<bool()>& done) {
     for (int taps = 0; taps < 300; ++taps) {
-      Tap(On<BottomText>("SubtitleBar")->btnNext);
+      Tap(Named("Next"));
       if (RunUntil(done, 0.5f)) return true;
     }
     return false;

@@ -3,7 +3,6 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
-#include "frame/widgets/drag_hand.h"
 
 namespace tavi {
 
@@ -13,21 +12,6 @@ void StoryUIController::ShowSkipBtn() {
   Scale(btnSkip_, 1, 0.5f).SetDelay(1).SetEase(Ease::OutBack).OnComplete(this, [this] {
     btnSkip_->Get<Image>()->SetTakesHits(true);
   });
-}
-
-void StoryUIController::ShowHandTip(Vec3 startPos, Vec3 endPos, float during) {
-  handLoop_.Kill();
-  handLoop_ = LoopDragHand(handTip, startPos, endPos, during);
-}
-
-void StoryUIController::HideHandTip() {
-  handLoop_.Kill();
-  handTip->SetActive(false);
-}
-
-void StoryUIController::ShowHandClickTip(Vec3 pos) {
-  handClickTip->SetPosition(pos);
-  handClickTip->SetActive(true);
 }
 
 }  // namespace tavi

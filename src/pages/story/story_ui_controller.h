@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/motion/tween.h"
+#include "frame/widgets/hand.h"
 
 namespace tavi {
 
@@ -11,10 +11,10 @@ class StoryUIController final : public Component {
   static Routine ShowUI(float delay) { co_await Seconds(delay); }
   void ShowSkipBtn();
 
-  void ShowHandTip(Vec3 startPos, Vec3 endPos, float during);
-  void HideHandTip();
-  void ShowHandClickTip(Vec3 pos);
-  void HideHandClickTip() { handClickTip->SetActive(false); }
+  void ShowHandTip(Vec3 startPos, Vec3 endPos, float during) { Hand::ShowDrag(handTip, startPos, endPos, during); }
+  void HideHandTip() { Hand::Hide(handTip); }
+  void ShowHandClickTip(Vec3 pos) { Hand::ShowAt(handClickTip, pos); }
+  void HideHandClickTip() { Hand::Hide(handClickTip); }
 
   Ref<Node> handTip, handClickTip;
 
@@ -22,7 +22,6 @@ class StoryUIController final : public Component {
   void Created() override { btnSkip_ = node()->Find("Right_Top_Anchor/btnSkip"); }
 
   Ref<Node> btnSkip_;
-  Tween handLoop_;
 };
 
 }  // namespace tavi
