@@ -1,6 +1,6 @@
 #include "engine/audio/audio_listener.h"
-#include "engine/input/input.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
 #include "engine/motion/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/toggle.h"
@@ -43,8 +43,8 @@ class MapPageTest : public PageTest {
 };
 
 TEST_F(MapPageTest, StoredProgressIsClampedAndLeftAsItWas) {
-  const std::tuple<int, int, const char*> cases[] = {
-      {1, 1, "T-----"}, {4, 2, "oToo--"}, {7, 6, "oooooT"}, {99, 99, "oooooT"}, {0, -5, "T-----"}, {2, 5, "oT----"}};
+  const std::tuple<int, int, const char*> cases[] = {{1, 1, "T-----"},   {4, 2, "oToo--"},  {7, 6, "oooooT"},
+                                                     {99, 99, "oooooT"}, {0, -5, "T-----"}, {2, 5, "oT----"}};
   for (const auto& [unlocked, current, looks] : cases) {
     Restart();
     Open(unlocked, current);
@@ -116,8 +116,8 @@ TEST_F(MapPageTest, ANodeWonBeforeAResetStaysLocked) {
 }
 
 TEST_F(MapPageTest, ItAsksForARatingAfterEveryThirdLevelUntilOneIsGiven) {
-  const std::tuple<int, bool, bool> cases[] = {
-      {0, false, false}, {2, false, false}, {3, false, true}, {4, false, false}, {6, false, true}, {3, true, false}};
+  const std::tuple<int, bool, bool> cases[] = {{0, false, false}, {2, false, false}, {3, false, true},
+                                               {4, false, false}, {6, false, true},  {3, true, false}};
   for (const auto& [finished, rated, asks] : cases) {
     Restart();
     Settings::SetInt("lv_complete_count", finished);

@@ -4,8 +4,8 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/text.h"
-#include "frame/speech/audio_helper.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/speech/audio_helper.h"
 #include "frame/widgets/ui_touch_scale.h"
 
 namespace tavi {
