@@ -8,8 +8,12 @@
 #include "levelframe/indicators/progress_indicator.h"
 #include "levelframe/practice_level.h"
 #include "levelframe/story/level_story_base.h"
+#include "levelframe/ui/wiring.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_tool_complete_check.h"
+#include "tools/foam/foam_clean_tool.h"
+#include "tools/foam/foam_tool.h"
+#include "tools/paint/paint_tool.h"
 
 namespace tavi {
 namespace {
@@ -152,6 +156,21 @@ TEST_F(LevelTest, AToolThatIsLetGoSaysSo) {
   EXPECT_THAT(view->heard, ElementsAre("soap start", "SoapTool", "soap end"));
 }
 
+TEST_F(LevelTest, FoamAndScribbleToolsReportTheirEndButGroupToolsDoNot) {
+  Open();
+  const auto wired = [this](const std::string& type) {
+    const Ref<Node> tool = Make("{name: SoapTool, active: false, " + type + ": {}}");
+    Wiring::ConnectTool(tool, view, {});
+    return tool;
+  };
+  for (const char* type : {"FoamTool", "FoamGroupTool"}) wired(type)->Get<FoamMaker>()->onAddComplete.Raise();
+  wired("FoamCleanTool")->Get<FoamCleanTool>()->onCleanComplete.Raise();
+  for (const char* type : {"ScribbleTool", "ScribbleCleanTool"}) {
+    wired(type)->Get<CheckedPaintTool>()->OnCheckComplete.Raise();
+  }
+  EXPECT_THAT(view->heard, ElementsAre("FoamTool", "FoamCleanTool", "ScribbleTool", "ScribbleCleanTool"));
+}
+
 TEST_F(LevelTest, AnEntranceBlocksInputUntilItEndsOrIsKilled) {
   OpenAndWait();
   const Ref<Node> soap = view->soap;
@@ -214,6 +233,12 @@ TEST_F(LevelTest, TheHomeButtonLeavesAtOnce) {
   OpenAndWait();
   Tap(Named("HomeBtn"));
   EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "HomePage"; }));
+}
+
+TEST_F(LevelTest, TheCameraButtonOpensThePhoto) {
+  OpenAndWait();
+  Tap(Named("CameraBtn"));
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("PhotoPopUp")); }, 3));
 }
 
 TEST_F(LevelTest, TheMapButtonAsksFirst) {

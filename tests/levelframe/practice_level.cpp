@@ -66,7 +66,7 @@ TAVI_COMPONENT(GameViewController, BaseGameViewController) {
   TAVI_FIELDS(soap, towel, drops, progress);
   TAVI_METHODS(OnToolWaterClick, OnToolSoapHover, OnToolRoomClick, OnToolTowelHover, OnToolMouthClick, OnChangeClothes,
                OnClickFinish, OnClothesConfirmed, OnToolMilkClick, OnToolSleepClick, OnToolSoapStart, OnToolsStart,
-               OnToolSoapEnd);
+               OnToolSoapEnd, OnSoapComplete);
 }
 
 Routine GameViewController::ShowStory() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/type_info.h"
 #include "levelframe/page/level_page_manager.h"
 #include "support/game_test.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -33,6 +34,7 @@ class GameViewController final : public BaseGameViewController {
 
   void OnToolSoapStart() { heard.push_back("soap start"); }
   void OnToolsStart(Ref<CollisionTriggerTool> tool);
+  void OnSoapComplete(Ref<Component> tool) { heard.push_back(tool->Type()->name); }
   void OnToolSoapEnd() { heard.push_back("soap end"); }
 
   Ref<CollisionTriggerTool> soap, towel;

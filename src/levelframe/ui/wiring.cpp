@@ -7,6 +7,9 @@
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/tool_icon_button.h"
 #include "tools/drag/ui_tool_complete_check.h"
+#include "tools/foam/foam_clean_tool.h"
+#include "tools/foam/foam_tool.h"
+#include "tools/paint/paint_tool.h"
 
 namespace tavi::Wiring {
 namespace {
@@ -50,6 +53,11 @@ void ConnectTool(Ref<Node> tool, Ref<Node> view, Ref<Node> handTip) {
     Relay(trigger->onHoverCollisionsEvt, view, onTool + "Hover", trigger);
     Relay(trigger->onHoverOutCollisionsEvt, view, onTool + "HoverOut", trigger, Receiver::Optional);
   }
+
+  const std::string onComplete = "On" + name + "Complete";
+  if (const auto foam = tool->Get<FoamTool>()) Relay(foam->onAddComplete, view, onComplete, foam);
+  if (const auto rinse = tool->Get<FoamCleanTool>()) Relay(rinse->onCleanComplete, view, onComplete, rinse);
+  if (const auto scribble = tool->Get<CheckedPaintTool>()) Relay(scribble->OnCheckComplete, view, onComplete, scribble);
 }
 
 void ConnectIcons(Ref<Node> group, Ref<Node> view, Ref<Node> secondBar) {
