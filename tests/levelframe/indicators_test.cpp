@@ -14,9 +14,10 @@ class ProgressTest : public GameTest {
   float Fill() const { return bar->progress->FillAmount(); }
   bool Shown() const { return bar->background->node()->IsActive(); }
 
-  Ref<ProgressIndicator> bar = Make("{use: ProgressBar, ProgressIndicator: {text: Percent}, children: [{name: Percent, Text: {}}]}",
-                                    Make("Canvas: {}"))
-                                   ->Get<ProgressIndicator>();
+  Ref<ProgressIndicator> bar =
+      Make("{use: ProgressBar, ProgressIndicator: {text: Percent}, children: [{name: Percent, Text: {}}]}",
+           Make("Canvas: {}"))
+          ->Get<ProgressIndicator>();
 };
 
 TEST_F(ProgressTest, CreepsUpNeverFallsAndRetiresAFullKey) {

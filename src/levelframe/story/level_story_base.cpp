@@ -44,8 +44,8 @@ void LevelStoryBase::Created() {
   if (!bottomText) bottomText = AudioHelper::Instance()->bottomText;
   mainArmature = InChildren<Bone2D::Armature>();
   mainSkAnimation = InChildren<Skeleton>();
-  std::ranges::copy(AllInChildren<Bone2D::Armature>(), std::back_inserter(characters_));
-  std::ranges::copy(AllInChildren<Skeleton>(), std::back_inserter(characters_));
+  for (const Ref<Rig> rig : AllInChildren<Bone2D::Armature>()) characters_.push_back({rig, {}});
+  for (const Ref<Rig> rig : AllInChildren<Skeleton>()) characters_.push_back({rig, {}});
   ReadData();
 }
 
@@ -132,13 +132,14 @@ Routine LevelStoryBase::Speak(Line line) {
 
 bool LevelStoryBase::CanBeTapped(const Line& line) const {
   const auto object = interactions_.find(line.interaction);
-  const auto plays = [&](Ref<Rig> character) { return character && character->data->FindClip(line.animation); };
+  const auto plays = [&](const Character& who) { return who.rig && who.rig->data->FindClip(line.animation); };
   return object != interactions_.end() && object->second && std::ranges::any_of(characters_, plays);
 }
 
 void LevelStoryBase::CheckRoleAnimation(const Line& line) {
-  for (const Ref<Rig> character : characters_) {
-    if (!character || !Stage(*character, line.animation)) continue;
+  for (Character& member : characters_) {
+    if (!Stage(member, line.animation)) continue;
+    const Ref<Rig> character = member.rig;
     OnPlayAnimationCallBack.Raise(character, line.animation);
     const Callback<> end = AfterAnimation(character, line);
     if (const Ref<Skeleton> skeleton = character.As<Skeleton>()) {
@@ -152,13 +153,12 @@ void LevelStoryBase::CheckRoleAnimation(const Line& line) {
   DelayCall(0.5f, [this, role = line.role] { bottomText->headIcon->SetSprite(headIcons_[role]); });
 }
 
-/// Shows a character that has the animation, hides one that lacks it, and tells which it was.
-bool LevelStoryBase::Stage(Rig& character, const std::string& animation) {
-  if (character.Clips().empty()) return false;
-  Node& body = *character.node();
-  const Vec3 scale = scales_.try_emplace(&character, body.LocalScale()).first->second;
-  const bool plays = character.data->FindClip(animation) != nullptr;
-  body.SetLocalScale(plays ? scale : Vec3(0));
+bool LevelStoryBase::Stage(Character& character, const std::string& animation) {
+  if (!character.rig || character.rig->Clips().empty()) return false;
+  Node& body = *character.rig->node();
+  if (!character.scale) character.scale = body.LocalScale();
+  const bool plays = character.rig->data->FindClip(animation) != nullptr;
+  body.SetLocalScale(plays ? *character.scale : Vec3(0));
   if (plays) body.SetActive(true);
   return plays;
 }

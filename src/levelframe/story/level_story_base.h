@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,16 +74,21 @@ class LevelStoryBase : public Component {
   void LeaveLine();
 
  private:
+  struct Character {
+    Ref<Rig> rig;
+    std::optional<Vec3> scale;  // As it was at the first line.
+  };
+
+  /// Shows a character that has the animation, hides one that lacks it, and tells which it was.
+  static bool Stage(Character& character, const std::string& animation);
   void SetUpInteraction(const std::string& name);
   Routine Speak(Line line);
-  bool Stage(Rig& character, const std::string& animation);
   Callback<> AfterAnimation(Ref<Rig> character, const Line& line);
   void OfferInteraction(const std::string& name);
   bool CanBeTapped(const Line& line) const;
 
   std::deque<Line> lines_;
-  std::vector<Ref<Rig>> characters_;
-  std::map<const Rig*, Vec3> scales_;
+  std::vector<Character> characters_;
   SpriteMap headIcons_;
   std::map<std::string, Ref<Node>> interactions_;
   int turn_ = 0;  // Changes whenever a line begins or is left, which makes that line's callbacks stale.
