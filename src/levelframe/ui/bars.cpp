@@ -78,6 +78,10 @@ Tween BaseGameUIController::HideFirstBar() {
   return SlideFirstBarOut(0);
 }
 
+bool BaseGameUIController::IsFirstBarIn() const {
+  return firstBar && firstBar->IsActive() && firstBar->AnchoredPosition().x > 0 && !IsTweening(firstBar);
+}
+
 Tween BaseGameUIController::SlideFirstBarOut(float delay) {
   KillTweens(firstBar);
   return MoveAnchoredX(firstBar, barHidePosX, kSlideTime)

@@ -20,6 +20,8 @@ class BaseGameUIController : public Component {
 
   Tween ShowFirstBar();
   Tween HideFirstBar();
+  /// On the screen, and at rest.
+  bool IsFirstBarIn() const;
 
   /// Swaps the first bar for the second, showing one group of icons. Input is blocked until the bar is in.
   void ShowSecondBar(Ref<Node> group);
@@ -91,7 +93,6 @@ class BaseGameUIController : public Component {
   void OfferStep(Ref<Node> button, Callback<> action);
 
   Ref<Node> secondContent_;
-  Tween handLoop_;
 };
 
 /// The UI of the five playable levels.

@@ -1,6 +1,6 @@
 #include "engine/motion/tweens.h"
 #include "engine/physics/collider.h"
-#include "engine/ui/image.h"
+#include "frame/widgets/hand.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/ui/base_game_ui_controller.h"
@@ -22,27 +22,10 @@ void PopIn(Ref<Node> button) {
 }  // namespace
 
 void BaseGameUIController::ShowHandTip(Vec3 start, Vec3 end, float moveTime) {
-  if (!handTip) return;
-  HideHandTip();
-  handTip->SetActive(true);
-  handTip->SetPosition(start);
-  handTip->SetAsLastSibling();
-  const Ref<Image> hand = handTip->InChildren<Image>();
-  hand->color = Color::White();
-  handLoop_ = Sequence()
-                  .Then(Fade(hand, 1, 0.2f))
-                  .Then(Move(handTip, end, moveTime).SetEase(Ease::OutSine))
-                  .Then(Fade(hand, 0, 0.2f))
-                  .Pause(0.2f)
-                  .SetLoops(kForever);
+  Hand::ShowDrag(handTip, start, end, moveTime);
 }
 
-void BaseGameUIController::HideHandTip() {
-  if (!handTip) return;
-  handLoop_.Kill();
-  KillTweens(handTip);
-  handTip->SetActive(false);
-}
+void BaseGameUIController::HideHandTip() { Hand::Hide(handTip); }
 
 void BaseGameUIController::ShowDragToolHandTip(Vec3 toolPosition) {
   ShowHandTip(toolPosition, toolPosition + Vec3(2, 0, 0), 0.7f);
@@ -54,16 +37,9 @@ void BaseGameUIController::ShowCollisionTriggerToolHandTip(Ref<Node> tool) {
   ShowHandTip(tool->Position(), trigger->colliders.front()->node()->Position(), 3);
 }
 
-void BaseGameUIController::ShowHandClickTip(Vec3 position) {
-  if (!handClickTip) return;
-  handClickTip->SetAsLastSibling();
-  handClickTip->SetPosition(position);
-  handClickTip->SetActive(true);
-}
+void BaseGameUIController::ShowHandClickTip(Vec3 position) { Hand::ShowAt(handClickTip, position); }
 
-void BaseGameUIController::HideHandClickTip() {
-  if (handClickTip) handClickTip->SetActive(false);
-}
+void BaseGameUIController::HideHandClickTip() { Hand::Hide(handClickTip); }
 
 void BaseGameUIController::ShowNextStepBtn(Callback<> action) {
   if (!IsHidden(btnNext)) return;

@@ -29,6 +29,11 @@ void SendStarTo(Ref<Node> tool) {
   Move(star, tool->Position() + Vec3(0.2f, 0, 0), 0.5f).SetDelay(0.5f).OnComplete(star, [star] { Destroy(star); });
 }
 
+Ref<Node> DragHand() {
+  const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
+  return ui ? ui->handTip : nullptr;
+}
+
 }  // namespace
 
 TAVI_COMPONENT(BaseGameViewController, BaseView) {
@@ -50,6 +55,7 @@ void BaseGameViewController::Begin() {
 void BaseGameViewController::SetToolDone(Ref<Node> tool) { Start(CelebrateStep(tool)); }
 
 Routine BaseGameViewController::CelebrateStep(Ref<Node> tool) {
+  ++celebrations_;
   PlaySound("UI/shiny");
   if (const Ref<CollisionTriggerTool> trigger = tool->Get<CollisionTriggerTool>()) trigger->SetDragEnable(false);
   SetTakesHits(tool, false);
@@ -63,11 +69,23 @@ Routine BaseGameViewController::CelebrateStep(Ref<Node> tool) {
 
   tool->Send("OnComplete");
   SetTakesHits(tool, true);
+  --celebrations_;
   CountSteps();
 }
 
+int BaseGameViewController::StepsDone() const {
+  return static_cast<int>(std::ranges::count_if(checkTools, &UIToolCompleteCheck::Complete));
+}
+
+bool BaseGameViewController::AwaitsNextStep() const {
+  const auto next = std::ranges::find_if_not(checkTools, &UIToolCompleteCheck::Complete);
+  if (celebrations_ > 0 || next == checkTools.end() || !(*next)->touchEnable) return false;
+  const Ref<CanvasDrag> drag = (*next)->Get<CanvasDrag>();
+  return !drag || drag->IsEnabled();
+}
+
 void BaseGameViewController::CountSteps() {
-  const auto done = std::ranges::count_if(checkTools, [](auto mark) { return mark->Complete(); });
+  const int done = StepsDone();
   if (done == kStepCount) {
     if (!std::exchange(allToolsDone_, true)) OnAllToolsDone();
   } else if (useToolInOrder && done < std::ssize(checkTools)) {
@@ -77,51 +95,15 @@ void BaseGameViewController::CountSteps() {
 
 void BaseGameViewController::OnGameDone() { GamePageManager::gamePageInstance->SetLevelComplete(); }
 
-void BaseGameViewController::PlayTool(std::string_view name, float delay) {
-  PlaySound("Tool/" + std::string(name), delay);
-}
-
-void BaseGameViewController::PlayVo(std::string_view name) { PlaySound("Vo/" + std::string(name)); }
-
-void BaseGameViewController::PlayRubbing(std::string_view sound) {
-  if (sound.empty() || !std::exchange(canPlay, false)) return;
-  AudioManager::Instance()->PlaySoundEffectWithCallBack(sound, 1, 0, {this, [this] { canPlay = true; }});
-}
-
 Tween BaseGameViewController::ObsDomoveInAndWait(Ref<Node> tool, const Entrance& entrance) {
   const Tween slide = ToolMotion::SlideIn(tool, entrance.delay, entrance.punch);
   BlockLayer::ShowDuring(slide, this);
-  return ThenPoint(slide, tool, entrance.aim);
+  return ThenPoint(slide, tool, entrance.aim, DragHand());
 }
 
 Tween BaseGameViewController::ToolJumpIn(Ref<Node> tool, const Entrance& entrance) {
   BlockLayer::ShowFor(entrance.delay + 0.9f);
-  return ThenPoint(ToolMotion::JumpIn(tool, entrance.delay), tool, entrance.aim);
-}
-
-Tween BaseGameViewController::ThenPoint(Tween arrival, Ref<Node> tool, Aim aim) {
-  return arrival.OnComplete(this, [tool, aim] {
-    const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
-    if (const std::optional<Vec3> point = aim.Point(); point && ui) ui->ShowHandTip(tool->Position(), *point, 0.5f);
-  });
-}
-
-Completion BaseGameViewController::OnWipeHover(Ref<CollisionTriggerTool> tool, Color& picture, const Wipe& wipe) {
-  PlayRubbing(wipe.sound);
-  picture.a += wipe.speed * Time::Delta();
-  wipe.onStep();
-
-  Completion end;
-  const bool appearing = wipe.speed > 0;
-  if (appearing ? picture.a < 0.9f : picture.a > 0.1f) return end;
-  picture = appearing ? Color::White() : Color::Clear();
-  tool->SetDragEnable(false);
-  if (wipe.moveAway) {
-    DoMoveAway(tool).OnComplete(end.Trigger());
-  } else {
-    end.Trigger()();
-  }
-  return end;
+  return ThenPoint(ToolMotion::JumpIn(tool, entrance.delay), tool, entrance.aim, DragHand());
 }
 
 Tween BaseGameViewController::DoFadeSlotColor(Ref<Bone2D::Slot> slot, Color to, float seconds) {

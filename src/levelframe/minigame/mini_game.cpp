@@ -1,0 +1,179 @@
+#include "levelframe/minigame/mini_game.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/describe.h"
+#include "engine/ui/canvas_group.h"
+#include "frame/audio/audio_manager.h"
+
+namespace tavi {
+namespace {
+
+Ref<Node> Require(const Node& parent, std::string_view path) {
+  if (const Ref<Node> found = parent.Find(path)) return found;
+  throw std::out_of_range(parent.Path() + " has no \"" + std::string(path) + "\"");
+}
+
+/// A tool caught on its way in would take that spot for its home, and the step that waits for it would never go on.
+Tween Untouchable(Ref<Node> tool, Tween arrival) {
+  const Ref<CanvasGroup> group = tool->GetOrAdd<CanvasGroup>();
+  group->hit = false;
+  return arrival.OnSettled(group, [group] { group->hit = true; });
+}
+
+void ScaleArrow(Ref<Collider> target, float scale) {
+  if (const Ref<Node> arrow = target->node()->Find("UIArrow")) arrow->SetLocalScale(scale);
+}
+
+}  // namespace
+
+TAVI_COMPONENT(MiniGame, BasePopUp) {
+  TAVI_FIELDS(bg, bottom, handTip, handClickTip, tip, progress, par);
+  TAVI_METHODS(ShowArrow, HideArrow, ShowYoYoTip, HideYoyo, HideHandTip, HideHandClickTip);
+}
+
+// Opening and closing
+
+void MiniGame::OnShow() {
+  BasePopUp::OnShow();
+  Start(Intro());
+}
+
+void MiniGame::DelayFinish(Callback<> hook, float hookDelay) {
+  if (closing_) return;
+  Start(CloseAsWon());
+  After(hookDelay, std::move(hook));
+}
+
+Routine MiniGame::CloseAsWon() {
+  BlockLayer::ShowFor(1.1f);
+  co_await Seconds(1);
+  isFinish = true;
+  Close();
+}
+
+void MiniGame::Close() {
+  if (!std::exchange(closing_, true)) BasePopUp::Close();
+}
+
+void MiniGame::OnClose() {
+  if (!isFinish) OnGivenUp();
+}
+
+Ref<Node> MiniGame::InBottom(std::string_view path) const { return Require(*bottom, path); }
+
+Ref<Node> MiniGame::InBg(std::string_view path) const { return Require(*bg, path); }
+
+// Tools
+
+Tween MiniGame::ObsDomoveInAndWait(Ref<Node> tool, const Entrance& entrance) {
+  PlaySound("UI/bowl_in", entrance.delay + 0.2f);
+  const Tween slide = Untouchable(tool, ToolMotion::SlideIn(tool, entrance.delay, entrance.punch));
+  return ThenPoint(slide, tool, entrance.aim, handTip);
+}
+
+Tween MiniGame::ToolJumpIn(Ref<Node> tool, const Entrance& entrance) {
+  BlockLayer::ShowFor(entrance.delay + 0.9f);
+  PlaySound("UI/bowl_in", entrance.delay + 0.3f);
+  const Ref<BaseGameUIController> ui = LevelView::UI();
+  return ThenPoint(ToolMotion::JumpIn(tool, entrance.delay), tool, entrance.aim, ui ? ui->handTip : nullptr);
+}
+
+Routine MiniGame::BringIn(Ref<Node> parked) {
+  parked->SetActive(true);
+  PlaySound("UI/bowl_in");
+  co_await Untouchable(parked, MoveLocalX(parked, 0, 0.5f));
+  for (const Ref<CanvasDrag> drag : parked->AllInChildren<CanvasDrag>()) drag->SetEnabled(true);
+  if (const Ref<CollisionTriggerTool> tool = parked->InChildren<CollisionTriggerTool>()) ShowWayToTarget(tool);
+}
+
+Routine MiniGame::OnToolMoveHover(Ref<CollisionTriggerTool> tool, HoverPose pose) {
+  HideArrow(tool);
+  co_await ToolMotion::MoveOntoTarget(tool, pose);
+}
+
+Routine MiniGame::SendHome(Ref<CollisionTriggerTool> tool, float during) {
+  tool->SetDragEnable(false);
+  tool->drager()->BackPosition(DragBackEffect::TweenPosition, during);
+  co_await Seconds(during);
+  tool->SetDragEnable(true);
+}
+
+Tween MiniGame::DoMoveAway(Ref<Node> tool) {
+  if (const Ref<CollisionTriggerTool> trigger = tool->Get<CollisionTriggerTool>()) HideArrow(trigger);
+  return ToolMotion::MoveAway(tool).OnComplete(tool, [tool, x = tool->Position().x] {
+    tool->SetActive(false);
+    const Vec3 outside = tool->Position();
+    tool->SetPosition({x, outside.y, outside.z});
+  });
+}
+
+// Hints
+
+void MiniGame::ShowHandTip(Aim from, Aim to, float during) {
+  Hand::ShowDrag(handTip, from.Point().value(), to.Point().value(), during);
+}
+
+void MiniGame::ShowWayToTarget(Ref<CollisionTriggerTool> tool, int target) {
+  ShowHandTip(tool, tool->colliders.at(target));
+}
+
+void MiniGame::ShowYoyoHandTip(Aim from, Aim to, Swing swing) {
+  Hand::ShowSwing(handTip, from.Point().value(), to.Point().value(), swing);
+}
+
+void MiniGame::ShowHandClickTip(Aim place) { Hand::ShowAt(handClickTip, place.Point().value()); }
+
+void MiniGame::ShowYoyoTip(Aim place, float reach, int legs) {
+  const Vec3 middle = place.Point().value();
+  const Vec3 side{reach, 0, 0};
+  Hand::ShowSwing(tip, middle - side, middle + side, {.legs = legs, .ease = Ease::OutQuad});
+}
+
+void MiniGame::ShowYoYoTip(Ref<CollisionTriggerTool> tool) {
+  const auto target = std::ranges::find_if(tool->colliders, &Ref<Collider>::operator bool);
+  target == tool->colliders.end() ? HideYoyo() : ShowYoyoTip(*target, 0.5f, 5);
+}
+
+void MiniGame::ShowArrow(Ref<CollisionTriggerTool> tool) {
+  for (const Ref<Collider> target : tool->colliders) {
+    if (target && NeedsArrow(target)) ScaleArrow(target, 1);
+  }
+}
+
+void MiniGame::HideArrow(Ref<CollisionTriggerTool> tool) {
+  for (const Ref<Collider> target : tool->colliders) {
+    if (target) ScaleArrow(target, 0);
+  }
+}
+
+Ref<ParticleSystem> MiniGame::ProgressSparkle() const { return progress->handle->InChildren<ParticleSystem>(); }
+
+void MiniGame::ShowProgress(float value) {
+  progress->node()->SetLocalScale(1);
+  progress->SetValue(value);
+  ProgressSparkle()->Play();
+}
+
+void MiniGame::HideProgress() {
+  progress->node()->SetLocalScale(0);
+  ProgressSparkle()->Stop();
+}
+
+// Success
+
+void MiniGame::PlayMagicLoop() {
+  if (const Ref<LevelView> level = LevelView::Current()) level->PlayMagicLoop();
+}
+
+void MiniGame::OnGoodTaviMusic() {
+  if (const Ref<LevelView> level = LevelView::Current()) level->OnGoodTaviMusic();
+}
+
+void MiniGame::Celebrate(int effect, Aim place) const {
+  PlayAt(par.at(effect), place);
+  PlayMagicLoop();
+}
+
+}  // namespace tavi

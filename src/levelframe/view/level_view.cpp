@@ -1,0 +1,126 @@
+#include "levelframe/view/level_view.h"
+
+#include "engine/motion/skeleton.h"
+#include "engine/scene/describe.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/pages/block_layer.h"
+#include "levelframe/page/game_page_manager.h"
+#include "levelframe/story/level_story_base.h"
+
+namespace tavi {
+namespace {
+
+constexpr int kMagicSounds = 10;
+constexpr float kCoverTime = 0.7f;
+
+void ScaleArrows(const CollisionTriggerTool& tool, float scale) {
+  for (const Ref<Collider> target : tool.colliders) {
+    if (const Ref<Node> arrow = target ? target->node()->Find("Arrow") : nullptr) arrow->SetLocalScale(scale);
+  }
+}
+
+void SetShown(Ref<Node> stage, bool shown, const StageSwap& swap) {
+  if (!stage) return;
+  swap.deactivate ? stage->SetActive(shown) : stage->SetLocalScale(shown ? 1 : 0);
+}
+
+}  // namespace
+
+TAVI_COMPONENT(LevelView, BaseGameViewController) {
+  TAVI_FIELDS(gaming, sceneTools, tools, pars, mask, currentStage, bgMusic_Tool, bgMusic_FinishStory);
+  TAVI_FIELDS(goodfMusic, goodffMusic, goodTaviMusic, awards);
+  TAVI_METHODS(ShowArrow, HideArrow, OkAll, PlayMagicLoop, OnGoodfMusic, OnGoodffMusic, OnGoodTaviMusic);
+}
+
+Ref<LevelView> LevelView::Current() { return GamePageManager::CurrentView().As<LevelView>(); }
+
+Ref<BaseGameUIController> LevelView::UI() { return GamePageManager::CurrentUI(); }
+
+// Hints
+
+void LevelView::ShowHandTip(Aim from, Aim to, float during) {
+  UI()->ShowHandTip(from.Point().value(), to.Point().value(), during);
+}
+
+void LevelView::ShowYoyoHandTip(Aim from, Aim to, Swing swing) {
+  Hand::ShowSwing(UI()->handTip, from.Point().value(), to.Point().value(), swing);
+}
+
+void LevelView::HideHandTip() { UI()->HideHandTip(); }
+
+void LevelView::ShowHandClickTip(Aim place) { UI()->ShowHandClickTip(place.Point().value()); }
+
+void LevelView::HideHandClickTip() { UI()->HideHandClickTip(); }
+
+void LevelView::ShowArrow(Ref<CollisionTriggerTool> tool) { ScaleArrows(*tool, 1); }
+
+void LevelView::HideArrow(Ref<CollisionTriggerTool> tool) { ScaleArrows(*tool, 0); }
+
+// Steps
+
+Ref<CollisionTriggerTool> LevelView::SceneTool(std::string_view name) const {
+  return sceneTools->Find(name)->Get<CollisionTriggerTool>();
+}
+
+Routine LevelView::ShowStage(Ref<Node> stage, StageSwap swap) {
+  const BlockLayer::Hold blocker;
+  mask->node()->SetAsLastSibling();
+  mask->node()->SetActive(true);
+  mask->color.a = 0;
+  co_await Fade(mask, 1, kCoverTime);
+
+  SetShown(std::exchange(currentStage, stage), false, swap);
+  SetShown(stage, true, swap);
+  swap.onCovered();
+  co_await Fade(mask, 0, kCoverTime);
+  mask->node()->SetActive(false);
+}
+
+void LevelView::EndStep(int step) {
+  ShowFirstBar();
+  SetToolDone(tools.at(step));
+}
+
+void LevelView::OkAll() {
+  for (const Ref<CanvasDrag> tool : tools) SetToolDone(tool);
+}
+
+void LevelView::PlayMagicLoop() {
+  PlaySound("Magic/magic" + std::to_string(magicIndex_ + 1));
+  magicIndex_ = (magicIndex_ + 1) % kMagicSounds;
+}
+
+// Stories
+
+Routine LevelView::Tell(Ref<LevelStoryBase> story) {
+  After(0.2f, [story] {
+    if (story && story->mainSkAnimation) story->mainSkAnimation->SetTimeScale(1);
+  });
+  co_await story->PlayThrough();
+}
+
+Routine LevelView::PlayStartStory() {
+  PlaySound("UI/RopeSwing");
+  co_await Tell(startStory);
+  AudioManager::Instance()->PlayBgMusic(bgMusic_Tool);
+  gaming->SetLocalScale(1);
+}
+
+Routine LevelView::WindDown() {
+  co_await Seconds(1.5f);
+  HideFirstBar();
+  co_await Seconds(0.5f);
+  AudioManager::Instance()->PlayBgMusic(bgMusic_FinishStory);
+}
+
+Routine LevelView::PlayFinishStory() {
+  const Ref<Node> page = finishStory;
+  page->SetLocalScale(1);
+  if (page->ChildCount() > 0) {
+    finishStory->SetEnabled(true);
+    co_await Tell(finishStory);
+  }
+  OnGameDone();
+}
+
+}  // namespace tavi

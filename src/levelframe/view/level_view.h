@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/motion/particle_system.h"
+#include "engine/ui/graphic.h"
+#include "frame/widgets/hand.h"
+#include "levelframe/ui/base_game_ui_controller.h"
+#include "levelframe/view/base_game_view_controller.h"
+#include "levelframe/view/praise.h"
+#include "tools/drag/collision_trigger_tool.h"
+
+namespace tavi {
+
+/// How one stage takes the place of another.
+struct StageSwap {
+  Callback<> onCovered;     ///< At the swap itself, while nothing can be seen.
+  bool deactivate = false;  ///< Stages are switched off and on, not scaled to 0 and 1.
+};
+
+/// The base of the five levels' views: their hints, praise, stories and what their scenes have in common. A level adds
+/// its steps, ShowStory and StartFinishStory.
+class LevelView : public BaseGameViewController {
+ public:
+  /// The present page's; empty outside a level.
+  static Ref<LevelView> Current();
+  static Ref<BaseGameUIController> UI();
+
+  // Hints, in the hands of the level's UI.
+
+  static void ShowHandTip(Aim from, Aim to, float during = Hand::kDragTime);
+  /// The same hand, rubbing to and fro.
+  static void ShowYoyoHandTip(Aim from, Aim to, Swing swing = {});
+  static void HideHandTip();
+  static void ShowHandClickTip(Aim place);
+  static void HideHandClickTip();
+  /// For a tool's start and end events: the child "Arrow" of each of its targets that has one.
+  void ShowArrow(Ref<CollisionTriggerTool> tool);
+  void HideArrow(Ref<CollisionTriggerTool> tool);
+
+  // Steps
+
+  static Tween ShowFirstBar() { return UI()->ShowFirstBar(); }
+  static Tween HideFirstBar() { return UI()->HideFirstBar(); }
+  /// The tool of that name under `sceneTools`.
+  Ref<CollisionTriggerTool> SceneTool(std::string_view name) const;
+  /// Swaps the stage behind `mask`, with input blocked.
+  Routine ShowStage(Ref<Node> stage, StageSwap swap = {});
+  /// Brings the first bar back and marks `tools[step]` done.
+  void EndStep(int step);
+  /// Marks all five done.
+  void OkAll();
+
+  // Praise
+
+  /// The next of ten chimes, for any small success.
+  void PlayMagicLoop();
+  /// These three share `goodMusicIndex`.
+  void OnGoodfMusic() { goodfMusic.Say(goodMusicIndex); }
+  void OnGoodffMusic() { goodffMusic.Say(goodMusicIndex); }
+  void OnGoodTaviMusic() { goodTaviMusic.Say(goodMusicIndex); }
+  /// For a choice of costume or the like.
+  void PlayAward() { awards.Say(awardNum_); }
+
+  Ref<Node> gaming;      ///< The play area, at scale 0 until the start story ends.
+  Ref<Node> sceneTools;  ///< Holds the tools that the steps bring in.
+  /// Those of the first bar, in the steps' order.
+  std::vector<Ref<CanvasDrag>> tools;
+  std::vector<Ref<ParticleSystem>> pars;
+  Ref<Graphic> mask;
+  Ref<Node> currentStage;
+  /// Without one, the music goes on as it is.
+  AudioClip bgMusic_Tool, bgMusic_FinishStory;
+  Praise goodfMusic, goodffMusic, goodTaviMusic, awards;
+
+ protected:
+  /// For ShowStory: plays the start story to its end, and then shows the play area, to its music.
+  Routine PlayStartStory();
+  /// For StartFinishStory: a moment after the last step, the first bar leaves and the music changes.
+  Routine WindDown();
+  /// Shows the finish story, plays it and completes the level. An empty story is passed over.
+  Routine PlayFinishStory();
+
+  int goodMusicIndex = 0;
+
+ private:
+  Routine Tell(Ref<LevelStoryBase> story);
+
+  int magicIndex_ = 0;
+  int awardNum_ = 0;
+};
+
+}  // namespace tavi

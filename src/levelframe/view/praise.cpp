@@ -1,0 +1,16 @@
+#include "levelframe/view/praise.h"
+
+#include "engine/core/random.h"
+#include "frame/audio/audio_manager.h"
+
+namespace tavi {
+
+void Praise::Say(int& calls) const {
+  ++calls;
+  if (lines.empty() || (everyOther && calls % 2 == 0)) return;
+  const int count = static_cast<int>(lines.size());
+  const int turn = everyOther ? calls / 2 : calls;
+  PlaySound(lines[atRandom ? Random::Range(0, count) : turn % count]);
+}
+
+}  // namespace tavi
