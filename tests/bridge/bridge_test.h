@@ -24,7 +24,7 @@ class BridgeTest : public GameTest {
 
   void Launch() {
     StartIn("Launch");
-    DefineScene("Page", "{index: 2, children: [{name: Canvas, tag: Canvas, Canvas: {}}]}");
+    DefineScene("Page", "{index: 2, children: [{name: Canvas, tag: Canvas, Canvas: {sortingOrder: 10}}]}");
     Scenes::LoadNow("Page");
   }
 

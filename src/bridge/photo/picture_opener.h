@@ -10,6 +10,8 @@ namespace tavi {
 class PictureOpener final : public Component {
  public:
   void OpenPhoto();
+  /// `sprite` is the postcard's picture.
+  void OpenPostcard(const std::string& sprite);
 };
 
 }  // namespace tavi
