@@ -18,7 +18,14 @@ std::string Pixels::EncodePng() const {
 }
 
 std::string Pixels::EncodeJpeg(int quality) const {
-  return data.empty() ? "" : GraphicsBackend::Current().GetCodec().EncodeJpeg(*this, quality);
+  if (data.empty()) return "";
+  Pixels onWhite = *this;
+  onWhite.Premultiply();
+  for (Rgba& pixel : onWhite.data) {
+    const int white = 255 - pixel.a;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b, &pixel.a}) *channel += white;
+  }
+  return GraphicsBackend::Current().GetCodec().EncodeJpeg(onWhite, quality);
 }
 
 void Pixels::Premultiply() {

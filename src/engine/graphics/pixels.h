@@ -35,7 +35,7 @@ struct Pixels {
 
   /// Reads a PNG or a JPEG; nothing when the bytes are neither.
   static std::optional<Pixels> Decode(std::string_view bytes);
-  /// Both give no bytes for an empty picture.
+  /// Both give no bytes for an empty picture. In a JPEG, what is transparent lies on white.
   std::string EncodePng() const;
   std::string EncodeJpeg(int quality) const;
 
