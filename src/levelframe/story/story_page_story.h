@@ -8,6 +8,8 @@ namespace tavi::StoryPage1 {
 class LevelStartStory : public LevelStoryBase {
  public:
   void StartStory() override;
+  /// Plays the next line without that wait.
+  void ShowArmature() { StartNextLine(); }
 
  protected:
   void OnStoryFinish() override;

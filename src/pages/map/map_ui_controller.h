@@ -9,6 +9,8 @@ class Toggle;
 /// The map's buttons, which drop in from above the screen.
 class MapUIController final : public Component {
  public:
+  /// The scene parks them, so there is nothing to set up.
+  void Init() {}
   Routine ShowUI();
 
   Ref<Toggle> btnSound;  ///< On means that the sound is off.

@@ -7,7 +7,8 @@ namespace tavi {
 /// The story page's canvas: a skip button and the two hands that show a drag and a tap. Places are in the world.
 class StoryUIController final : public Component {
  public:
-  /// The page has nothing to bring in, so this only waits.
+  /// The page has nothing to set up or to bring in, so ShowUI only waits.
+  void Init() {}
   static Routine ShowUI(float delay) { co_await Seconds(delay); }
   void ShowSkipBtn();
 

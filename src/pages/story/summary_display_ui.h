@@ -19,6 +19,7 @@ class SummaryDisplayUI final : public Component {
   /// The captions at once.
   void ShowText() { Start(PlayCaptions()); }
   void Skip();
+  RoutineHandle DelayCall(float delay, std::function<void()> callback) { return After(delay, std::move(callback)); }
 
   std::string startSoundPath;
   std::string soundPath;      ///< The first caption's voice is this followed by 1.
