@@ -84,6 +84,18 @@ TEST_F(HomePageTest, PlayComesLastInTheIntroAndOpensTheStory) {
   EXPECT_EQ(TimesPlayed("Sounds/Home/play"), 1);
 }
 
+TEST_F(HomePageTest, WithDemoAdsItHasTheBannerAndPlayShowsTheCrosspromo) {
+  StartIn("HomePage", /*demoAds=*/true);
+  RunFor(10);
+  EXPECT_GT(Host().BannerHeight(), 0);
+  Tap(Named("PlayBtn"));
+  ASSERT_TRUE(Reaches("StoryPage"));
+  EXPECT_EQ(Input::Modal(), Named("DemoCrosspromo"));
+  EXPECT_EQ(AudioListener::Volume(), 0);
+  Answer("Cancel");
+  EXPECT_EQ(AudioListener::Volume(), 1);
+}
+
 TEST_F(HomePageTest, TheLogoTakesOneTapAtATime) {
   OpenAndWait();
   Tap(Named("Logo"));

@@ -40,9 +40,13 @@ template <class T>
 class SoleInstance {
  public:
   static const T& getInstance() {
-    static const T instance{};
+    static const T instance;
     return instance;
   }
+
+ private:
+  friend T;
+  SoleInstance() = default;
 };
 
 }  // namespace tavi
