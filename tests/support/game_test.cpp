@@ -7,9 +7,7 @@
 #include "app/start.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
-#include "engine/input/input.h"
 #include "engine/scene/loader.h"
 #include "platform/headless_platform.h"
 
@@ -56,55 +54,7 @@ void GameTest::StartIn(const std::string& scene, bool demoAds) {
   ASSERT_TRUE(StartGame(*engine_, {.scene = scene, .demoAds = demoAds}));
 }
 
-void GameTest::Step(int steps) {
-  for (int i = 0; i < steps; ++i) engine_->Step();
-}
-
-void GameTest::RunFor(float seconds) { Step(Time::StepsFor(seconds)); }
-
-bool GameTest::RunUntil(const std::function<bool()>& condition, float limit) {
-  for (int left = Time::StepsFor(limit); left > 0 && !condition(); --left) Step();
-  return condition();
-}
-
-void GameTest::Press(Vec2 point) {
-  Input::PostPress(point);
-  Step();
-}
-
-void GameTest::MoveTo(Vec2 point, int steps) {
-  const Vec2 from = Input::DevicePointer().position;
-  for (int left = steps - 1; left >= 0; --left) {
-    Input::PostMove(Lerp(point, from, static_cast<float>(left) / static_cast<float>(steps)));
-    Step();
-  }
-}
-
-void GameTest::Release() {
-  Input::PostRelease();
-  Step();
-}
-
-void GameTest::Tap(Vec2 point) {
-  Press(point);
-  Release();
-}
-
-void GameTest::Drag(Vec2 from, Vec2 to, int steps) {
-  Press(from);
-  MoveTo(to, steps);
-  Release();
-}
-
-void GameTest::PressBack() {
-  Input::PostBack();
-  Step();
-}
-
-Vec2 GameTest::PointOf(Ref<Node> node) {
-  const Rect seen = Camera::MainView().area;
-  return (node->WorldRect().Center() - seen.Min()) / seen.Size() * Vec2(kScreenWidth, kScreenHeight);
-}
+void GameTest::StepEngine() { engine_->Step(); }
 
 std::vector<std::string>& GameTest::SoundsPlayed() { return platform_->soundsPlayed; }
 

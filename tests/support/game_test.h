@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "playtest/gestures.h"
 #include "support/snapshot.h"
 
 namespace tavi {
@@ -19,31 +20,10 @@ class HeadlessPlatform;
 /// A fresh world for each test, on the headless platform, with the baked assets and an empty data folder.
 /// A warning or error that the test does not take with Logged() fails it.
 /// The fixture is an Object, so `this` can own a callback.
-class GameTest : public testing::Test, public Object {
+class GameTest : public testing::Test, public Object, public Gestures {
  protected:
   GameTest();
   ~GameTest() override;
-
-  void Step(int steps = 1);
-  void RunFor(float seconds);
-  /// Steps until the condition holds; false if it has not after `limit` seconds.
-  bool RunUntil(const std::function<bool()>& condition, float limit = 30);
-
-  // The pointer, in screen points. Each of these runs the steps that it takes.
-
-  void Press(Vec2 point);
-  /// In one step, or evenly over several.
-  void MoveTo(Vec2 point, int steps = 1);
-  void Release();
-  void Tap(Vec2 point);
-  void Drag(Vec2 from, Vec2 to, int steps = 10);
-  void Press(Ref<Node> node) { Press(PointOf(node)); }
-  void MoveTo(Ref<Node> node, int steps = 1) { MoveTo(PointOf(node), steps); }
-  void Tap(Ref<Node> node) { Tap(PointOf(node)); }
-  void Drag(Ref<Node> from, Ref<Node> to, int steps = 10) { Drag(PointOf(from), PointOf(to), steps); }
-  void PressBack();
-  /// The screen point of the middle of a node's rectangle, or of its position if it has none.
-  static Vec2 PointOf(Ref<Node> node);
 
   /// The screen as it is now. Nothing is drawn in a test that asks for no picture.
   static Snapshot Screenshot();
@@ -77,6 +57,8 @@ class GameTest : public testing::Test, public Object {
   testing::AssertionResult Logged(std::string_view text);
 
  private:
+  void StepEngine() override;
+
   std::vector<std::string> complaints_;
   Log::Sink formerSink_;
   std::unique_ptr<HeadlessPlatform> platform_;

@@ -39,6 +39,7 @@ class Store {
   }
 
   std::map<std::string, int, std::less<>> values;
+  Event<std::string, int> onSet;
 
  private:
   bool ReadLines(const std::string& text) {
@@ -76,8 +77,13 @@ int GetInt(std::string_view key, int fallback) {
   return found == store->values.end() ? fallback : found->second;
 }
 
-void SetInt(std::string_view key, int value) { store->values[std::string(key)] = value; }
+void SetInt(std::string_view key, int value) {
+  store->values[std::string(key)] = value;
+  store->onSet.Raise(std::string(key), value);
+}
 
 void Save() { store->Save(); }
+
+Event<std::string, int>& OnSet() { return store->onSet; }
 
 }  // namespace tavi::Settings

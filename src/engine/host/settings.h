@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/scene/event.h"
 
 /// Integers that outlast a run, kept in the data folder as lines of `key=value`.
 /// A damaged file gives a warning, keeps its readable keys and is set aside.
@@ -13,5 +16,7 @@ int GetInt(std::string_view key, int fallback = 0);
 void SetInt(std::string_view key, int value);
 /// When the folder cannot be written it warns, the first time, and the game plays on.
 void Save();
+/// Raised by every SetInt.
+Event<std::string, int>& OnSet();
 
 }  // namespace tavi::Settings

@@ -27,11 +27,15 @@ bool Graphic::TakesHits() const {
   return false;
 }
 
-bool Graphic::Covers(Vec2 worldPoint) const {
-  if (node()->ToWorld().Collapsed()) return false;
+Rect Graphic::HitRect() const {
+  if (node()->ToWorld().Collapsed()) return {};
   const Rect rect = node()->LocalRect();
   const Vec2 least = minHitSize / kPixelsPerUnit / node()->WorldScale();
-  const Rect area = Rect::Around(rect.Center(), glm::max(rect.Size(), least) + hitPadding * 2.f);
+  return Rect::Around(rect.Center(), glm::max(rect.Size(), least) + hitPadding * 2.f);
+}
+
+bool Graphic::Covers(Vec2 worldPoint) const {
+  const Rect area = HitRect();
   return area.width > 0 && area.height > 0 && area.Contains(node()->ToWorld().Inverse().Point(worldPoint));
 }
 

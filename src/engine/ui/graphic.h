@@ -13,6 +13,8 @@ class Graphic : public Drawable {
   /// control: its node or one above has a pointer handler, and no graphic on the way there is switched off.
   bool TakesHits() const;
   void SetTakesHits(bool takes) { hit = takes; }
+  /// Where it takes hits, in its node's units.
+  Rect HitRect() const;
   bool Covers(Vec2 worldPoint) const;
 
   std::optional<bool> hit;

@@ -71,7 +71,7 @@ Routine Loading::PlayIntro() {
 Routine Loading::LeaveOldScene() {
   *prevSceneName = Scenes::ActiveName();
   Messenger::Clear();
-  co_await Scenes::Load("LoadingPage");
+  co_await Scenes::Load(kSceneBetween);
   co_await EndOfFrame();
   co_await EndOfFrame();
   co_await Seconds(3);

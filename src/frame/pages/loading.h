@@ -14,6 +14,9 @@ class Image;
 /// The overlay that every scene switch goes through. It stays up until the new page has preloaded and removes it.
 class Loading final : public Component {
  public:
+  /// The empty scene that stands between any two others.
+  static constexpr const char* kSceneBetween = "LoadingPage";
+
   /// While a switch is under way this gives its overlay, and the request is dropped.
   static Ref<Loading> Create(std::string nextScene, float delay = 0);
 

@@ -22,6 +22,8 @@ class MiniGame : public BasePopUp, public Stagehand {
  public:
   /// A second call does nothing.
   void Close() override;
+  /// True from the moment it closes itself.
+  bool IsWon() const { return isFinish; }
 
   // Finding things. An unknown path is an error.
 

@@ -1,0 +1,94 @@
+#include "playtest/goal.h"
+
+#include <algorithm>
+
+#include "app/start.h"
+#include "engine/scene/scenes.h"
+#include "frame/pages/loading.h"
+#include "levelframe/minigame/mini_game.h"
+#include "tools/drag/ui_tool_complete_check.h"
+
+namespace tavi::playtest {
+namespace {
+
+bool HasArrivedFrom(const std::string& scene) {
+  return !Loading::current && Scenes::ActiveName() != scene && Scenes::ActiveName() != Loading::kSceneBetween;
+}
+
+/// The last level is completed, and the page after it is up.
+class LevelsGoal final : public Goal {
+  Verdict Pursue(const Sight&, const Referee& referee) override {
+    const std::string last = SceneOfLevel(lastLevel);
+    return referee.WasCompleted(last) && HasArrivedFrom(last) ? Verdict::Reached : Verdict::Play;
+  }
+};
+
+/// The page has led to another.
+class PageGoal final : public Goal {
+  Verdict Pursue(const Sight&, const Referee&) override {
+    return HasArrivedFrom(firstScene) ? Verdict::Reached : Verdict::Play;
+  }
+};
+
+/// A dialog is closed, or a mini-game won. One that is given up is opened again.
+class PopupGoal final : public Goal {
+ public:
+  PopupGoal(std::string name, bool overLevel) : name_(std::move(name)), overLevel_(overLevel) {}
+
+ private:
+  void Watch() override {
+    if (!popup_) return;
+    const Ref<MiniGame> game = popup_->Get<MiniGame>();
+    done_ = !game || game->IsWon();
+    lastSeen_ = Time::RealNow();
+  }
+
+  Verdict Pursue(const Sight& sight, const Referee&) override {
+    constexpr float kAftermath = 3;  // For what it sets off as it closes.
+    if (popup_ || sight.Find(Role::Dismiss)) return Verdict::Play;
+    if (done_) return Time::RealNow() - lastSeen_ < kAftermath ? Verdict::Wait : Verdict::Reached;
+    if (!IsPageIdle(sight)) return Verdict::Play;
+    popup_ = OpenPopup(name_);
+    return Verdict::Wait;
+  }
+
+  Ref<Node> Explored() const override { return popup_ && !popup_->Get<MiniGame>() ? popup_ : nullptr; }
+
+  /// A level is idle while its first bar offers a tool.
+  bool IsPageIdle(const Sight& sight) const {
+    const auto isOffer = [this](const Control& control) {
+      return control.role == Role::Play && (!overLevel_ || control.node->Get<UIToolCompleteCheck>());
+    };
+    return Scenes::ActiveName() == firstScene && std::ranges::any_of(sight.controls, isOffer);
+  }
+
+  std::string name_;
+  bool overLevel_;
+  Ref<Node> popup_;
+  bool done_ = false;
+  float lastSeen_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Goal> Goal::WholeGame() {
+  auto goal = std::make_unique<LevelsGoal>();
+  goal->firstScene = StartOptions::kLaunchScene;
+  goal->lastLevel = kClosingLevel;
+  return goal;
+}
+
+std::unique_ptr<Goal> Goal::Of(const Entry& entry) {
+  std::unique_ptr<Goal> goal;
+  if (entry.kind == Entry::Kind::Popup) {
+    goal = std::make_unique<PopupGoal>(entry.name, entry.level > 0);
+    goal->firstScene = entry.level > 0 ? SceneOfLevel(entry.level) : "MapPage";
+  } else {
+    goal = entry.level > 0 ? std::unique_ptr<Goal>(std::make_unique<LevelsGoal>()) : std::make_unique<PageGoal>();
+    goal->firstScene = entry.name;
+  }
+  goal->firstLevel = goal->lastLevel = std::max(entry.level, 1);
+  return goal;
+}
+
+}  // namespace tavi::playtest

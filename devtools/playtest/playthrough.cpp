@@ -1,0 +1,175 @@
+#include "playtest/playthrough.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/host/settings.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "frame/pages/loading.h"
+#include "frame/pages/unlock_manager.h"
+#include "pages/map/map_node.h"
+#include "playtest/stall_report.h"
+
+namespace tavi::playtest {
+namespace {
+
+constexpr int kStepsBetweenLooks = 12;
+constexpr float kPatience = 90;          // Game seconds without news that make a stall.
+constexpr float kLongestRun = 3 * 3600;  // Beyond this it is going round in circles.
+constexpr std::size_t kGesturesKept = 15;
+
+}  // namespace
+
+Playthrough::Playthrough(std::unique_ptr<Goal> goal, Options options)
+    : goal_(std::move(goal)),
+      options_(std::move(options)),
+      referee_([this](Log::Level, std::string_view message) { Trace("log", message); }),
+      player_(*this, options_.seed + 1),
+      toddler_(*this, ~options_.seed) {
+  if (!options_.shotsFolder.empty()) album_.emplace(options_.shotsFolder);
+  if (!options_.traceFile.empty()) trace_.open(options_.traceFile);
+  if (!trace_) throw std::runtime_error("cannot write " + options_.traceFile);
+}
+
+void Playthrough::Play() {
+  try {
+    PlayToGoal();
+  } catch (const Failure&) {
+    if (album_) album_->Close();
+    throw;
+  }
+  Pose("the end");
+  if (album_) album_->Close();
+  launch_.reset();
+  referee_.JudgeLog();
+}
+
+bool Playthrough::SaveScreen(const std::filesystem::path& file) const {
+  if (launch_) SavePng(Graphics::CaptureScreen(), file);
+  return launch_.has_value();
+}
+
+void Playthrough::PlayToGoal() {
+  Start(goal_->firstScene, goal_->firstLevel);
+  while (TakeTurn()) {
+    Step(kStepsBetweenLooks);
+    if (launch_->platform.IsQuitting()) Start(StartOptions::kLaunchScene, 1);
+  }
+}
+
+/// False at the goal.
+bool Playthrough::TakeTurn() {
+  const Sight sight = See();
+  player_.Notice(sight);
+  const Goal::Verdict verdict = goal_->Pursue(sight, referee_);
+  if (verdict != Goal::Verdict::Play) return verdict == Goal::Verdict::Wait;
+  CheckProgress(sight);
+
+  if (!Scenes::Exists(SceneOfLevel(NextLevel())) && !Loading::current && Node::Root().InChildren<MapNode>()) {
+    if (NextLevel() == kClosingLevel) throw Failure("there is no scene " + SceneOfLevel(kClosingLevel));
+    if (player_.SecondsWithoutNews() < 3) return true;
+    goal_->lastLevel = kClosingLevel;
+    Start(StartOptions::kLaunchScene, kClosingLevel);
+    return true;
+  }
+  // When things look stuck the toddler keeps out, so that a stall is the game's fault and no detour hides it.
+  const bool mashes = options_.mash && player_.SecondsWithoutNews() < kPatience / 6;
+  if (!(mashes && toddler_.Act(sight))) player_.Act(sight, goal_->Explored());
+  return true;
+}
+
+void Playthrough::Start(const std::string& scene, int unlockedLevel) {
+  launch_.reset();
+  Trace("start", scene);
+  launch_.emplace(dataFolder_.Path());
+  Settings::OnSet().Add(
+      this, [this](const std::string& key, int value) { Trace("setting", fmt::format("{}={}", key, value)); });
+  Scenes::OnLoaded().Add(this, [this](const std::string& name) { Trace("scene", name); });
+  UnlockManager::instance().SetMapLevel(unlockedLevel);
+  const bool started =
+      options_.startGame(launch_->engine, {.scene = scene, .demoAds = options_.ads, .seed = options_.seed});
+  referee_.JudgeLog();
+  if (!started) throw Failure("the game did not start");
+}
+
+int Playthrough::NextLevel() const { return std::min(UnlockManager::instance().GetUnlockMapLevel(), goal_->lastLevel); }
+
+bool Playthrough::IsAstray(Ref<Node> node) const {
+  const Ref<MapNode> place = node->Get<MapNode>();
+  return place && (place->Level() != NextLevel() || !Scenes::Exists(SceneOfLevel(place->Level())));
+}
+
+void Playthrough::CheckProgress(const Sight& sight) const {
+  if (player_.SecondsWithoutNews() > kPatience) {
+    throw Failure(fmt::format("stuck: nothing new for {} s{}", kPatience, StallReport(sight)));
+  }
+  if (Now() > kLongestRun) throw Failure("going round in circles" + StallReport(sight));
+}
+
+void Playthrough::StepEngine() {
+  const Stats::Clock::time_point start = Stats::Clock::now();
+  launch_->engine.Step();
+  if (options_.draw) Draw();
+  stats_.AddStep(Stats::Clock::now() - start);
+  ++steps_;
+
+  Record();
+  referee_.Judge();
+  goal_->Watch();
+  player_.Watch();
+}
+
+void Playthrough::Draw() {
+  if (!launch_->screen) launch_->screen = RenderTexture::Create(kScreenWidth, kScreenHeight);
+  Graphics::LoadSlice();
+  launch_->screen->Clear();
+  Camera::Main()->Render(*launch_->screen);
+  stats_.AddDrawing(Graphics::DrawCallCount());
+  launch_->screen->ReadPixels({0, 0, 1, 1});  // Waits for the driver, which would otherwise only queue the work.
+}
+
+/// Traces this step's sounds, and takes a picture near the end of each spoken line.
+void Playthrough::Record() {
+  for (const std::string& name : std::exchange(launch_->platform.soundsPlayed, {})) {
+    Trace("sound", name);
+    const Manifest::Sound& sound = Assets::Index().sounds.at(name);
+    if (sound.kind == Manifest::Sound::Kind::Voice) duePoses_.emplace_back(Now() + sound.seconds * 0.9f, name);
+  }
+  for (; !duePoses_.empty() && duePoses_.front().first <= Now(); duePoses_.pop_front()) Pose(duePoses_.front().second);
+}
+
+void Playthrough::Trace(std::string_view kind, std::string_view what) {
+  if (trace_.is_open()) trace_ << fmt::format("{:8.2f} {:8}{}\n", Now(), kind, what);
+}
+
+Sight Playthrough::See() {
+  Sight sight = Look();
+  if (sight.miniGame) referee_.NoticeMiniGame(sight.miniGame);
+  std::erase_if(sight.controls, [this](const Control& control) { return IsAstray(control.node); });
+  return sight;
+}
+
+bool Playthrough::MayPress(Vec2 point) const {
+  return std::ranges::none_of(Physics::OverlapPoint(ToWorld(point)),
+                              [this](Ref<Collider> hit) { return IsAstray(hit); });
+}
+
+void Playthrough::Announce(const std::string& gesture) {
+  Trace("gesture", gesture);
+  lastGestures_.push_back(fmt::format("{:8.2f} {}", Now(), gesture));
+  if (lastGestures_.size() > kGesturesKept) lastGestures_.pop_front();
+}
+
+void Playthrough::Pose(const std::string& caption) {
+  constexpr float kLeastGap = 0.7f;
+  if (!album_ || Now() - lastShot_ < kLeastGap) return;
+  lastShot_ = Now();
+  album_->Shoot(fmt::format("{} {}", Scenes::ActiveName(), caption));
+}
+
+}  // namespace tavi::playtest
