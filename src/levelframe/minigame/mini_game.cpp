@@ -80,12 +80,26 @@ Tween MiniGame::ToolJumpIn(Ref<Node> tool, const Entrance& entrance) {
   return ThenPoint(ToolMotion::JumpIn(tool, entrance.delay), tool, entrance.aim, ui ? ui->handTip : nullptr);
 }
 
-Routine MiniGame::BringIn(Ref<Node> parked) {
+Tween MiniGame::Unpark(Ref<Node> parked, float x) {
   parked->SetActive(true);
   PlaySound("UI/bowl_in");
-  co_await Untouchable(parked, MoveLocalX(parked, 0, 0.5f));
-  for (const Ref<CanvasDrag> drag : parked->AllInChildren<CanvasDrag>()) drag->SetEnabled(true);
-  if (const Ref<CollisionTriggerTool> tool = parked->InChildren<CollisionTriggerTool>()) ShowWayToTarget(tool);
+  return Untouchable(parked, MoveLocalX(parked, x, 0.5f));
+}
+
+Routine MiniGame::BringIn(Ref<Node> parked) {
+  co_await Unpark(parked);
+  Offer(parked);
+}
+
+void MiniGame::Offer(Ref<Node> tools) {
+  for (const Ref<CanvasDrag> drag : tools->AllInChildren<CanvasDrag>()) {
+    drag->SetEnabled(true);
+    drag->SetCanDrag(true);
+    drag->OnTweenOverAction.Add(this, [this, drag] {
+      if (!handTip->IsActive()) PointAtNext(drag);
+    });
+  }
+  PointAtNext(tools);
 }
 
 Routine MiniGame::OnToolMoveHover(Ref<CollisionTriggerTool> tool, HoverPose pose) {
@@ -117,6 +131,13 @@ void MiniGame::ShowHandTip(Aim from, Aim to, float during) {
 
 void MiniGame::ShowWayToTarget(Ref<CollisionTriggerTool> tool, int target) {
   ShowHandTip(tool, tool->colliders.at(target));
+}
+
+void MiniGame::PointAtNext(Ref<Node> tools) {
+  for (const Ref<CollisionTriggerTool> tool : tools->AllInChildren<CollisionTriggerTool>()) {
+    if (!tool->drager()->CanBePickedUp() || tool->drager()->IsHeld()) continue;
+    if (const auto targets = tool->LiveTargets(); !targets.empty()) return ShowHandTip(tool, targets.front());
+  }
 }
 
 void MiniGame::ShowYoyoHandTip(Aim from, Aim to, Swing swing) {
@@ -159,6 +180,24 @@ void MiniGame::ShowProgress(float value) {
 void MiniGame::HideProgress() {
   progress->node()->SetLocalScale(0);
   ProgressSparkle()->Stop();
+}
+
+void MiniGame::Say(std::vector<std::string> lines) {
+  speech_.Stop();
+  if (voice_) voice_->Stop();
+  speech_ = Start(Speak(std::move(lines)));
+}
+
+Routine MiniGame::Speak(std::vector<std::string> lines) {
+  for (const std::string& line : lines) {
+    if (closing_) co_return;
+    voice_ = AudioManager::Instance()->PlaySoundEffect("Vo/" + line);
+    while (voice_ && voice_->IsPlaying()) co_await NextFrame();
+  }
+}
+
+void MiniGame::React(Ref<Bone2D::Armature> onlooker, std::string_view animation) {
+  onlooker->PlayAnimation(animation, {onlooker, [onlooker] { onlooker->PlayAnimation("idle", 1); }}, 1);
 }
 
 // Success

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/slider.h"
+#include "frame/Bone2D/armature.h"
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
 #include "frame/widgets/hand.h"
@@ -37,9 +40,13 @@ class MiniGame : public BasePopUp, public Stagehand {
   Tween ObsDomoveInAndWait(Ref<Node> tool, const Entrance& entrance = {});
   /// The same with a jump, and with input blocked. The hand that follows is the level's.
   Tween ToolJumpIn(Ref<Node> tool, const Entrance& entrance = {});
-  /// For a tool or a group that is parked beside the screen: slides it to local x 0, enables the drags on and under
-  /// it, and shows the way from the first tool to its first target.
+  /// Activates what is parked beside the screen, and slides it to that local x.
+  static Tween Unpark(Ref<Node> parked, float x = 0);
+  /// Unparks a tool or a group of tools, and offers it.
   Routine BringIn(Ref<Node> parked);
+  /// Lets the tools on and under the node be dragged, and shows the way from the first. The hand comes back whenever
+  /// one of them is let go with its work undone.
+  void Offer(Ref<Node> tools);
   /// Takes a tool out of the child's hand, moves it to its current target and then turns it. Its arrows go.
   Routine OnToolMoveHover(Ref<CollisionTriggerTool> tool, HoverPose pose = {});
   /// Takes a tool out of the child's hand and lets it glide home, where it can be dragged again.
@@ -52,6 +59,8 @@ class MiniGame : public BasePopUp, public Stagehand {
   void ShowHandTip(Aim from, Aim to, float during = Hand::kDragTime);
   /// From a tool to one of its `colliders`.
   void ShowWayToTarget(Ref<CollisionTriggerTool> tool, int target = 0);
+  /// From the first tool on or under the node that waits to be picked up, to the first target that it still has.
+  void PointAtNext(Ref<Node> tools);
   /// The same hand, rubbing to and fro.
   void ShowYoyoHandTip(Aim from, Aim to, Swing swing = {});
   void HideHandTip() { Hand::Hide(handTip); }
@@ -71,6 +80,11 @@ class MiniGame : public BasePopUp, public Stagehand {
   /// Shows `progress` at that value, with its handle sparkling.
   void ShowProgress(float value);
   void HideProgress();
+
+  /// Speaks these lines of "Vo/" in turn. A later call cuts them short, so that a quick child never hears two at once.
+  void Say(std::vector<std::string> lines);
+  /// An onlooker plays the animation, and then goes back to "idle".
+  static void React(Ref<Bone2D::Armature> onlooker, std::string_view animation = "cheer");
 
   // Success. Outside a level there is neither chime nor praise.
 
@@ -112,9 +126,12 @@ class MiniGame : public BasePopUp, public Stagehand {
 
  private:
   Routine CloseAsWon();
+  Routine Speak(std::vector<std::string> lines);
   Ref<ParticleSystem> ProgressSparkle() const;
 
   bool closing_ = false;
+  RoutineHandle speech_;
+  Ref<AudioSource> voice_;
 };
 
 }  // namespace tavi
