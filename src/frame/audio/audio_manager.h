@@ -77,4 +77,7 @@ inline void PlaySound(std::string_view path, float delay = 0) {
   AudioManager::Instance()->PlaySoundEffect(path, 1, delay);
 }
 
+/// Silences everything but the background music.
+inline void StopSounds() { AudioManager::Instance()->StopAll(); }
+
 }  // namespace tavi

@@ -90,6 +90,7 @@ void BaseGameViewController::CountSteps() {
     if (!std::exchange(allToolsDone_, true)) OnAllToolsDone();
   } else if (useToolInOrder && done < std::ssize(checkTools)) {
     checkTools[done]->SetTouchEnable(true);
+    OnStepUnlocked(done);
   }
 }
 

@@ -64,6 +64,8 @@ class BaseGameViewController : public BaseView, public Stagehand {
 
   void Created() override;
   void Begin() override;
+  /// A finished step has unlocked this one, counted from 0.
+  virtual void OnStepUnlocked(int /*step*/) {}
   /// Runs once.
   virtual void OnAllToolsDone() { Start(StartFinishStory()); }
   /// Plays the finish story, and ends by calling OnGameDone.

@@ -6,6 +6,8 @@
 #include "frame/pages/block_layer.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/story/level_story_base.h"
+#include "levelframe/view/voice.h"
+#include "tools/sprite/sprite_touch.h"
 
 namespace tavi {
 namespace {
@@ -27,9 +29,9 @@ void SetShown(Ref<Node> stage, bool shown, const StageSwap& swap) {
 }  // namespace
 
 TAVI_COMPONENT(LevelView, BaseGameViewController) {
-  TAVI_FIELDS(gaming, sceneTools, tools, pars, mask, currentStage, bgMusic_Tool, bgMusic_FinishStory);
+  TAVI_FIELDS(gaming, sceneTools, tools, stepVoices, pars, mask, currentStage, bgMusic_Tool, bgMusic_FinishStory);
   TAVI_FIELDS(goodfMusic, goodffMusic, goodTaviMusic, awards);
-  TAVI_METHODS(ShowArrow, HideArrow, OkAll, PlayMagicLoop, OnGoodfMusic, OnGoodffMusic, OnGoodTaviMusic);
+  TAVI_METHODS(OnToolsEnd, ShowArrow, HideArrow, OkAll, PlayMagicLoop, OnGoodfMusic, OnGoodffMusic, OnGoodTaviMusic);
 }
 
 Ref<LevelView> LevelView::Current() { return GamePageManager::CurrentView().As<LevelView>(); }
@@ -51,6 +53,25 @@ void LevelView::HideHandTip() { UI()->HideHandTip(); }
 void LevelView::ShowHandClickTip(Aim place) { UI()->ShowHandClickTip(place.Point().value()); }
 
 void LevelView::HideHandClickTip() { UI()->HideHandClickTip(); }
+
+void LevelView::OfferTap(Ref<SpriteTouch> touch) {
+  touch->node()->SetActive(true);
+  touch->SetEnabled(true);
+  ShowHandClickTip(touch);
+}
+
+void LevelView::TakeTap(Ref<SpriteTouch> touch) {
+  touch->SetEnabled(false);
+  HideHandClickTip();
+}
+
+Routine LevelView::OnToolsEnd(Ref<CollisionTriggerTool> tool) {
+  if (!tool) co_return;
+  const Ref<CanvasDrag> drag = tool->drager();
+  co_await Seconds(drag->backDuring + 0.1f);
+  if (!drag || !drag->CanBePickedUp() || drag->IsHeld() || tool->LiveTargets().empty()) co_return;
+  ShowHandTip(tool, tool->LiveTargets().front());
+}
 
 void LevelView::ShowArrow(Ref<CollisionTriggerTool> tool) { ScaleArrows(*tool, 1); }
 
@@ -79,6 +100,10 @@ Routine LevelView::ShowStage(Ref<Node> stage, StageSwap swap) {
 void LevelView::EndStep(int step) {
   ShowFirstBar();
   SetToolDone(tools.at(step));
+}
+
+void LevelView::OnStepUnlocked(int step) {
+  if (step < std::ssize(stepVoices)) Voice::SayNext(stepVoices[step]);
 }
 
 void LevelView::OkAll() {

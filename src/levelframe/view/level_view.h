@@ -14,6 +14,8 @@
 
 namespace tavi {
 
+class SpriteTouch;
+
 /// How one stage takes the place of another.
 struct StageSwap {
   Callback<> onCovered;     ///< At the swap itself, while nothing can be seen.
@@ -36,6 +38,11 @@ class LevelView : public BaseGameViewController {
   static void HideHandTip();
   static void ShowHandClickTip(Aim place);
   static void HideHandClickTip();
+  /// Lets something be tapped, and points at it; and the other way round.
+  static void OfferTap(Ref<SpriteTouch> touch);
+  static void TakeTap(Ref<SpriteTouch> touch);
+  /// A tool that is let go before its work is done gets its hand back, once it is home.
+  Routine OnToolsEnd(Ref<CollisionTriggerTool> tool);
   /// For a tool's start and end events: the child "Arrow" of each of its targets that has one.
   void ShowArrow(Ref<CollisionTriggerTool> tool);
   void HideArrow(Ref<CollisionTriggerTool> tool);
@@ -68,6 +75,8 @@ class LevelView : public BaseGameViewController {
   Ref<Node> sceneTools;  ///< Holds the tools that the steps bring in.
   /// Those of the first bar, in the steps' order.
   std::vector<Ref<CanvasDrag>> tools;
+  /// For each of them, the line that asks the child to press it: "Vo/…". The level itself says the first.
+  std::vector<std::string> stepVoices;
   std::vector<Ref<ParticleSystem>> pars;
   Ref<Graphic> mask;
   Ref<Node> currentStage;
@@ -76,6 +85,8 @@ class LevelView : public BaseGameViewController {
   Praise goodfMusic, goodffMusic, goodTaviMusic, awards;
 
  protected:
+  /// Says the step's line.
+  void OnStepUnlocked(int step) override;
   /// For ShowStory: plays the start story to its end, and then shows the play area, to its music.
   Routine PlayStartStory();
   /// For StartFinishStory: a moment after the last step, the first bar leaves and the music changes.

@@ -1,7 +1,7 @@
 #include "levelframe/view/praise.h"
 
 #include "engine/core/random.h"
-#include "frame/audio/audio_manager.h"
+#include "levelframe/view/voice.h"
 
 namespace tavi {
 
@@ -10,7 +10,7 @@ void Praise::Say(int& calls) const {
   if (lines.empty() || (everyOther && calls % 2 == 0)) return;
   const int count = static_cast<int>(lines.size());
   const int turn = everyOther ? calls / 2 : calls;
-  PlaySound(lines[atRandom ? Random::Range(0, count) : turn % count]);
+  Voice::Say(lines[atRandom ? Random::Range(0, count) : turn % count]);
 }
 
 }  // namespace tavi

@@ -4,22 +4,30 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/widgets/hand.h"
 #include "frame/widgets/ui_touch_scale.h"
+#include "frame/Bone2D/armature.h"
+#include "levelframe/view/voice.h"
 #include "tools/drag/collision_trigger_tool.h"
 
 namespace tavi {
 
 void Stagehand::PlayTool(std::string_view name, float delay) { PlaySound("Tool/" + std::string(name), delay); }
 
-void Stagehand::PlayVo(std::string_view name) { PlaySound("Vo/" + std::string(name)); }
+void Stagehand::PlayVo(std::string_view name) { Voice::Say("Vo/" + std::string(name)); }
 
-void Stagehand::PlayRubbing(std::string_view sound) {
+void Stagehand::QueueVo(std::string_view name) { Voice::SayNext("Vo/" + std::string(name)); }
+
+void Stagehand::PlayRubbing(std::string_view sound, float volume) {
   if (sound.empty() || !std::exchange(canPlay, false)) return;
-  AudioManager::Instance()->PlaySoundEffectWithCallBack(sound, 1, 0, {self_, [this] { canPlay = true; }});
+  AudioManager::Instance()->PlaySoundEffectWithCallBack(sound, volume, 0, {self_, [this] { canPlay = true; }});
 }
 
 void Stagehand::PlayAt(Ref<ParticleSystem> effect, Aim place) {
   if (const std::optional<Vec3> point = place.Point()) effect->node()->SetPosition(*point);
   effect->Play();
+}
+
+void Stagehand::React(Ref<Bone2D::Armature> who, std::string_view answer, std::string rest) {
+  who->PlayAnimation(answer, {who, [who, rest] { who->PlayAnimation(rest, kBlend); }}, kBlend);
 }
 
 Completion Stagehand::Shake(Ref<Node> target, float changeScale, float during) {

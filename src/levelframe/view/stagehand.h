@@ -8,6 +8,9 @@
 
 namespace tavi {
 
+namespace Bone2D {
+class Armature;
+}
 class ParticleSystem;
 
 /// What a hand points at: a world point, a node or component wherever it is by then, or nothing.
@@ -44,12 +47,18 @@ struct Wipe {
 class Stagehand {
  public:
   static void PlayTool(std::string_view name, float delay = 0);
+  /// Cuts short the line before it.
   static void PlayVo(std::string_view name);
   static void PlayVo(int number) { PlayVo(std::to_string(number)); }
+  /// Waits for the line before it to end.
+  static void QueueVo(std::string_view name);
+  static void QueueVo(int number) { QueueVo(std::to_string(number)); }
   /// Plays a sound unless `canPlay` is false, which it then is until the sound is over.
-  void PlayRubbing(std::string_view sound);
+  void PlayRubbing(std::string_view sound, float volume = 1);
   /// Moves an effect there and plays it.
   static void PlayAt(Ref<ParticleSystem> effect, Aim place);
+  /// A character answers what the child did, and one clip length after the last such call goes back to `rest`.
+  static void React(Ref<Bone2D::Armature> who, std::string_view answer, std::string rest);
 
   /// Sends a tool off the nearer side of the screen.
   virtual Tween DoMoveAway(Ref<Node> tool) { return ToolMotion::MoveAway(tool); }
@@ -62,6 +71,9 @@ class Stagehand {
   /// The colour's share of a stroke, without sound or tool. True when the picture has all but come or gone, which it
   /// then wholly has.
   static bool Rub(Color& picture, float speed);
+
+  /// The `fadeDt` that blends an armature from one animation into the next.
+  static constexpr float kBlend = 0.1f;
 
   /// False while a rubbing sound plays.
   bool canPlay = true;

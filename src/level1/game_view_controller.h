@@ -1,0 +1,145 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/Bone2D/armature.h"
+#include "levelframe/view/level_view.h"
+
+namespace tavi {
+
+class ProgressIndicator;
+class SpriteDrag;
+class SpriteTouch;
+
+namespace Level1 {
+
+class LevelMidStory;
+
+/// The baby in the bubble: a bath, a room, clothes, milk and sleep. Each step has a source file, whose methods stand in
+/// the order in which the child meets them. The "On…" methods are called by the tools of their names, or by the scene.
+class GameViewController final : public LevelView {
+ public:
+  Routine ShowStory() override;
+
+  // For the mini-games.
+
+  /// The milk is ready: brings the bottle to the baby.
+  void OnEndOfMakeMilk();
+  /// Celebrates the dress step once more.
+  void EndOfTool3() { SetToolDone(tools.at(kDressStep)); }
+
+  // water.cpp
+  Routine OnToolWaterClick(Ref<UIToolCompleteCheck> step);
+  Routine OnClickHotSwitch();
+  Routine OnClickColdSwitch();
+  Routine OnBabyTouch();
+  void OnClickDuck(Ref<Node> toy) { PlayWith(toy, "duck"); }
+  void OnClickFish(Ref<Node> toy) { PlayWith(toy, "fish_jump"); }
+  void OnClickPao(Ref<Node> toy) { PlayWith(toy, "bubble"); }
+
+  // bath.cpp
+  Routine OnToolShowerGelHover(Ref<CollisionTriggerTool> gel);
+  Routine OnToolSoapHover(Ref<CollisionTriggerTool> soap);
+  void OnToolShowerStart(Ref<CollisionTriggerTool> shower);
+  void OnToolShowerEnd(Ref<CollisionTriggerTool> shower);
+  Routine OnToolShowerHover(Ref<CollisionTriggerTool> shower);
+  Routine OnToolTowelHover(Ref<CollisionTriggerTool> towel);
+  Routine OnClickBabyCloth(Ref<SpriteTouch> garment);
+
+  // room.cpp
+  Routine OnToolRoomClick(Ref<UIToolCompleteCheck> step);
+  void OnDragCarpet(Ref<Node> carpet);
+  Routine OnDropSceneObject(Ref<Node> carpet);
+  void OnPickPart(Ref<Node> part);
+  void OnDropPart(Ref<Node> part);
+  Routine OnAssemleHover(Ref<Node> part);
+  Routine OnClickBell(Ref<SpriteTouch> bell);
+
+  // dress.cpp
+  Routine OnToolMouthClick(Ref<UIToolCompleteCheck> step);
+  Routine OnChangeClothes(Ref<Node> icon);
+  Routine OnChangePacifier(Ref<Node> icon);
+  Routine OnClickFinish();
+
+  // feed.cpp
+  void OnToolMilkClick(Ref<UIToolCompleteCheck> step);
+  Routine OnToolBottleHover(Ref<CollisionTriggerTool> bottle);
+
+  // sleep.cpp
+  Routine OnToolSleepClick(Ref<UIToolCompleteCheck> step);
+  Routine OnToolQuiltHover(Ref<CollisionTriggerTool> quilt);
+  Routine OnToolToyHover(Ref<SpriteDrag> toy);
+  Routine OnToolHandleHover(Ref<SpriteDrag> handle);
+  void OnDropHandle();
+
+  Ref<ProgressIndicator> progress;
+  Ref<LevelMidStory> midStory;  ///< No step starts it.
+  Ref<Node> bg2;                ///< The bedroom; `bg` is the bathroom.
+  Ref<Node> blackMask;          ///< Dims the room behind both dressing screens.
+
+  Ref<Bone2D::Armature> animBaby;   ///< In the tub.
+  Ref<Bone2D::Armature> animBaby2;  ///< Under the washing line.
+  Ref<Bone2D::Armature> animBaby3;  ///< At the wardrobe.
+  Ref<Bone2D::Armature> animBg2;    ///< In bed.
+
+  Ref<SpriteTouch> hotSwitch, coldSwitch, babyTouch;
+  Ref<ParticleSystem> waterPs;
+  std::string perfabsPao;           ///< The template of one blob of foam.
+  std::vector<Ref<Node>> toolsof2;  ///< The carpets, in the order they come.
+
+ private:
+  enum Step { kBathStep, kRoomStep, kDressStep, kMilkStep, kSleepStep };
+  /// Places in `pars`.
+  enum Effect { kRinsed, kGarmentOn, kCarpetLaid, kPartFitted, kBellMagic, kItemOn, kCared };
+
+  void OnStoryAnimation(const std::string& animation);
+  Routine StartFinishStory() override;
+  /// A chime, and sparkles at that place.
+  void Cheer(Effect effect, Aim place);
+
+  void OpenTap(Ref<SpriteTouch> tap, std::string_view stream);
+  Routine FillTub();
+  Routine FillTooHot();
+  Routine FillTooCold();
+  void Add_water(Ref<SpriteTouch> otherTap);
+  Routine Temper(std::string relief);
+  void OnFinishAddWater();
+  void PlayWith(Ref<Node> toy, std::string_view sound);
+
+  bool FoamMayChange();
+  void AddFoam(Vec3 place);
+  Routine OfferShower(Ref<CollisionTriggerTool> soap);
+  Routine OfferTowel(Ref<CollisionTriggerTool> shower);
+  void OfferGarment();
+
+  void OfferCarpet();
+  void PointAtNextPart();
+
+  Routine OfferIcons(int group, std::string line);
+  Routine FlyToBaby(Ref<Node> icon, Vec3 place);
+
+  Ref<Node> WantedToy() const;
+  void AskForToy();
+  Routine RefuseToy(Ref<SpriteDrag> toy);
+  Routine GiveToy(Ref<SpriteDrag> toy);
+  Routine DreamOfNextToy();
+  Routine OfferMusicBox();
+  void PointAtHandle();
+  Routine FallAsleep();
+
+  bool fullwater_ = false;
+  int paoNum_ = 0;  // Blobs of foam on the baby.
+  bool canInitPao_ = true;
+  int curAnimbabyIndex_ = 1;  // The garment that goes on next, from 1.
+  int tool2Num_ = 0;          // Carpets laid, and then parts fitted.
+  int curstate_ = 0;          // Presses of the second bar's tick.
+  bool tickExplained_ = false;
+  int curToy_ = 0;            // Toys given.
+  float musicNum_ = 0;        // Seconds that the handle has been turned.
+};
+
+}  // namespace Level1
+}  // namespace tavi

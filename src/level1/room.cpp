@@ -1,0 +1,117 @@
+// Step 2: three carpets, the three charms of a mobile, and its bell.
+
+#include "frame/audio/audio_manager.h"
+#include "level1/game_view_controller.h"
+#include "tools/drag/ui_tool_complete_check.h"
+#include "tools/sprite/sprite_drag_hover_listener.h"
+#include "tools/sprite/sprite_touch.h"
+
+namespace tavi::Level1 {
+namespace {
+
+constexpr Color kShadow{0, 0, 0, 0.5f};
+
+/// The floor's perspective: a carpet is twice its size at y = -2.64, and smaller the further back it lies.
+float CarpetScaleAt(float y) {
+  constexpr float kDepth = 11.52f;
+  return 2 * (kDepth - (y + 2.64f)) / kDepth;
+}
+
+/// Where a carpet or a part belongs.
+Ref<Node> PlaceOf(Ref<Node> piece) { return piece->Get<SpriteDragHoverListener>()->specifiedTargets.front(); }
+
+/// A part's picture on the mobile.
+Color& FittedPicture(Ref<Node> part) { return PlaceOf(part)->Parent()->Get<Bone2D::Slot>()->color; }
+
+}  // namespace
+
+Routine GameViewController::OnToolRoomClick(Ref<UIToolCompleteCheck> step) {
+  step->SetTouchEnable(false);
+  HideFirstBar();
+  co_await Scale(bg, 2, 0.3f);
+  bg->SetActive(false);
+  bg2->SetActive(true);
+  bg2->SetLocalScale(2);
+  co_await Scale(bg2, 1, 0.3f);
+  OfferCarpet();
+  PlayVo(38);
+}
+
+void GameViewController::OfferCarpet() {
+  const Ref<Node> carpet = toolsof2.at(tool2Num_);
+  carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
+  PlaceOf(carpet)->SetActive(true);
+  ObsDomoveInAndWait(carpet, {.aim = PlaceOf(carpet), .delay = 0.2f});
+}
+
+void GameViewController::OnDragCarpet(Ref<Node> carpet) {
+  HideHandTip();
+  KeepInside(carpet, *bg2->Find("Floor")->Get<Collider>());
+  carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
+}
+
+Routine GameViewController::OnDropSceneObject(Ref<Node> carpet) {
+  KillTweens(carpet);  // The drag would give it back the size it was picked up at.
+  carpet->Get<Collider>()->SetEnabled(false);
+  carpet->SetLocalPosition({Vec2(carpet->LocalPosition()), -0.001f});
+  PlaceOf(carpet)->SetActive(false);
+  Cheer(kCarpetLaid, carpet);
+  React(animBg2, "pleased", "sitting");
+  if (++tool2Num_ < std::ssize(toolsof2)) {
+    OfferCarpet();
+    co_return PlayVo("level1/carpet");
+  }
+
+  tool2Num_ = 0;
+  co_await ObsDomoveInAndWait(bg2->Find("Part"), {.delay = 0.2f});
+  PointAtNextPart();
+  PlayVo("level1/charms");
+}
+
+void GameViewController::PointAtNextPart() {
+  const Ref<SpriteDrag> part = bg2->Find("Part")->InChildren<SpriteDrag>();
+  ShowHandTip(part, PlaceOf(part));
+}
+
+void GameViewController::OnPickPart(Ref<Node> part) {
+  PlaySound("UI/tools_picked");
+  FittedPicture(part) = kShadow;
+}
+
+void GameViewController::OnDropPart(Ref<Node> part) {
+  if (Color& picture = FittedPicture(part); picture.a < 0.9f) picture = Color::Clear();
+}
+
+Routine GameViewController::OnAssemleHover(Ref<Node> part) {
+  HideHandTip();
+  part->Get<SpriteDrag>()->PauseDragState();
+  co_await Move(part, Vec2(PlaceOf(part)->Position()), 0.5f);
+
+  part->SetActive(false);
+  FittedPicture(part) = Color::White();
+  Cheer(kPartFitted, part);
+  React(animBg2, "pleased", "sitting");
+  if (++tool2Num_ == 2) PlayVo("m_great");
+  if (tool2Num_ < part->Parent()->ChildCount()) co_return PointAtNextPart();
+
+  HideHandTip();
+  DoMoveAway(part->Parent());
+  OfferTap(bg2->Find("bell")->Get<SpriteTouch>());
+  PlayVo("level1/bell");
+}
+
+Routine GameViewController::OnClickBell(Ref<SpriteTouch> bell) {
+  HideHandClickTip();
+  bell->node()->SetActive(false);
+  PlayVo(41);
+  PlayTool("magic_cloud");
+  PlayTool("baby_smile", 2.5f);
+  pars[kBellMagic]->Play();
+  React(bg2->Find("bellanim")->Get<Bone2D::Armature>(), "ring", "idle");
+  React(animBg2, "delighted", "sitting");
+  co_await Seconds(3);
+  pars[kBellMagic]->Stop();
+  EndStep(kRoomStep);
+}
+
+}  // namespace tavi::Level1
