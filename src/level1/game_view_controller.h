@@ -137,8 +137,8 @@ class GameViewController final : public LevelView {
   int tool2Num_ = 0;          // Carpets laid, and then parts fitted.
   int curstate_ = 0;          // Presses of the second bar's tick.
   bool tickExplained_ = false;
-  int curToy_ = 0;            // Toys given.
-  float musicNum_ = 0;        // Seconds that the handle has been turned.
+  int curToy_ = 0;      // Toys given.
+  float musicNum_ = 0;  // Seconds that the handle has been turned.
 };
 
 }  // namespace Level1

@@ -1,10 +1,10 @@
 #include "levelframe/view/stagehand.h"
 
 #include "engine/motion/particle_system.h"
+#include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/widgets/hand.h"
 #include "frame/widgets/ui_touch_scale.h"
-#include "frame/Bone2D/armature.h"
 #include "levelframe/view/voice.h"
 #include "tools/drag/collision_trigger_tool.h"
 
