@@ -1,0 +1,139 @@
+#include "level1/repair/make_repair_popup.h"
+
+#include "engine/scene/describe.h"
+#include "frame/audio/audio_manager.h"
+
+namespace tavi::Level1 {
+namespace {
+
+enum Effect { kScraped, kPainted, kBoxOpened = 3 };
+
+constexpr float kOffLeft = -7;
+constexpr float kRubSpeed = 0.3f;
+
+}  // namespace
+
+TAVI_COMPONENT(MakeRepairPopup, MiniGame) {
+  TAVI_FIELDS(blackPic, animbg);
+  TAVI_METHODS(OnClicBox, OnClickPutty, OnToolPuttyHover, OnToolShovelHover, OnToolBrushStart, OnToolBrushEnd,
+               OnToolBrushHover);
+}
+
+void MakeRepairPopup::OfferTap(Ref<Node> button, std::string voice) {
+  button->Get<Button>()->SetEnabled(true);
+  ShowHandClickTip(button);
+  Say({std::move(voice)});
+}
+
+// The box
+
+Routine MakeRepairPopup::Intro() {
+  animbg->PlayAnimation("sad", 1);
+  co_await Unpark(bottom);
+  OfferTap(InBottom("BoxTool"), "repair_box");
+}
+
+Routine MakeRepairPopup::OnClicBox(Ref<Button> box) {
+  box->SetEnabled(false);
+  HideHandClickTip();
+  co_await (InBottom("BoxTool/box/close")->IsActive() ? OpenBox(box) : TakePutty(box));
+}
+
+Routine MakeRepairPopup::OpenBox(Ref<Node> box) {
+  box->Find("box/close")->SetActive(false);
+  box->Find("box/open")->SetActive(true);
+  PlaySound("Sounds/lv1/open_box");
+  par.at(kBoxOpened)->Play();
+  PlaySound("Magic/magic_light");
+  React(animbg, "wonder");
+  co_await Seconds(0.5f);
+  OfferTap(box, "repair_take");
+}
+
+Routine MakeRepairPopup::TakePutty(Ref<Node> box) {
+  box->Find("box/open/PuttyTool")->SetParent(bottom);
+  PlaySound("Sounds/lv1/fly");
+  co_await MoveX(box, kOffLeft, 0.6f);
+  Tool("PuttyTool")->SetTouchEnable(true);
+  OfferTap(Tool("PuttyTool"), "21");
+}
+
+// The putty
+
+Ref<Image> MakeRepairPopup::Putty(Look look) const { return InBottom("PuttyTool")->Child(look)->Get<Image>(); }
+
+Routine MakeRepairPopup::OnClickPutty(Ref<Button> putty) {
+  putty->SetEnabled(false);
+  HideHandClickTip();
+  PlaySound("Sounds/lv1/cream");
+  React(animbg, "giggle");
+  co_await Scale(putty, {0.5f, 2, 0}, 0.5f);
+  if (--clickPuttyTimes_ > 0) {
+    co_await Scale(putty, {0.8f, 1.3f, 0}, 0.5f);
+    co_return OfferTap(putty, "repair_again");
+  }
+
+  Scale(putty, 1, 0.5f);
+  Fade(putty->Get<Image>(), 0, 0.5f);
+  co_await Fade(Putty(kBall), 1, 0.5f);
+  Offer(putty);
+  Say({"repair_press"});
+}
+
+Routine MakeRepairPopup::OnToolPuttyHover(Ref<CollisionTriggerTool> putty) {
+  PlaySound("Sounds/lv1/puzzle");
+  Fade(Putty(kBall), 0, 0.5f).SetEase(Ease::Linear);
+  Fade(Putty(kSurplus), 1, 0.5f).SetEase(Ease::Linear);
+  co_await OnToolMoveHover(putty, {.during = 0.5f});
+  Putty(kPatch)->color = Color::White();
+  blackPic->color = Color::Clear();
+  React(animbg);
+
+  co_await BringIn(Tool("ShovelTool"));
+  Say({"22", "repair_scrape"});
+}
+
+// Scraping and painting
+
+Routine MakeRepairPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
+  PlayRubbing("Sounds/LV1/shovel");
+  if (!Rub(Putty(kSurplus)->color, -kRubSpeed)) co_return;
+
+  Celebrate(kScraped, Putty(kSurplus));
+  React(animbg);
+  HideArrow(shovel);
+  shovel->SetDragEnable(false);
+  shovel->hoverParticle->Stop();
+  co_await MoveX(shovel, kOffLeft, 0.5f);
+
+  co_await BringIn(InBottom("RepairColor"));
+  ShowHandTip(InBottom("RepairColor"), Tool("RepairColor/BrushTool")->colliders.front());
+  Say({"repair_paint"});
+}
+
+Ref<Image> MakeRepairPopup::Lip() const { return InBottom("RepairColor/lip")->Get<Image>(); }
+
+void MakeRepairPopup::OnToolBrushStart() {
+  isBack_ = false;
+  Lip()->color = Color::Clear();
+}
+
+Routine MakeRepairPopup::OnToolBrushEnd() {
+  if (std::exchange(isBack_, true)) co_return;
+  co_await Seconds(0.5f);
+  Lip()->color = Color::White();
+}
+
+void MakeRepairPopup::OnToolBrushHover(Ref<CollisionTriggerTool> brush) {
+  PlayRubbing("Sounds/LV1/brush1");
+  if (!Rub(Putty(kPatch)->color, -kRubSpeed)) return;
+
+  brush->CancelDrag();
+  Celebrate(kPainted);
+  animbg->PlayAnimation("delighted", 1);
+  Say({});
+  OnGoodTaviMusic();
+  DelayFinish();
+}
+
+}  // namespace tavi::Level1
