@@ -55,7 +55,7 @@ Routine MakeGrindPopup::OnToolDirtyRootHover(Ref<CollisionTriggerTool> root) {
   if (--rootCount_ > 0) co_return PointAtNext(InBottom("DirtyRoots"));
 
   rootCount_ = kPieces;
-  React(cook);
+  React(cook, "cheer");
   co_await BringIn(Tool("WaterTool"));
   Say({"26"});
 }
@@ -72,7 +72,7 @@ Routine MakeGrindPopup::OnToolWaterHover(Ref<CollisionTriggerTool> water) {
   if (!Rub(Layer(RootAt(water->currentCollider), "earth")->color, -kWashSpeed)) co_return;
 
   Celebrate(kWashed, water->currentCollider);
-  React(cook);
+  React(cook, "cheer");
   water->RemoveCurrentCollider({}, true);
   if (--rootCount_ > 0) co_return;
 
@@ -168,7 +168,7 @@ Routine MakeGrindPopup::MakeRootDry() {
   par.at(kFire)->Stop();
   Scale(InBg("bg1/Flames"), 0, 0.2f);
   AudioManager::Instance()->StopMusicByPath(kCrackling);
-  React(cook);
+  React(cook, "cheer");
   co_await MoveLocalY(InBg("bg1/Hearth/wood"), -400, 0.5f);
 
   for (const Ref<Node> root : roots) {
@@ -234,7 +234,7 @@ Routine MakeGrindPopup::DropIntoMortar(Ref<CollisionTriggerTool> piece) {
   place->Get<Image>()->color = Color::White();
   co_await Scale(place, 0, 0.5f).From();
   Celebrate(kLanded, place);
-  React(taster);
+  React(taster, "cheer");
 }
 
 // Grinding and pouring
@@ -251,7 +251,7 @@ Routine MakeGrindPopup::OnToolPestleHover(Ref<CollisionTriggerTool> pestle) {
 
   for (const Ref<Node> piece : pieces) piece->SetLocalScale(0);
   Celebrate(kPowder, pestle->currentCollider);
-  React(taster);
+  React(taster, "cheer");
   HideArrow(pestle);
   pestle->SetDragEnable(false);
   pestle->node()->SetParent(bottom);  // Or it would swing back into sight when the mortar tips.
@@ -280,7 +280,7 @@ Routine MakeGrindPopup::PourInto(Ref<Node> bowl, Ref<ParticleSystem> stream) {
   Scale(heap, 1, 1);
   co_await Fade(Layer(InBg("bg2/bowl/Medicine"), "yao"), 0, 1);
   Celebrate(kPowder, heap);
-  React(taster);
+  React(taster, "cheer");
 }
 
 Routine MakeGrindPopup::OnClickBowlFirst() {

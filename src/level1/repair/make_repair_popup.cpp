@@ -87,7 +87,7 @@ Routine MakeRepairPopup::OnToolPuttyHover(Ref<CollisionTriggerTool> putty) {
   co_await OnToolMoveHover(putty, {.during = 0.5f});
   Putty(kPatch)->color = Color::White();
   blackPic->color = Color::Clear();
-  React(animbg);
+  React(animbg, "cheer");
 
   co_await BringIn(Tool("ShovelTool"));
   Say({"22", "repair_scrape"});
@@ -100,7 +100,7 @@ Routine MakeRepairPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
   if (!Rub(Putty(kSurplus)->color, -kRubSpeed)) co_return;
 
   Celebrate(kScraped, Putty(kSurplus));
-  React(animbg);
+  React(animbg, "cheer");
   HideArrow(shovel);
   shovel->SetDragEnable(false);
   shovel->hoverParticle->Stop();

@@ -1,0 +1,54 @@
+#include "level1/hand_follower.h"
+#include "level1/repair/make_repair_popup.h"
+
+namespace tavi::Level1 {
+namespace {
+
+class RepairTest : public HandFollower<MakeRepairPopup> {
+ protected:
+  RepairTest() : HandFollower("MakeRepairPopup") {}
+
+  void Patch() {
+    TapAsShown(4);
+    CarryAsShown();
+    RubAsShown(game->Tool("ShovelTool"));
+  }
+  float Alpha(std::string_view path) const { return game->InBottom(path)->Get<Image>()->color.a; }
+};
+
+TEST_F(RepairTest, IsWonByFollowingTheHandsAndSpeaksEveryInstruction) {
+  Patch();
+  RubAsShown(game->Tool("RepairColor/BrushTool"));
+  EXPECT_EQ(game->blackPic->color.a, 0);
+  for (const Ref<Image> putty : game->InBottom("PuttyTool")->AllInChildren<Image>()) EXPECT_EQ(putty->color.a, 0);
+  EXPECT_TRUE(RunUntil([&] { return !game; }, 5));
+  EXPECT_THAT(LinesSpoken(), testing::IsSupersetOf({"repair_box", "repair_take", "21", "repair_again", "repair_press",
+                                                    "22", "repair_paint"}));
+}
+
+TEST_F(RepairTest, DrummingOnThePuttyKneadsItOnlyTwice) {
+  TapAsShown(2);
+  const Ref<Node> putty = game->InBottom("PuttyTool");
+  for (int tap = 0; tap < 40; ++tap) {
+    Tap(ToScreen(putty->Position()));
+    RunFor(0.1f);
+  }
+  RunFor(1);
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("Sounds/lv1/cream").Times(2));
+  EXPECT_TRUE(Near(putty->LocalScale(), Vec3(1)));
+  EXPECT_TRUE(game->handTip->IsActive());
+}
+
+TEST_F(RepairTest, ThePotsFrontCoversTheBrushOnlyOnceItIsBack) {
+  Patch();
+  FollowHand();
+  EXPECT_EQ(Alpha("RepairColor/lip"), 0);
+  Release();
+  RunFor(0.3f);
+  EXPECT_EQ(Alpha("RepairColor/lip"), 0);
+  RunFor(0.3f);
+  EXPECT_EQ(Alpha("RepairColor/lip"), 1);
+}
+
+}  // namespace
+}  // namespace tavi::Level1
