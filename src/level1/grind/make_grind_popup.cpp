@@ -155,6 +155,7 @@ Routine MakeGrindPopup::LightFire(Ref<CollisionTriggerTool> match) {
   Scale(InBg("bg1/Flames"), 1, 0.5f).SetEase(Ease::OutBack);
   AudioManager::Instance()->PlayMusic(kCrackling, 1, true);
   Say({"grind_drying"});
+  React(cook, "talk");
   co_await MoveX(match, kOffLeft, 0.5f);
   co_await MakeRootDry();
   co_await EnterPantry();
