@@ -34,7 +34,9 @@ class GrindTest : public HandFollower<MakeGrindPopup> {
   }
 
   float Alpha(std::string_view path) const { return game->InBg(path)->Get<Image>()->color.a; }
-  static bool Crackling() { return static_cast<bool>(AudioManager::Instance()->GetMusicByPath("Sounds/lv1/wood_fire")); }
+  static bool Crackling() {
+    return static_cast<bool>(AudioManager::Instance()->GetMusicByPath("Sounds/lv1/wood_fire"));
+  }
 
   Ref<CollisionTriggerTool> pestle = game->Tool("PestleTool");
 };

@@ -1,8 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "frame/audio/audio_manager.h"
+#include "level1/hand_follower.h"
 #include "level1/milk/make_milk_popup.h"
-#include "support/game_test.h"
 
 namespace tavi::Level1 {
 namespace {
@@ -10,48 +8,18 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-/// Plays as a child would who does what the hands show.
-class MilkTest : public GameTest {
+class MilkTest : public HandFollower<MakeMilkPopup> {
  protected:
-  MilkTest() {
-    Make("{name: Canvas, tag: Canvas, Canvas: {}}");
-    game = BasePopUp::Show<MakeMilkPopup>("MakeMilkPopup");
-    pot = game->Tool("PotTool");
-  }
-
-  void AwaitHand(Ref<Node> hand) {
-    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive(); }));
-  }
-  /// Presses where the drag hand starts, and goes to where it ends. The finger stays down.
-  void FollowHand() {
-    AwaitHand(game->handTip);
-    const Vec2 start = Fingertip(game->handTip);
-    RunFor(0.8f);
-    const Vec2 end = Fingertip(game->handTip);
-    Press(start);
-    MoveTo(end, 40);
-  }
-  void Carry() {
-    FollowHand();
-    Release();
-  }
-  void TapHand() {
-    AwaitHand(game->handClickTip);
-    RunFor(0.5f);
-    Tap(Fingertip(game->handClickTip));
-  }
-  static Vec2 Fingertip(Ref<Node> hand) {
-    return Vec2(hand->Position()) * kPixelsPerUnit + Vec2(kScreenWidth, kScreenHeight) / 2.f;
-  }
+  MilkTest() : HandFollower("MakeMilkPopup") {}
 
   void StartReading() {
-    Carry();
-    TapHand();
-    Carry();
+    CarryAsShown();
+    TapAsShown();
+    CarryAsShown();
   }
   void WarmTheWater() {
     StartReading();
-    TapHand();
+    TapAsShown();
   }
   void PourTo(float level) {
     FollowHand();
@@ -60,22 +28,20 @@ class MilkTest : public GameTest {
   float Water() const { return game->InBottom("BottleTool/water")->Get<Image>()->FillAmount(); }
   static bool Beeping() { return static_cast<bool>(AudioManager::Instance()->GetMusicByPath("Tool/number")); }
 
-  Ref<MakeMilkPopup> game;
-  Ref<CollisionTriggerTool> pot;
+  Ref<CollisionTriggerTool> pot = game->Tool("PotTool");
 };
 
 TEST_F(MilkTest, IsWonByFollowingTheHandsAndSpeaksEveryInstruction) {
   WarmTheWater();
   PourTo(0.9f);
   Release();
-  for (int trip = 0; trip < 6; ++trip) Carry();
-  for (int shake = 0; shake < 3; ++shake) TapHand();
+  CarryAsShown(6);
+  TapAsShown(3);
   EXPECT_TRUE(RunUntil([&] { return !game; }, 5));
 
-  std::erase_if(SoundsPlayed(), [](const std::string& sound) { return !sound.starts_with("Vo/"); });
-  EXPECT_THAT(SoundsPlayed(), testing::ElementsAre("Vo/milk_kettle", "Vo/milk_stove_on", "Vo/31", "Vo/milk_stove_off",
-                                                   "Vo/32", "Vo/35", "Vo/milk_scoop", "Vo/milk_sprinkle",
-                                                   "Vo/milk_spoons_1", "Vo/milk_spoons_2", "Vo/36"));
+  EXPECT_THAT(LinesSpoken(),
+              testing::ElementsAre("milk_kettle", "milk_stove_on", "31", "milk_stove_off", "32", "35", "milk_scoop",
+                                   "milk_sprinkle", "milk_spoons_1", "milk_spoons_2", "36"));
 }
 
 TEST_F(MilkTest, LiftingTheFingerStopsThePouringAndKeepsTooLittleWater) {
