@@ -56,10 +56,10 @@ bool Playthrough::SaveScreen(const std::filesystem::path& file) const {
 
 void Playthrough::PlayToGoal() {
   Start(goal_->firstScene, goal_->firstLevel);
-  while (TakeTurn()) {
-    Step(kStepsBetweenLooks);
+  do {
     if (launch_->platform.IsQuitting()) Start(StartOptions::kLaunchScene, 1);
-  }
+    Step(kStepsBetweenLooks);
+  } while (TakeTurn());
 }
 
 /// False at the goal.

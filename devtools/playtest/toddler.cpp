@@ -76,7 +76,7 @@ bool Toddler::Detour(const Sight& sight) {
     if (role == Role::GiveUp) return true;
 
     // Whatever that has opened, it says yes to.
-    stage_.RunFor(random_.Range(0.7f, 2.f));
+    stage_.RunFor(random_.Range(1.f, 2.5f));
     const Sight opened = stage_.See();
     const Control* yes = AnyOf(opened, [](const Control& control) { return control.role == Role::Play; });
     if (yes) Poke(yes->point, yes->node->Path(), random_.Range(1, 3));

@@ -65,8 +65,8 @@ TAVI_COMPONENT(LevelPageManager, BaseLevelPageManager) {}
 TAVI_COMPONENT(GameViewController, BaseGameViewController) {
   TAVI_FIELDS(soap, towel, drops, progress);
   TAVI_METHODS(OnToolWaterClick, OnToolSoapHover, OnToolRoomClick, OnToolTowelHover, OnToolMouthClick, OnChangeClothes,
-               OnClickFinish, OnClothesConfirmed, OnToolMilkClick, OnToolSleepClick, OnToolSoapStart, OnToolsStart,
-               OnToolSoapEnd, OnSoapComplete);
+               OnChangeDummy, OnClickFinish, OnClothesConfirmed, OnToolMilkClick, OnToolSleepClick, OnToolSoapStart,
+               OnToolsStart, OnToolSoapEnd, OnSoapComplete);
 }
 
 Routine GameViewController::ShowStory() {

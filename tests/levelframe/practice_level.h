@@ -27,6 +27,7 @@ class GameViewController final : public BaseGameViewController {
   Routine OnToolTowelHover();
   void OnToolMouthClick(Ref<UIToolCompleteCheck> step);
   void OnChangeClothes(Ref<Node> icon) { heard.push_back(icon->name); }
+  void OnChangeDummy(Ref<Node> icon) { heard.push_back(icon->name); }
   void OnClickFinish();
   void OnClothesConfirmed() { heard.push_back("confirmed"); }
   void OnToolMilkClick(Ref<UIToolCompleteCheck> step);

@@ -1,8 +1,10 @@
 #include "levelframe/ui/wiring.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/scene/type_info.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/tool_icon_button.h"
@@ -24,10 +26,18 @@ std::string Stem(const Node& node, std::string_view suffix) {
   return node.name;
 }
 
-/// Has an event call a method of the view by name.
+bool HasMethod(const Node& view, std::string_view method) {
+  return std::ranges::any_of(view.ComponentList(), [method](const auto& component) {
+    return component->Type() && !component->Type()->FindMethods(method).empty();
+  });
+}
+
+/// Has an event call a method of the view by name. A required one is missed at once, not when a child gets there.
 template <class... Args>
 void Relay(Event<Args...>& event, Ref<Node> view, std::string method, Owner argument,
            Receiver receiver = Receiver::Required) {
+  if (receiver == Receiver::Required && !HasMethod(*view, method))
+    Log::Error(view->Path() + " lacks the handler " + method);
   event.Add(view, [=] { view->Send(method, argument, receiver); });
 }
 

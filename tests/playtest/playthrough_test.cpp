@@ -1,0 +1,140 @@
+#include "playtest/playthrough.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/assets/assets.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/slider.h"
+#include "frame/Bone2D/armature.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/pages/block_layer.h"
+#include "frame/pages/loading.h"
+#include "frame/pages/unlock_manager.h"
+#include "tools/drag/collision_trigger_tool.h"
+
+namespace tavi {
+namespace {
+
+/// A small page: pour until the gauge is in its middle band, then tap the button that comes.
+constexpr std::string_view kYard = R"(
+children:
+  - name: Canvas
+    tag: Canvas
+    Canvas: {}
+    Yard: {jug: Jug, gauge: Gauge, onward: Onward, doll: Doll, animation: tap, sound: UI/shiny}
+    children:
+      - {name: Doll, rig: ui/hints#tapHand, scale: 0}
+      - {name: Gauge, Slider: {fill: .}, Image: {sprite: ui/buttons#pill}}
+      - {name: Pot, use: LevelTarget, position: [200, 200], size: [200, 200]}
+      - name: Jug
+        use: SceneTool
+        sprite: ui/buttons#play
+        position: [-200, -300]
+        CollisionTriggerTool: {colliders: [Pot], onHoverCollisionsEvt: Yard.Pour, onToolEnd: Yard.Judge}
+      - {name: Home, use: PictureButton, sprite: ui/buttons#home, position: [0, 400], Button: {onClick: Yard.Spoil}}
+      - {name: Onward, use: PictureButton, sprite: ui/buttons#next, position: [0, 0], active: false,
+         Button: {onClick: Yard.Leave}}
+)";
+
+}  // namespace
+
+class Yard final : public Component {
+ public:
+  Ref<CollisionTriggerTool> jug;
+  Ref<Slider> gauge;
+  Ref<Node> onward;
+  Ref<Bone2D::Armature> doll;
+  std::string animation, sound;
+  bool leavesBlocker = false, leavesLoop = false, countsTwice = false;
+
+  void Pour() { gauge->SetValue(gauge->Value() + 0.4f * Time::Delta()); }
+  void Judge() {
+    if (gauge->Value() < 0.45f || gauge->Value() > 0.55f) return gauge->SetValue(0);
+    jug->node()->SetActive(false);
+    Start(Celebrate());
+  }
+  void Spoil() { Log::Error("the player went home"); }
+  void Leave() {
+    for (int count = countsTwice ? 2 : 1; count > 0; --count) UnlockManager::instance().SaveLvCompleteCount();
+    if (leavesLoop) AudioManager::Instance()->PlayMusic("UI/shiny", 1, true, true);
+    Loading::Create("HomePage");
+  }
+
+ private:
+  Routine Celebrate() {
+    BlockLayer::Show();
+    PlaySound(sound);
+    co_await doll->PlayThrough(animation);
+    if (!leavesBlocker) BlockLayer::Remove();
+    onward->SetActive(true);
+  }
+};
+
+TAVI_COMPONENT(Yard, Component) {
+  TAVI_FIELDS(jug, gauge, onward, doll, animation, sound, leavesBlocker, leavesLoop, countsTwice);
+  TAVI_METHODS(Pour, Judge, Spoil, Leave);
+}
+
+namespace playtest {
+namespace {
+
+using testing::HasSubstr;
+
+/// Plays the yard with one piece of its text replaced, and gives the failure, or "".
+std::string PlayYard(std::string_view piece = "", std::string_view replacement = "") {
+  std::string scene(kYard);
+  scene.replace(scene.find(piece), piece.size(), replacement);
+  const auto start = [&](Engine& engine, const StartOptions&) {
+    if (!StartGame(engine, {.scene = Loading::kSceneBetween})) return false;
+    Assets::AddFile("yard", scene);
+    Assets::EditIndex().scenes["Yard"] = {"yard", "Yard.yaml"};
+    return Scenes::LoadNow("Yard");
+  };
+  try {
+    Playthrough(Goal::Of({Entry::Kind::Scene, "Yard"}), {.startGame = start}).Play();
+  } catch (const Failure& failure) {
+    return failure.what();
+  }
+  return "";
+}
+
+TEST(Playthrough, LearnsToPourAndNeverGoesHome) { EXPECT_EQ(PlayYard(), ""); }
+
+TEST(Playthrough, FailsOnPlantedFaultsAndNamesThem) {
+  const struct {
+    std::string_view piece, replacement, report;
+  } faults[] = {
+      {"position: [200, 200]", "position: [900, 200]", "Canvas/Pot at (1284, 776) is off the screen"},
+      {"jug: Jug", "jug: Jug, leavesBlocker: true", "is under BlockLayer2"},
+      {"sound: UI/shiny", "sound: UI/none", "Sound not found: UI/none"},
+      {"animation: tap", "animation: top", "has no animation \"top\""},
+      {"jug: Jug", "jug: Jug, countsTwice: true", "Yard was counted as completed twice"},
+      {"jug: Jug", "jug: Jug, leavesLoop: true", "a loop of a former scene still sounds: UI/shiny"},
+  };
+  for (const auto& [piece, replacement, report] : faults) EXPECT_THAT(PlayYard(piece, replacement), HasSubstr(report));
+}
+
+TEST(Playthrough, TheSameSeedGivesTheSameRun) {
+  const TemporaryFolder folder;
+  const auto traceOf = [file = folder.Path() + "/trace"](std::uint64_t seed) {
+    Playthrough(Goal::Of({Entry::Kind::Scene, "Level6", kClosingLevel}),
+                {.seed = seed, .mash = true, .traceFile = file})
+        .Play();
+    std::string lines;
+    std::ifstream trace(file);
+    for (std::string line; std::getline(trace, line);) {
+      if (line.find(" log ") == std::string::npos) lines += line + "\n";
+    }
+    return lines;
+  };
+  const std::string first = traceOf(7);
+  EXPECT_EQ(traceOf(7), first);
+  EXPECT_NE(traceOf(8), first);
+}
+
+}  // namespace
+}  // namespace playtest
+}  // namespace tavi
