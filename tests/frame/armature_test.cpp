@@ -1,8 +1,11 @@
 #include "frame/Bone2D/armature.h"
 
+#include "engine/assets/assets.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/loader.h"
+#include "engine/ui/image.h"
 #include "frame/Bone2D/anim_event.h"
 #include "frame/Bone2D/armature_mesh.h"
 #include "frame/Bone2D/attachments.h"
@@ -16,6 +19,10 @@ namespace {
 struct Director : Component {
   Routine Watch(Ref<Armature> doll) {
     co_await doll->PlayThrough("reach");
+    ++seen;
+  }
+  Routine KeepUp(Ref<Armature> doll) {
+    co_await doll->Sync();
     ++seen;
   }
   int seen = 0;
@@ -77,6 +84,32 @@ TEST_F(ArmatureTest, AWaiterResumesAtTheEndOrEndsWithAnInterruptedPlay) {
   EXPECT_EQ(director->seen, 1);
 }
 
+TEST_F(ArmatureTest, SyncWaitsOutAPause) {
+  const auto doll = Doll();
+  const auto director = Node::Create("Director")->Add<Director>();
+  doll->animator->speed = 0;
+  director->Start(director->KeepUp(doll));
+  Step(10);
+  EXPECT_EQ(director->seen, 0);
+  doll->animator->speed = 1;
+  Step();
+  EXPECT_EQ(director->seen, 1);
+}
+
+TEST_F(ArmatureTest, AClipThatKeysTheIndexHandsOverToAnother) {
+  RigData rig = *Doll()->data;
+  rig.clips[0].tracks.push_back({-1, RigData::Channel::Field, "Bone2D.Armature.animIndex", {{0, 0}, {0.5f, 1}}});
+  Assets::AddFile("relay.rig", rig.Encode());
+  Assets::EditIndex().rigs["test#doll"].file = "relay.rig";
+
+  const auto doll = Doll("Bone2D.Armature: {animation: reach}");
+  Step(24);
+  EXPECT_NEAR(ArmX(doll), 1.4f, 0.02f);
+  Step(12);
+  EXPECT_EQ(doll->AnimIndex(), 1);
+  EXPECT_EQ(ArmX(doll), 0);
+}
+
 TEST_F(ArmatureTest, FadesOverATenthOfTheNewClipOnlyWhenAsked) {
   for (const auto& [fade, x] : {std::pair{0.0005f, 1.05f}, {0.5f, 0.525f}}) {
     const auto doll = Doll("Bone2D.Armature: {animation: sway}");
@@ -116,6 +149,96 @@ TEST_F(ArmatureTest, TintsBlendsAndSkinsItsDisplays) {
   doll->SetSkinName("winter");
   EXPECT_EQ(doll->GetSlot("ring")->CurrentDisplay(), Named("mitten"));
   EXPECT_TRUE(Named("mitten")->IsActive());
+}
+
+TEST_F(ArmatureTest, ANestedArmatureIsADisplayThatTakesTintAndSorting) {
+  const auto doll = Doll(R"(Bone2D.Armature: {color: [1, 0.5, 1], sonArmatures: [Pet]}, children: [
+      {part: ring, Bone2D.Slot: {displays: [gold, Pet], color: [1, 0.5, 0]}, children: [{name: Pet, rig: [test#doll, reach]}]}])");
+  const auto pet = On<Armature>("Pet");
+  const Ref<Slot> ring = doll->GetSlot("ring");
+  EXPECT_FALSE(ring->ChildArmature() || pet->IsLive());
+  ring->SetDisplayIndex(1);
+  RunFor(1.1f);
+  EXPECT_EQ(ring->ChildArmature(), pet);
+  EXPECT_FLOAT_EQ(ArmX(pet), 2);
+  EXPECT_EQ(pet->GetAttachmentByName("open")->color, (Color{1, 0.25f, 0, 1}));
+
+  doll->SetSortingLayer(SortingLayer::Foreground);
+  doll->SetSortingOrder(7);
+  for (const Ref<SortGroup> group : {doll->Get<SortGroup>(), pet->Get<SortGroup>()}) {
+    EXPECT_EQ(group->sortingLayer, SortingLayer::Foreground);
+    EXPECT_EQ(group->sortingOrder, 7);
+  }
+}
+
+TEST_F(ArmatureTest, AFlipMirrorsOnceAndRestoresTheDrawingOrder) {
+  const auto doll = Doll();
+  const Ref<Node> arm = doll->FindPart("arm"), body = doll->FindPart("body"), ring = doll->FindPart("ring");
+  arm->SetLocalPosition({1, 2, 0});
+  doll->GetSlot("body")->z = 2;
+  Step();
+  EXPECT_LT(body->Position().z, ring->Position().z);
+  doll->SetFlipX(true);
+  doll->SetFlipX(true);
+  Step();
+  EXPECT_TRUE(Near(Vec2(arm->Position()), {-1, 2}));
+  EXPECT_GT(body->Position().z, ring->Position().z);
+  doll->SetFlipY(true);
+  EXPECT_TRUE(Near(Vec2(arm->Position()), {-1, -2}));
+  doll->SetFlipX(false);
+  EXPECT_TRUE(Near(Vec2(arm->Position()), {1, -2}));
+}
+
+TEST_F(ArmatureTest, ASlotLiesOnTheNodeItInheritsFrom) {
+  const auto doll = Doll("scale: 2, Bone2D.Armature: {animation: reach}");
+  const Ref<Node> shelf = Make("{position: [3, 1], rotation: 30, scale: 0.5}"), ring = doll->FindPart("ring");
+  doll->GetSlot("ring")->inheritSlot = shelf;
+  Step(20);
+  EXPECT_TRUE(Near(Vec2(ring->Position()), {3, 1}));
+  EXPECT_TRUE(Near(ring->WorldScale(), {0.5f, 0.5f}));
+  EXPECT_NEAR(ring->Angles().z, 30, 0.01f);
+}
+
+TEST_F(ArmatureTest, ASwapReachesOnlyADisplayOfItsKind) {
+  const auto doll = Doll(R"(children: [
+      {name: veil, Bone2D.SpriteMesh: {}}, {name: badge, SpriteRenderer: {}},
+      {name: Card, Canvas: {}, children: [{name: flag, Bone2D.UIMesh: {}}, {name: stamp, Image: {}}]}])");
+  const Armature::Swap swap{.texture = Texture::FromPixels(Pixels(8, 4)), .material = std::make_shared<Material>()};
+  const std::pair<const char*, decltype(&Armature::ChangeImage)> kinds[] = {
+      {"open", &Armature::ChangeSpriteFrame}, {"veil", &Armature::ChangeSpriteMesh},
+      {"badge", &Armature::ChangeSpriteRenderer}, {"flag", &Armature::ChangeUIMesh}, {"stamp", &Armature::ChangeImage}};
+  for (const auto& [name, change] : kinds) {
+    for (const auto& [otherName, otherChange] : kinds) {
+      if (otherChange != change) (*doll.*otherChange)(name, swap);
+    }
+    EXPECT_NE(doll->GetAttachmentByName(name)->material, swap.material) << name;
+    (*doll.*change)(name, swap);
+    EXPECT_EQ(doll->GetAttachmentByName(name)->material, swap.material) << name;
+  }
+  EXPECT_EQ(On<SpriteFrame>("open")->frame->texture, swap.texture);
+  EXPECT_EQ(On<SpriteRenderer>("badge")->sprite->texture, swap.texture);
+  EXPECT_EQ(On<Image>("stamp")->GetSprite()->texture, swap.texture);
+  EXPECT_FALSE(swap.material->GetTexture("_Image"));
+  doll->ChangeSpriteFrame("open", {.texture = swap.texture, .material = swap.material, .useMaterialBlock = false});
+  EXPECT_EQ(swap.material->GetTexture("_Image"), swap.texture);
+}
+
+TEST_F(ArmatureTest, ACanvasMeshIsDrawnWhereItsControlsPullIt) {
+  DefineSprite("red", Pixels(8, 8, {255, 0, 0, 255}));
+  Make(R"(
+Canvas: {}
+children:
+  - name: Sail
+    Bone2D.UIMesh:
+      {frameName: red, vertices: [[0, 0], [100, 0], [0, 100]], uvs: [[0.2, 0.2], [0.8, 0.2], [0.2, 0.8]],
+       triangles: [0, 1, 2], vertControlTrans: [~, Clew, ~]}
+    children: [{name: Clew, position: [300, 0]}])");
+  const Vec2 inside = PointOf(Named("Sail")) + Vec2(20, 10), beyond = inside + Vec2(150, 0);
+  constexpr Color kRed{1, 0, 0, 1};
+  EXPECT_TRUE(Screenshot().Shows(beyond, kRed));
+  On<UIMesh>("Sail")->SetToPose();
+  EXPECT_TRUE(Screenshot().Shows(inside, kRed));
+  EXPECT_FALSE(Screenshot().Shows(beyond, kRed));
 }
 
 TEST_F(ArmatureTest, AFrameBecomesAQuadRoundItsPivotAndSurvivesCopying) {

@@ -95,9 +95,10 @@ int Armature::IndexOf(std::string_view animName) const {
 }
 
 void Armature::SetAnimIndex(float index) {
-  if (index == animIndex && index == appliedIndex_) return;
-  animIndex = appliedIndex_ = index;
-  if (IsLive()) SwitchClip();
+  animIndex = index;
+  // A keyed index passes through fractions, and those must not restart the clip that keys it.
+  const bool switches = std::floor(std::exchange(appliedIndex_, index)) != std::floor(index);
+  if (switches && IsLive()) SwitchClip();
 }
 
 void Armature::SwitchClip() {

@@ -104,6 +104,7 @@ class Armature final : public Rig {
   Routine Play(int index, Callback<> callBack);
   void SwitchClip();
   void Flip(bool& flipped, bool flip, Vec3 halfTurn);
+  void ResetSlotZOrder();
   void ShowSkin();
   template <class Kind>
   void Change(std::string_view name, const Swap& swap);

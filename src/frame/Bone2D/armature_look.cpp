@@ -28,6 +28,10 @@ void Armature::SetFlipY(bool flip) { Flip(flipY_, flip, {180, 0, 0}); }
 void Armature::Flip(bool& flipped, bool flip, Vec3 halfTurn) {
   if (std::exchange(flipped, flip) == flip) return;
   node()->SetLocalAngles(node()->LocalAngles() + halfTurn);
+  ResetSlotZOrder();
+}
+
+void Armature::ResetSlotZOrder() {
   for (const Ref<RigSlot> slot : slots) {
     if (slot) slot->z = 0;
   }

@@ -9,6 +9,14 @@
 namespace tavi {
 namespace {
 
+struct Onlooker : Component {
+  Routine Watch(Ref<Skeleton> doll, std::string name) {
+    co_await doll->PlayThrough(name);
+    seen += name;
+  }
+  std::string seen;
+};
+
 class SkeletonTest : public GameTest {
  protected:
   SkeletonTest() { DefineTestRig(); }
@@ -54,6 +62,19 @@ TEST_F(SkeletonTest, AQueuedAnimationFollowsThePresentLoopAndBlendsIn) {
   EXPECT_TRUE(Logged("no animation \"dance\""));
   doll->SetAttachment("foot", "shoe");
   EXPECT_TRUE(Logged("no slot \"foot\""));
+}
+
+TEST_F(SkeletonTest, AWaiterSeesOnePassOrEndsWithAnInterruptedPlay) {
+  const auto doll = Make("{skeleton: test#doll}")->Get<Skeleton>();
+  const auto onlooker = Node::Create("Onlooker")->Add<Onlooker>();
+  const RoutineHandle interrupted = onlooker->Start(onlooker->Watch(doll, "reach"));
+  Step(10);
+  onlooker->Start(onlooker->Watch(doll, "sway"));
+  Step(29);
+  EXPECT_FALSE(interrupted.IsRunning());
+  EXPECT_EQ(onlooker->seen, "");
+  RunFor(2);
+  EXPECT_EQ(onlooker->seen, "sway");
 }
 
 TEST_F(SkeletonTest, SlotsWrittenBeforeActivationHoldUnderClipsAndInCopies) {
