@@ -121,6 +121,18 @@ TEST_F(SpriteToolTest, MashingLeavesItAtRest) {
   EXPECT_FALSE(Humming());
 }
 
+TEST_F(SpriteToolTest, AnImmediateBackInMidFlightLeavesItUsable) {
+  OpenBath();
+  Note(drag->OnTweenBackAction, "home");
+  Carry(duck, kNowhere);
+  Release();
+  Step(5);
+  drag->BackPosition(DragBackEffect::Immediately, 0);
+  RunFor(1);
+  ExpectAtRest();
+  EXPECT_EQ(notes_.size(), 1);
+}
+
 TEST_F(SpriteToolTest, OnlyAPressOnItselfStartsADrag) {
   OpenBath();
   Carry(duck, kNowhere);

@@ -112,13 +112,12 @@ void CanvasDrag::GoBack(DragBackEffect effect, float during) {
   OnEndDragAction.Raise(this, nullptr);
   if (!Destroys(effect)) Target()->SetParent(homeParent_);
   backing_ = Destroys(effect);
-  backTween_ = PlayBackEffect(effect, during);
-  if (!backTween_.IsPlaying()) return FinishBack(effect);
-  backTween_.OnComplete(this, [this, effect] { FinishBack(effect); });
+  const Tween back = PlayBackEffect(effect, during);
+  if (!back.IsPlaying()) return FinishBack(effect);
+  back.OnComplete(this, [this, effect] { FinishBack(effect); });
 }
 
 void CanvasDrag::FinishBack(DragBackEffect effect) {
-  backTween_ = {};
   Destroys(effect) ? Destroy(Target()) : Target()->SetSiblingIndex(homeIndex_);
   OnTweenOverAction.Raise(this);
   std::exchange(OnTweenOverActionOnce, {}).Raise(this);

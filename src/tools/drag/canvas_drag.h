@@ -37,7 +37,7 @@ class CanvasDrag final : public Draggable, public PointerDownHandler, public Poi
 
   /// Where the target hung before the present or the last drag.
   Ref<Node> prevParent() const { return homeParent_; }
-  bool IsBacking() const { return backing_ || backTween_.IsPlaying(); }
+  bool IsBacking() const { return backing_ || PlaysBackEffect(); }
   bool CanBePickedUp() const override { return IsLive() && canDrag_ && !IsBacking(); }
   void SetDefaultIndex();
 
@@ -65,7 +65,6 @@ class CanvasDrag final : public Draggable, public PointerDownHandler, public Poi
   int defaultIndex_ = 0;
   bool pressAccepted_ = false;
   bool backing_ = false;  // Where no tween says so: while a back is announced, and for good after a destroying one.
-  Tween backTween_;
 };
 
 }  // namespace tavi

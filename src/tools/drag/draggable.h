@@ -112,6 +112,7 @@ class Draggable : public Component {
 
   /// The effect's motion alone. Gives the tween that ends it, which is not playing if the effect takes no time.
   Tween PlayBackEffect(DragBackEffect effect, float during);
+  bool PlaysBackEffect() const { return back_.IsPlaying(); }
   static bool Destroys(DragBackEffect effect) { return effect >= DragBackEffect::ScaleDestroy; }
 
   /// Calls the method on the nodes of the hits, this one aside.

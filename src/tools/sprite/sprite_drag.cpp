@@ -119,8 +119,12 @@ void SpriteDrag::GoBack(DragBackEffect effect, float during) {
   if (effect == DragBackEffect::Destroy) return Destroy(Target());
   const bool vanishesOrFlies = Destroys(effect) || effect == DragBackEffect::TweenPosition;
   if (!vanishesOrFlies) RestoreSorting();
+  const bool overtakes = PlaysBackEffect();
   const Tween back = PlayBackEffect(effect, during);
-  if (!back.IsPlaying()) return;
+  if (!back.IsPlaying()) {
+    if (overtakes) FinishBack(effect);  // In place of the back that disabled it.
+    return;
+  }
   SetEnabled(false);
   SetCanDrag(false);
   back.OnComplete(this, [this, effect] { FinishBack(effect); });
