@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
+#include "engine/motion/tweens.h"
 #include "engine/ui/pointer.h"
+#include "frame/widgets/page_view.h"
 #include "tool_test.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/drag_zone.h"
@@ -115,7 +117,8 @@ TEST_F(CanvasToolTest, WithoutABackItStaysWhereItIsDroppedAndDoesNotGrow) {
   }
   RunFor(1);
   EXPECT_TRUE(Near(PointOf(soap), kNowhere, 1.5f));
-  soap->SetLocalPosition({Vec2(kHome), soap->LocalPosition().z});
+  EXPECT_NEAR(soap->LocalPosition().z, 0, 1e-3f);
+  drag->SetDefaultPosition();
   ExpectAtRest();
 }
 
@@ -195,6 +198,18 @@ TEST_F(CanvasToolTest, CountsOnlyItsLiveTargets) {
   EXPECT_EQ(tool->totalColliderCount(), 3);
 }
 
+TEST_F(CanvasToolTest, ACancelledDragGoesHomeAndStaysOff) {
+  OpenSoap("CanvasDrag: {dragingParentNode: Canvas}");
+  Carry(soap, Named("A"));
+  tool->CancelDrag();
+  MoveTo(kNowhere, 5);
+  Release();
+  RunFor(1);
+  EXPECT_FALSE(drag->CanBePickedUp() || On<Collider>("A")->IsEnabled());
+  tool->SetDragEnable(true);
+  ExpectAtRest();
+}
+
 TEST_F(CanvasToolTest, ChangesItsLooksAndSpeaksOnce) {
   DefineSound("hello", 0.1f);
   OpenSoap(R"(
@@ -258,6 +273,47 @@ TEST_F(CanvasToolTest, InAScrollingBarARefusedDragScrolls) {
   EXPECT_LT(Named("Content")->LocalPosition().y, -50);
 }
 
+TEST_F(CanvasToolTest, InAPagedBarASwipeTurnsThePageAndAPullTakesTheTool) {
+  Open(R"(
+    name: Canvas
+    Canvas: {}
+    children:
+      - name: Bar
+        size: [400, 200]
+        HitArea: {}
+        PageView: {content: Pages, horizontal: true}
+        children:
+          - name: Pages
+            size: [800, 200]
+            HorizontalLayoutGroup: {}
+            children:
+              - {name: First, size: [400, 200], children: [{name: Comb, use: SceneTool, CanvasDrag: {dragOnPointerDown: false}}]}
+              - {name: Second, size: [400, 200]})");
+  const Ref<PageView> bar = On<PageView>("Bar");
+  const Ref<BaseTool> comb = On<BaseTool>("Comb");
+  comb->drager()->DragValidCheckEvent.Add(this, &BaseTool::DragValidCheck);
+  Note(comb->onToolStart, "start");
+  const Vec2 home = PointOf(comb);
+
+  Drag(home, home - Vec2(90, 0), 4);
+  RunFor(1);
+  EXPECT_EQ(bar->currentPage(), 1);
+  EXPECT_THAT(Notes(), IsEmpty());
+  bar->GotoPage(0, false);
+
+  // Either way of ending the pull leaves the page alone, and the tool free for the next one.
+  for (const bool fliesHome : {true, false, true}) {
+    comb->drager()->releaseAutoBack = fliesHome;
+    comb->node()->SetLocalPosition({});
+    Drag(home, home + Vec2(-90, 200), 4);
+    RunFor(1);
+    EXPECT_THAT(Notes(), ElementsAre("start"));
+    EXPECT_EQ(bar->currentPage(), 0);
+    EXPECT_TRUE(Near(PointOf(Named("First")), home));
+    EXPECT_EQ(static_cast<bool>(Near(PointOf(comb), home)), fliesHome);
+  }
+}
+
 TEST_F(CanvasToolTest, ABarToolShakesClicksAndCompletes) {
   Open(R"(
     name: Canvas
@@ -275,6 +331,11 @@ TEST_F(CanvasToolTest, ABarToolShakesClicksAndCompletes) {
   mark->SetTouchEnable(true);
   Drag(PointOf(mark), kNowhere);
   EXPECT_EQ(notes_, std::vector<std::string>{"click"});
+
+  mark->OnClickToolClick.Add(this, [mark] { Scale(mark, 0.f, 0.4f); });
+  Tap(mark);
+  RunFor(0.5f);
+  EXPECT_TRUE(Near(mark->node()->LocalScale(), Vec3(1))) << "the pop comes after the handlers, and so wins";
 
   mark->node()->Send("OnComplete");
   RunFor(1);

@@ -58,8 +58,8 @@ void UIToolCompleteCheck::Click() {
   clickTime_ += Time::Delta();
   if (clickTime_ <= 0.01f) return;
   clickTime_ = 0;
-  Sequence().Then(Scale(node(), baseScale_ * 1.2f, 0.2f)).Then(Scale(node(), baseScale_, 0.2f));
   OnClickToolClick.Raise();
+  Sequence().Then(Scale(node(), baseScale_ * 1.2f, 0.2f)).Then(Scale(node(), baseScale_, 0.2f));
 }
 
 }  // namespace tavi
