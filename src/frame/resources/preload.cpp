@@ -40,7 +40,6 @@ Routine FetchFor(std::string url, Owner target, std::function<void(TexturePtr)> 
   RawFetch fetch(rawAssetPath + url);
   co_await fetch;
   const TexturePtr texture = fetch.DecodeTexture();
-  if (texture) texture->name = url;
   if (target) show(texture);
   callback(texture);
 }

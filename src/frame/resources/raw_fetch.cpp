@@ -10,6 +10,10 @@ RawFetch::RawFetch(std::string address) : address_(std::move(address)) {
   if (file) bytes_ = Assets::ReadFile(file->file);
 }
 
-TexturePtr RawFetch::DecodeTexture() const { return bytes_ ? Texture::Decode(*bytes_) : nullptr; }
+TexturePtr RawFetch::DecodeTexture() const {
+  const TexturePtr texture = bytes_ ? Texture::Decode(*bytes_) : nullptr;
+  if (texture) texture->name = address_.substr(rawAssetPath.size());
+  return texture;
+}
 
 }  // namespace tavi

@@ -21,7 +21,7 @@ class RawFetch final : public Wait {
   std::string Error() const { return "cannot fetch " + address_; }
   /// Empty after a failure.
   std::string_view Bytes() const { return bytes_ ? *bytes_ : std::string_view(); }
-  /// Null after a failure, or when the file is no picture.
+  /// Named after its path in the folder. Null after a failure, or when the file is no picture.
   TexturePtr DecodeTexture() const;
 
   Status Poll() override { return ReadyIf(Time::StepIndex() > askedAt_); }

@@ -17,7 +17,6 @@ Routine Obtain(ResourceType type, std::string url, TexturePtr* texture) {
   RawFetch fetch(rawAssetPath + url);
   co_await fetch;
   *texture = fetch.DecodeTexture();
-  if (*texture) (*texture)->name = url;
 }
 
 }  // namespace
