@@ -204,9 +204,11 @@ TEST_F(ArmatureTest, ASwapReachesOnlyADisplayOfItsKind) {
       {name: veil, Bone2D.SpriteMesh: {}}, {name: badge, SpriteRenderer: {}},
       {name: Card, Canvas: {}, children: [{name: flag, Bone2D.UIMesh: {}}, {name: stamp, Image: {}}]}])");
   const Armature::Swap swap{.texture = Texture::FromPixels(Pixels(8, 4)), .material = std::make_shared<Material>()};
-  const std::pair<const char*, decltype(&Armature::ChangeImage)> kinds[] = {
-      {"open", &Armature::ChangeSpriteFrame}, {"veil", &Armature::ChangeSpriteMesh},
-      {"badge", &Armature::ChangeSpriteRenderer}, {"flag", &Armature::ChangeUIMesh}, {"stamp", &Armature::ChangeImage}};
+  const std::pair<const char*, decltype(&Armature::ChangeImage)> kinds[] = {{"open", &Armature::ChangeSpriteFrame},
+                                                                            {"veil", &Armature::ChangeSpriteMesh},
+                                                                            {"badge", &Armature::ChangeSpriteRenderer},
+                                                                            {"flag", &Armature::ChangeUIMesh},
+                                                                            {"stamp", &Armature::ChangeImage}};
   for (const auto& [name, change] : kinds) {
     for (const auto& [otherName, otherChange] : kinds) {
       if (otherChange != change) (*doll.*otherChange)(name, swap);

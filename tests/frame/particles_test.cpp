@@ -25,6 +25,9 @@ TEST_F(ParticlesTest, ThePoolSetsTheRate) {
   Particle2D full = EmitterOf({.maxParticles = 5});
   full.Populate(9);
   EXPECT_EQ(full.numParticles(), 5);
+  full.Destroy();
+  full.AdvanceTime(1);
+  EXPECT_TRUE(full.isOver() && full.mesh().vertices.empty());
 }
 
 TEST_F(ParticlesTest, ParticlesFallOrSpiral) {

@@ -47,6 +47,8 @@ class BasePageManager : public Component {
   virtual void DynamicAssetPreloadComplete();
   /// Once both preloads are through.
   virtual void PreLoadComplete();
+  /// A hook for a page that wants to show what it has preloaded.
+  virtual void displayPreLoadTextures() {}
   void Destroyed() override { DestroyLoaded(); }
 
  private:

@@ -50,6 +50,8 @@ class Particle2D {
   /// Adds particles of random ages, as far as there is room.
   void Populate(int count);
   void AdvanceTime(float seconds);
+  /// Gives up the pool, the mesh and the config.
+  void Destroy() { *this = {}; }
 
   int capacity() const { return static_cast<int>(pool_.size()); }
   /// Also empties the pool.

@@ -4,10 +4,10 @@ namespace tavi {
 
 void Director::Enabled() {
   Messenger::AddListener(EVENT_PAUSE, this, [this] {
-    if (pauseCount_++ == 0) OnDirectorPause();
+    if (pauseCount_++ == 0) OnPause();
   });
   Messenger::AddListener(EVENT_RESUME, this, [this] {
-    if (--pauseCount_ == 0) OnDirectorResume();
+    if (--pauseCount_ == 0) OnResume();
   });
 }
 

@@ -18,6 +18,9 @@ class Director : public Component {
   void Disabled() override;
 
  private:
+  void OnPause() { OnDirectorPause(); }
+  void OnResume() { OnDirectorResume(); }
+
   int pauseCount_ = 0;
 };
 

@@ -30,14 +30,14 @@ Routine MoveWithPoint::StartMove() {
 }
 
 void EyeFollowMouse::Tick() {
+  UpdateData();
   const PointerState& pointer = Input::Pointer();
   const Vec3 position = node()->LocalPosition();
   Vec3 aim = rest_;
   if (pointer.held) {
     const Vec3 toFinger = Camera::Main()->ScreenToWorld(pointer.position) - position;
     const Vec2 step = toFinger == Vec3(0) ? toFinger : glm::normalize(toFinger);
-    const Vec2 radius{radiusX, radiusY};
-    aim = {glm::clamp(Vec2(position) + step, Vec2(rest_) - radius, Vec2(rest_) + radius), position.z};
+    aim = {glm::clamp(Vec2(position) + step, box_.Min(), box_.Max()), position.z};
   }
   node()->SetLocalPosition(Lerp(position, aim, Clamp01((pointer.held ? followDamp : backDamp) * Time::Delta())));
 }

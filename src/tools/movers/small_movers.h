@@ -24,11 +24,15 @@ class EyeFollowMouse final : public Component {
   float radiusX = 1, radiusY = 1;
   float followDamp = 2, backDamp = 10;
 
+  /// Makes the box anew from the radii, as every frame does.
+  void UpdateData() { box_ = Rect::Around(rest_, 2.f * Vec2(radiusX, radiusY)); }
+
  private:
   void Begin() override { rest_ = node()->LocalPosition(); }
   void Tick() override;
 
   Vec3 rest_;
+  Rect box_;
 };
 
 /// Keeps its node on another's world position.

@@ -9,7 +9,7 @@ namespace tavi {
 
 TAVI_COMPONENT(SpriteDragHoverListener, Component) {
   TAVI_FIELDS(callBack, specifiedTargets, specifiedTargetIndicators);
-  TAVI_METHODS(OnHover, OnHoverOut, OnDrop, BackPosition, SetIndicatorVisiable);
+  TAVI_METHODS(OnHover, OnHoverOut, OnDrop, BackPosition, StopDragState, SetIndicatorVisiable);
 }
 
 void SpriteDragHoverListener::Created() {

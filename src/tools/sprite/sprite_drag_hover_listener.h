@@ -45,6 +45,8 @@ class SpriteDragHoverListener final : public Component {
   void HideTargetIndicator(Ref<Node> target);
   void SetIndicatorVisiable(bool visible);
   void BackPosition() { dragger()->EndDragAndBackPosition(); }
+  /// Has no effect; the drag's own PauseDragState stops it.
+  void StopDragState() {}
 
   // The drag calls these by name.
   void OnHover(const ColliderHits& hits);
