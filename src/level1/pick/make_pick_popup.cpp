@@ -164,7 +164,8 @@ Routine MakePickPopup::ShowShovelAnim(Ref<CollisionTriggerTool> shovel) {
 
 void MakePickPopup::RaiseGauge(float value) {
   const Ref<Slider> gauge = progress;
-  Animate(gauge, [gauge] { return gauge->Value(); }, [gauge](float now) { gauge->SetValue(now); }, value, 0.5f)
+  Animate(
+      gauge, [gauge] { return gauge->Value(); }, [gauge](float now) { gauge->SetValue(now); }, value, 0.5f)
       .OnComplete(this, &MiniGame::HideProgress);
 }
 
@@ -184,7 +185,7 @@ void MakePickPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
 
 void MakePickPopup::OfferRoot(const Pit& pit) {
   pit.root->SetEnabled(true);
-  ShowHandClickTip(pit.root);
+  ShowHandClickTip(pit.plant);
 }
 
 Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
