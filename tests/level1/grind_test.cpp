@@ -1,6 +1,7 @@
 #include "frame/audio/audio_manager.h"
 #include "level1/grind/make_grind_popup.h"
 #include "level1/hand_follower.h"
+#include "levelframe/ui/toy_box.h"
 
 namespace tavi::Level1 {
 namespace {
@@ -29,7 +30,7 @@ class GrindTest : public HandFollower<MakeGrindPopup> {
   }
   void GrindAndPour() {
     CarryAsShown(3);
-    RubAsShown(pestle);
+    RubAsShown(Pestle());
     TapAsShown();
   }
 
@@ -37,8 +38,7 @@ class GrindTest : public HandFollower<MakeGrindPopup> {
   static bool Crackling() {
     return static_cast<bool>(AudioManager::Instance()->GetMusicByPath("Sounds/lv1/wood_fire"));
   }
-
-  Ref<CollisionTriggerTool> pestle = game->Tool("PestleTool");
+  Ref<CollisionTriggerTool> Pestle() const { return game->Tool("PestleTool"); }
 };
 
 TEST_F(GrindTest, IsWonByFollowingTheHandsAndSpeaksEveryInstruction) {
@@ -48,13 +48,48 @@ TEST_F(GrindTest, IsWonByFollowingTheHandsAndSpeaksEveryInstruction) {
   RunFor(2);
   EXPECT_EQ(Alpha("bg2/bowl/Medicine/yao"), 0);
   EXPECT_TRUE(Near(game->InBg("bg2/bowl3/yao")->LocalScale(), Vec3(1)));
-  EXPECT_GT(pestle->node()->Position().x, 6);
+  EXPECT_GT(Pestle()->node()->Position().x, 6);
   EXPECT_TRUE(RunUntil([&] { return !game; }, 5));
 
   EXPECT_FALSE(Crackling());
   EXPECT_THAT(LinesSpoken(), testing::IsSupersetOf({"grind_lay", "26", "27", "grind_match_box", "grind_strike",
                                                     "grind_light", "grind_roots", "28", "grind_pour", "grind_grass",
                                                     "grind_again", "grind_pour", "grind_done"}));
+}
+
+TEST_F(GrindTest, JoinsTheToyBoxAfterThreeStepsAndLeavesTheLevelWhereItWas) {
+  const auto tapWhenShown = [this](Ref<Node> button) {
+    ASSERT_TRUE(RunUntil([button] { return button->IsActive(); }));
+    RunFor(1);
+    Tap(button);
+    RunFor(1);
+  };
+  Restart();
+  StartIn("Level1");
+  RunFor(5);
+  tapWhenShown(Named("SkipBtn"));
+  const Ref<Node> toyBox = On<ToyBox>("ToyBox")->button;
+  tapWhenShown(toyBox);
+  EXPECT_FALSE(Node::FindByName("MakeGrindPopupEntry"));
+  tapWhenShown(Named("MakeRepairPopupEntry"));
+  RunFor(1);
+  tapWhenShown(Named("MakeRepairPopup")->Find("Container/CloseBtn"));
+
+  const Ref<LevelView> level = LevelView::Current();
+  for (const int step : {0, 1, 2}) level->SetToolDone(level->tools.at(step));
+  RunFor(3);
+  tapWhenShown(toyBox);
+  tapWhenShown(Named("MakeGrindPopupEntry"));
+  game = On<MakeGrindPopup>("MakeGrindPopup");
+  DryRoots();
+  GrindAndPour();
+  GrindAndPour();
+  SoundsPlayed().clear();
+  RunFor(10);
+  EXPECT_FALSE(game);
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("UI/tool_done").Times(1));
+  EXPECT_EQ(level->StepsDone(), 3);
+  EXPECT_TRUE(toyBox->IsActive());
 }
 
 TEST_F(GrindTest, TheWaterRunsOnlyOverAMuddyRoot) {
@@ -97,12 +132,13 @@ TEST_F(GrindTest, ClosingWhileTheFireBurnsPutsItOut) {
 TEST_F(GrindTest, ThePestleLeavesTheMortarAndThePowderStays) {
   DryRoots();
   CarryAsShown(3);
+  const Ref<Node> pestle = Pestle();
   FollowHand();
   Rub(1);
-  EXPECT_EQ(pestle->node()->Parent(), game->InBg("bg2/bowl/P"));
+  EXPECT_EQ(pestle->Parent(), game->InBg("bg2/bowl/P"));
 
   MoveTo(Vec2(100, 1000), 20);
-  EXPECT_EQ(pestle->node()->Parent(), game->bottom);
+  EXPECT_EQ(pestle->Parent(), game->bottom);
   const float ground = Alpha("bg2/bowl/Medicine/yao");
   EXPECT_GT(ground, 0.25f);
   Rub(1);
