@@ -80,5 +80,17 @@ TEST_F(PickTest, PitsCanBeDugInAnyOrderAndTheShovelWaitsForTheRoot) {
   EXPECT_THAT(shovel->LiveTargets(), ElementsAre(shovel->colliders[0], shovel->colliders[1]));
 }
 
+TEST_F(PickTest, TheRubbingShovelFreesOnlyTheFirstRoot) {
+  FillTheBasket();
+  AwaitHand(game->handTip);
+  const Ref<CollisionTriggerTool> shovel = game->Tool("ShovelTool");
+  for (const int pit : {1, 0}) {
+    shovel->currentCollider = shovel->colliders[pit];
+    for (int stroke = 0; stroke < 250; ++stroke) game->OnToolShovelHover(shovel);
+    EXPECT_EQ(game->InBg("bg2/plant1/root")->Get<Button>()->IsEnabled(), pit == 0);
+  }
+  EXPECT_FALSE(game->InBg("bg2/plant2/root")->Get<Button>()->IsEnabled());
+}
+
 }  // namespace
 }  // namespace tavi::Level1

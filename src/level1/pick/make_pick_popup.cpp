@@ -204,6 +204,7 @@ Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
     co_return Say({"pick_next"});
   }
 
+  DoMoveAway(Tool("ShovelTool"));
   animBody->PlayAnimation("delighted", 1);
   PlayMagicLoop();
   Say({"pick_done"});

@@ -1,0 +1,69 @@
+#include "level1/liver/make_liver_popup.h"
+#include "level1/pick/make_pick_popup.h"
+#include "support/game_test.h"
+
+namespace tavi::Level1 {
+namespace {
+
+class Level1ToyBoxTest : public GameTest {
+ protected:
+  Level1ToyBoxTest() {
+    StartIn("Level1");
+    RunFor(4);
+    Tap(Named("SkipBtn"));
+    RunFor(4);
+  }
+
+  void FinishThreeSteps() {
+    const Ref<LevelView> view = LevelView::Current();
+    for (int step = 0; step < 3; ++step) view->SetToolDone(view->tools[step]);
+    RunFor(6);
+  }
+  template <class Game>
+  Ref<Game> Open(const std::string& name) {
+    Tap(Named("ToyBox")->Find("OpenBtn"));
+    RunFor(1);
+    Tap(Named(name + "Entry"));
+    RunFor(3);
+    return On<Game>(name);
+  }
+};
+
+TEST_F(Level1ToyBoxTest, TheGardenOpensFromTheStartAndFinishesNoStep) {
+  const Ref<MakePickPopup> game = Open<MakePickPopup>("MakePickPopup");
+  Tap(game->node()->Find("Container/CloseBtn"));
+  EXPECT_TRUE(RunUntil([&] { return !game; }, 3));
+  EXPECT_EQ(LevelView::Current()->StepsDone(), 0);
+}
+
+TEST_F(Level1ToyBoxTest, LeavingTheCheckUpPointsAtTheMilk) {
+  FinishThreeSteps();
+  LevelView::HideHandClickTip();
+  const Ref<MakeLiverPopup> game = Open<MakeLiverPopup>("MakeLiverPopup");
+  Tap(game->node()->Find("Container/CloseBtn"));
+  ASSERT_TRUE(RunUntil([&] { return !game; }, 3));
+
+  const Ref<Node> hand = LevelView::UI()->handClickTip;
+  EXPECT_TRUE(hand->IsActive());
+  EXPECT_TRUE(Near(hand->Position(), Named("MilkTool")->Position()));
+}
+
+TEST_F(Level1ToyBoxTest, WinningTheCheckUpLeavesTheMilkAsTheNextStep) {
+  FinishThreeSteps();
+  const Ref<MakeLiverPopup> game = Open<MakeLiverPopup>("MakeLiverPopup");
+  const Ref<CollisionTriggerTool> torch = game->Tool("FlashlightlTool");
+  Drag(torch, torch->colliders[0], 40);
+  RunFor(3);
+  Tap(Named("Switch"));
+  RunFor(1);
+  Drag(torch, torch->colliders[1], 40);
+  ASSERT_TRUE(RunUntil([&] { return !game; }, 6));
+
+  RunFor(4);
+  EXPECT_EQ(LevelView::Current()->StepsDone(), 3);
+  Tap(Named("MilkTool"));
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeMilkPopup")); }, 5));
+}
+
+}  // namespace
+}  // namespace tavi::Level1
