@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/random.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/loader.h"
 #include "frame/audio/audio_manager.h"
@@ -16,6 +17,7 @@ using Bone2D::Armature;
 
 constexpr int kFullLather = 30;
 constexpr float kSecondsPerBlob = 0.1f;
+constexpr float kFoamScatter = 0.6f;  // Or a finger that rubs on one spot would build a single heap.
 constexpr float kWettingSpeed = 0.3f;
 constexpr float kDryingSpeed = 0.4f;
 
@@ -71,7 +73,9 @@ bool GameViewController::FoamMayChange() {
 void GameViewController::AddFoam(Vec3 place) {
   ++paoNum_;
   const Ref<Node> blob = Instantiate(perfabsPao, bg->Find("Pao"));
-  blob->SetPosition(place);
+  const Vec3 scatter{Random::Range(-kFoamScatter, kFoamScatter), Random::Range(-kFoamScatter, kFoamScatter), 0};
+  blob->SetPosition(place + scatter);
+  KeepInside(blob, *bg->Find("BabyTarget")->Get<Collider>());
   blob->SetLocalScale(0);
   Scale(blob, 1, 0.25f).SetEase(Ease::OutBack);
 }
@@ -144,8 +148,7 @@ Routine GameViewController::OnToolTowelHover(Ref<CollisionTriggerTool> towel) {
 
 void GameViewController::OfferGarment() {
   OfferTap(bg->Find("baby")->Child(curAnimbabyIndex_)->Get<SpriteTouch>());
-  const char* line = kGarmentLines.at(curAnimbabyIndex_ - 1);
-  curAnimbabyIndex_ == 1 ? QueueVo(line) : PlayVo(line);
+  QueueVo(kGarmentLines.at(curAnimbabyIndex_ - 1));
 }
 
 Routine GameViewController::OnClickBabyCloth(Ref<SpriteTouch> garment) {

@@ -60,7 +60,7 @@ Routine GameViewController::OnChangeClothes(Ref<Node> icon) {
     baby->ChangeSlotDisplayIndex("Babyclothe_0", *outfit);
     baby->ChangeSlotDisplayIndex("hat", *outfit);
   }
-  React(animBaby3, "clothed", "idle");
+  React(animBaby3, "clothed");
 }
 
 Routine GameViewController::OnChangePacifier(Ref<Node> icon) {
@@ -70,7 +70,7 @@ Routine GameViewController::OnChangePacifier(Ref<Node> icon) {
 
   co_await FlyToBaby(icon, slot->Display(*pacifier)->Position());
   for (const Ref<Bone2D::Armature> baby : {animBaby3, animBg2}) baby->ChangeSlotDisplayIndex("Milk_1", *pacifier);
-  React(animBaby3, "soothed", "idle");
+  React(animBaby3, "soothed");
 }
 
 Routine GameViewController::FlyToBaby(Ref<Node> icon, Vec3 place) {

@@ -19,9 +19,8 @@ void GameViewController::OnEndOfMakeMilk() {
   tools[kMilkStep]->SetEnabled(false);
   HideFirstBar();
   const Ref<CollisionTriggerTool> bottle = SceneTool("BottleTool");
-  ObsDomoveInAndWait(bottle, {.aim = bottle->colliders[0], .delay = 0.2f}).OnComplete(this, [] {
-    QueueVo("level1/bottle");
-  });
+  ObsDomoveInAndWait(bottle, {.aim = bottle->colliders[0], .delay = 0.2f});
+  QueueVo("level1/bottle");
 }
 
 Routine GameViewController::OnToolBottleHover(Ref<CollisionTriggerTool> bottle) {

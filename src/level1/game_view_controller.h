@@ -52,6 +52,7 @@ class GameViewController final : public LevelView {
   // room.cpp
   Routine OnToolRoomClick(Ref<UIToolCompleteCheck> step);
   void OnDragCarpet(Ref<Node> carpet);
+  Routine OnCarpetInPlace(Ref<Node> carpet);
   Routine OnDropSceneObject(Ref<Node> carpet);
   void OnPickPart(Ref<Node> part);
   void OnDropPart(Ref<Node> part);
@@ -69,7 +70,7 @@ class GameViewController final : public LevelView {
   Routine OnToolBottleHover(Ref<CollisionTriggerTool> bottle);
 
   // sleep.cpp
-  Routine OnToolSleepClick(Ref<UIToolCompleteCheck> step);
+  void OnToolSleepClick(Ref<UIToolCompleteCheck> step);
   Routine OnToolQuiltHover(Ref<CollisionTriggerTool> quilt);
   Routine OnToolToyHover(Ref<SpriteDrag> toy);
   Routine OnToolHandleHover(Ref<SpriteDrag> handle);

@@ -2,7 +2,6 @@
 
 #include "frame/audio/audio_manager.h"
 #include "level1/game_view_controller.h"
-#include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_drag_hover_listener.h"
 #include "tools/sprite/sprite_touch.h"
 
@@ -26,8 +25,7 @@ Color& FittedPicture(Ref<Node> part) { return PlaceOf(part)->Parent()->Get<Bone2
 }  // namespace
 
 Routine GameViewController::OnToolRoomClick(Ref<UIToolCompleteCheck> step) {
-  step->SetTouchEnable(false);
-  HideFirstBar();
+  BeginStep(step);
   co_await Scale(bg, 2, 0.3f);
   bg->SetActive(false);
   bg2->SetActive(true);
@@ -48,6 +46,14 @@ void GameViewController::OnDragCarpet(Ref<Node> carpet) {
   HideHandTip();
   KeepInside(carpet, *bg2->Find("Floor")->Get<Collider>());
   carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
+}
+
+Routine GameViewController::OnCarpetInPlace(Ref<Node> carpet) {
+  const Vec2 place = PlaceOf(carpet)->Position();
+  carpet->Get<SpriteDrag>()->PauseDragState();
+  Scale(carpet, CarpetScaleAt(place.y), 0.25f);
+  co_await Move(carpet, place, 0.25f);
+  co_await OnDropSceneObject(carpet);
 }
 
 Routine GameViewController::OnDropSceneObject(Ref<Node> carpet) {
@@ -107,7 +113,7 @@ Routine GameViewController::OnClickBell(Ref<SpriteTouch> bell) {
   PlayTool("magic_cloud");
   PlayTool("baby_smile", 2.5f);
   pars[kBellMagic]->Play();
-  React(bg2->Find("bellanim")->Get<Bone2D::Armature>(), "ring", "idle");
+  React(bg2->Find("bellanim")->Get<Bone2D::Armature>(), "ring");
   React(animBg2, "delighted", "sitting");
   co_await Seconds(3);
   pars[kBellMagic]->Stop();

@@ -6,7 +6,6 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/block_layer.h"
 #include "level1/game_view_controller.h"
-#include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_drag.h"
 
 namespace tavi::Level1 {
@@ -21,13 +20,11 @@ constexpr float kWindingTime = 2.5f;
 
 }  // namespace
 
-Routine GameViewController::OnToolSleepClick(Ref<UIToolCompleteCheck> step) {
-  step->SetTouchEnable(false);
-  HideFirstBar();
-  PlayVo(44);
+void GameViewController::OnToolSleepClick(Ref<UIToolCompleteCheck> step) {
+  BeginStep(step);
   const Ref<CollisionTriggerTool> quilt = SceneTool("QuiltTool");
-  co_await ObsDomoveInAndWait(quilt, {.aim = quilt->colliders[0], .delay = 0.2f});
-  QueueVo("level1/quilt");
+  ObsDomoveInAndWait(quilt, {.aim = quilt->colliders[0], .delay = 0.2f});
+  Say({"44", "level1/quilt"});
 }
 
 Routine GameViewController::OnToolQuiltHover(Ref<CollisionTriggerTool> quilt) {
@@ -124,7 +121,7 @@ Routine GameViewController::OnToolHandleHover(Ref<SpriteDrag> handle) {
   const Ref<Node> crank = box->Find("0");
   HideHandTip();
   PlayRubbing("Tool/spin");
-  React(box->InChildren<Bone2D::Armature>(), "turning", "idle");
+  React(box->InChildren<Bone2D::Armature>(), "turning");
   crank->SetLocalAngles(crank->LocalAngles() + Vec3(0, 0, kCrankSpeed * Time::Delta()));
   musicNum_ += Time::Delta();
   if (musicNum_ > kArrowsTime) box->Find("circleAnim")->SetActive(false);

@@ -4,7 +4,6 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/block_layer.h"
 #include "level1/game_view_controller.h"
-#include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_touch.h"
 
 namespace tavi::Level1 {
@@ -12,9 +11,7 @@ namespace tavi::Level1 {
 using Bone2D::Armature;
 
 Routine GameViewController::OnToolWaterClick(Ref<UIToolCompleteCheck> step) {
-  step->SetTouchEnable(false);
-  HideHandClickTip();
-  HideFirstBar();
+  BeginStep(step);
   co_await Scale(bg, 1.3f, 1);
   coldSwitch->SetEnabled(true);
   OfferTap(hotSwitch);
@@ -114,7 +111,7 @@ Routine GameViewController::OnBabyTouch() {
 void GameViewController::PlayWith(Ref<Node> toy, std::string_view sound) {
   toy->Get<SpriteTouch>()->SetEnabled(false);
   PlayTool(sound);
-  React(toy->InParents<Armature>(), "tap", "idle");
+  React(toy->InParents<Armature>(), "tap");
 }
 
 }  // namespace tavi::Level1

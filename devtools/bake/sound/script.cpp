@@ -15,13 +15,12 @@ namespace {
 
 constexpr std::string_view kDialogueEnding = ".dialogue.yaml";
 constexpr std::string_view kChatEnding = ".chat.yaml";
-constexpr std::string_view kNarrator = "Narrator";
 
 const std::map<std::string_view, Timbre> kSpeakers = {
     {"Tavi", {.semitones = 3.5f, .pace = 0.97f}},
     {"Wenna", {.semitones = 1.2f, .pace = 0.88f}},
     {"Maris", {.semitones = -1.5f, .pace = 0.8f}},
-    {kNarrator, {.pace = 0.85f}},
+    {"Narrator", {.pace = 0.85f}},
     {"Corin", {.voice = Timbre::Voice::Male, .semitones = 0.5f, .pace = 0.95f}},
 };
 
@@ -82,7 +81,7 @@ class ScriptReader {
                      {"voice", "recording", "subtitle", "role", "side", "delay", "animation", "end", "tap", "effects"});
       const float delay = row["delay"] ? file_.Number(row["delay"]) : 0;
       const std::string animation = TextOr(row["animation"]);
-      table.csv += CsvRow({Side(row["side"]), TextOr(row["role"], speech.speaker == kNarrator ? "" : speech.speaker),
+      table.csv += CsvRow({Side(row["side"]), TextOr(row["role"], speech.speaker),
                            fmt::format("{}", delay), speech.voice, TextOr(row["subtitle"], speech.sentence), animation,
                            TextOr(row["end"]), TextOr(row["tap"]), Effects(row["effects"])});
       table.rows.push_back({file_.At(row), animation, delay, speech.voice});

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/describe.h"
+#include "levelframe/view/voice.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/audio/audio_manager.h"
 
@@ -54,7 +55,9 @@ Routine MiniGame::CloseAsWon() {
 }
 
 void MiniGame::Close() {
-  if (!std::exchange(closing_, true)) BasePopUp::Close();
+  if (std::exchange(closing_, true)) return;
+  Voice::DropWaiting();
+  BasePopUp::Close();
 }
 
 void MiniGame::OnClose() {
@@ -180,24 +183,6 @@ void MiniGame::ShowProgress(float value) {
 void MiniGame::HideProgress() {
   progress->node()->SetLocalScale(0);
   ProgressSparkle()->Stop();
-}
-
-void MiniGame::Say(std::vector<std::string> lines) {
-  speech_.Stop();
-  if (voice_) voice_->Stop();
-  speech_ = Start(Speak(std::move(lines)));
-}
-
-Routine MiniGame::Speak(std::vector<std::string> lines) {
-  for (const std::string& line : lines) {
-    if (closing_) co_return;
-    voice_ = AudioManager::Instance()->PlaySoundEffect("Vo/" + line);
-    while (voice_ && voice_->IsPlaying()) co_await NextFrame();
-  }
-}
-
-void MiniGame::React(Ref<Bone2D::Armature> onlooker, std::string_view animation) {
-  onlooker->PlayAnimation(animation, {onlooker, [onlooker] { onlooker->PlayAnimation("idle", 1); }}, 1);
 }
 
 // Success

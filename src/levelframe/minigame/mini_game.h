@@ -81,10 +81,6 @@ class MiniGame : public BasePopUp, public Stagehand {
   void ShowProgress(float value);
   void HideProgress();
 
-  /// Speaks these lines of "Vo/" in turn. A later call cuts them short, so that a quick child never hears two at once.
-  void Say(std::vector<std::string> lines);
-  /// An onlooker plays the animation, and then goes back to "idle".
-  static void React(Ref<Bone2D::Armature> onlooker, std::string_view animation = "cheer");
 
   // Success. Outside a level there is neither chime nor praise.
 
@@ -126,12 +122,9 @@ class MiniGame : public BasePopUp, public Stagehand {
 
  private:
   Routine CloseAsWon();
-  Routine Speak(std::vector<std::string> lines);
   Ref<ParticleSystem> ProgressSparkle() const;
 
   bool closing_ = false;
-  RoutineHandle speech_;
-  Ref<AudioSource> voice_;
 };
 
 }  // namespace tavi

@@ -7,6 +7,7 @@
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/story/level_story_base.h"
 #include "levelframe/view/voice.h"
+#include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_touch.h"
 
 namespace tavi {
@@ -38,6 +39,11 @@ Ref<LevelView> LevelView::Current() { return GamePageManager::CurrentView().As<L
 
 Ref<BaseGameUIController> LevelView::UI() { return GamePageManager::CurrentUI(); }
 
+void LevelView::Destroyed() {
+  Voice::DropWaiting();
+  BaseGameViewController::Destroyed();
+}
+
 // Hints
 
 void LevelView::ShowHandTip(Aim from, Aim to, float during) {
@@ -48,11 +54,17 @@ void LevelView::ShowYoyoHandTip(Aim from, Aim to, Swing swing) {
   Hand::ShowSwing(UI()->handTip, from.Point().value(), to.Point().value(), swing);
 }
 
-void LevelView::HideHandTip() { UI()->HideHandTip(); }
+void LevelView::HideHandTip() {
+  UI()->HideHandTip();
+  Voice::DropWaiting();
+}
 
 void LevelView::ShowHandClickTip(Aim place) { UI()->ShowHandClickTip(place.Point().value()); }
 
-void LevelView::HideHandClickTip() { UI()->HideHandClickTip(); }
+void LevelView::HideHandClickTip() {
+  UI()->HideHandClickTip();
+  Voice::DropWaiting();
+}
 
 void LevelView::OfferTap(Ref<SpriteTouch> touch) {
   touch->node()->SetActive(true);
@@ -95,6 +107,12 @@ Routine LevelView::ShowStage(Ref<Node> stage, StageSwap swap) {
   swap.onCovered();
   co_await Fade(mask, 0, kCoverTime);
   mask->node()->SetActive(false);
+}
+
+void LevelView::BeginStep(Ref<UIToolCompleteCheck> step) {
+  step->SetTouchEnable(false);
+  HideHandClickTip();
+  HideFirstBar();
 }
 
 void LevelView::EndStep(int step) {

@@ -30,7 +30,7 @@ class LevelView : public BaseGameViewController {
   static Ref<LevelView> Current();
   static Ref<BaseGameUIController> UI();
 
-  // Hints, in the hands of the level's UI.
+  // Hints, in the hands of the level's UI. Hiding a hand also drops the lines that were waiting to explain it.
 
   static void ShowHandTip(Aim from, Aim to, float during = Hand::kDragTime);
   /// The same hand, rubbing to and fro.
@@ -55,6 +55,8 @@ class LevelView : public BaseGameViewController {
   Ref<CollisionTriggerTool> SceneTool(std::string_view name) const;
   /// Swaps the stage behind `mask`, with input blocked.
   Routine ShowStage(Ref<Node> stage, StageSwap swap = {});
+  /// For a first-bar tool's click: it takes no second one, and the bar and the tapping hand leave.
+  static void BeginStep(Ref<UIToolCompleteCheck> step);
   /// Brings the first bar back and marks `tools[step]` done.
   void EndStep(int step);
   /// Marks all five done.
@@ -85,6 +87,7 @@ class LevelView : public BaseGameViewController {
   Praise goodfMusic, goodffMusic, goodTaviMusic, awards;
 
  protected:
+  void Destroyed() override;
   /// Says the step's line.
   void OnStepUnlocked(int step) override;
   /// For ShowStory: plays the start story to its end, and then shows the play area, to its music.

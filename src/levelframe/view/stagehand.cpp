@@ -16,6 +16,10 @@ void Stagehand::PlayVo(std::string_view name) { Voice::Say("Vo/" + std::string(n
 
 void Stagehand::QueueVo(std::string_view name) { Voice::SayNext("Vo/" + std::string(name)); }
 
+void Stagehand::Say(std::vector<std::string> lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) i == 0 ? PlayVo(lines[i]) : QueueVo(lines[i]);
+}
+
 void Stagehand::PlayRubbing(std::string_view sound, float volume) {
   if (sound.empty() || !std::exchange(canPlay, false)) return;
   AudioManager::Instance()->PlaySoundEffectWithCallBack(sound, volume, 0, {self_, [this] { canPlay = true; }});

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "levelframe/view/tool_motion.h"
 
@@ -53,12 +54,14 @@ class Stagehand {
   /// Waits for the line before it to end.
   static void QueueVo(std::string_view name);
   static void QueueVo(int number) { QueueVo(std::to_string(number)); }
+  /// PlayVo for the first, and QueueVo for the others.
+  static void Say(std::vector<std::string> lines);
   /// Plays a sound unless `canPlay` is false, which it then is until the sound is over.
   void PlayRubbing(std::string_view sound, float volume = 1);
   /// Moves an effect there and plays it.
   static void PlayAt(Ref<ParticleSystem> effect, Aim place);
   /// A character answers what the child did, and one clip length after the last such call goes back to `rest`.
-  static void React(Ref<Bone2D::Armature> who, std::string_view answer, std::string rest);
+  static void React(Ref<Bone2D::Armature> who, std::string_view answer = "cheer", std::string rest = "idle");
 
   /// Sends a tool off the nearer side of the screen.
   virtual Tween DoMoveAway(Ref<Node> tool) { return ToolMotion::MoveAway(tool); }

@@ -1,6 +1,6 @@
 #include "levelframe/view/voice.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/core/world_local.h"
 #include "frame/audio/audio_manager.h"
@@ -11,40 +11,38 @@ namespace {
 constexpr float kBreath = 0.15f;
 
 struct Line {
-  Ref<AudioSource> source;
+  Ref<AudioSource> source;  // Empty once it is over, or was silenced along with the other sounds.
   float start = 0, end = 0;
 };
 
-struct Speech {
-  Line present, waiting;
-};
+WorldLocal<std::vector<Line>> lines;
 
-WorldLocal<Speech> speech;
-
-Line Begin(std::string_view path, float delay) {
-  const AudioClip clip = LoadSoundOrWarn(path);
-  if (!clip) return {};
-  const float start = Time::Now() + delay;
-  return {AudioManager::Instance()->PlaySoundEffect(clip, 1, delay), start, start + clip.Length()};
-}
-
-void Cut(Line& line) {
-  if (const Ref<AudioSource> source = std::exchange(line, {}).source) source->Stop();
+template <class Predicate>
+void CutIf(Predicate unwanted) {
+  std::erase_if(*lines, [&](const Line& line) {
+    if (line.source && !unwanted(line)) return false;
+    if (line.source) line.source->Stop();
+    return true;
+  });
 }
 
 }  // namespace
 
 void Say(std::string_view path) {
-  Cut(speech->waiting);
-  Cut(speech->present);
-  speech->present = Begin(path, 0);
+  CutIf([](const Line&) { return true; });
+  SayNext(path);
 }
 
 void SayNext(std::string_view path) {
-  auto& [present, waiting] = *speech;
-  if (waiting.source && waiting.start <= Time::Now()) present = std::exchange(waiting, {});
-  Cut(waiting);
-  waiting = Begin(path, present.source ? std::max(0.f, present.end + kBreath - Time::Now()) : 0);
+  const float now = Time::Now();
+  CutIf([now](const Line& line) { return line.end + kBreath <= now; });
+  const float start = lines->empty() ? now : lines->back().end + kBreath;
+  const AudioClip clip = LoadSoundOrWarn(path);
+  if (clip) lines->push_back({AudioManager::Instance()->PlaySoundEffect(clip, 1, start - now), start, start + clip.Length()});
+}
+
+void DropWaiting() {
+  CutIf([](const Line& line) { return line.start > Time::Now(); });
 }
 
 }  // namespace tavi::Voice

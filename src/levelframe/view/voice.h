@@ -5,9 +5,11 @@
 /// Instructions and praise, one line at a time, however quick the child is.
 namespace tavi::Voice {
 
-/// Speaks at once. It cuts short the line before it, and drops one that is waiting.
+/// Speaks at once. It cuts short the line before it, and drops those that are waiting.
 void Say(std::string_view path);
-/// Speaks as soon as the present line is over, in place of any that is already waiting.
+/// Speaks as soon as the lines before it are over.
 void SayNext(std::string_view path);
+/// For when the child has already done what they would ask.
+void DropWaiting();
 
 }  // namespace tavi::Voice

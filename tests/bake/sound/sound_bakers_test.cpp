@@ -62,7 +62,7 @@ TEST_F(SoundBakers, ADialogueGivesItsTableItsVoicesAndTheirTiming) {
   EXPECT_THAT(Table("start"), testing::EndsWith(R"(effects
 Left,Corin,0.5,Vo/start_1,"Well, ""hello"" there!",1,,,"0.5,Tool/a;1,Tool/b"
 Right,,0,,,2,rest,bubble,
-Left,,0,Vo/end,"A ""quoted"" end.",,,,
+Left,Narrator,0,Vo/end,"A ""quoted"" end.",,,,
 Left,Tavi,0,Vo/hello,Hi,,,,
 )"));
 

@@ -1,0 +1,307 @@
+// What a straight play by the automatic player does not show: the other ways, the wrong ways and the hints.
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "frame/pages/block_layer.h"
+#include "frame/popups/base_pop_up.h"
+#include "level1/level_page_manager.h"
+#include "level1/stories.h"
+#include "levelframe/indicators/progress_indicator.h"
+#include "support/game_test.h"
+#include "tools/sprite/sprite_drag.h"
+
+namespace tavi::Level1 {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class Level1Test : public GameTest {
+ protected:
+  Level1Test() {
+    StartIn("Level1");
+    EXPECT_TRUE(RunUntil([this] { return Heard("Vo/level1/stories/start_1"); }));
+    view = LevelPageManager::Instance->gameViewController;
+    ui = LevelView::UI();
+    Tap(Named("SkipBtn"));
+    AwaitHand(ui->handClickTip);
+    RunFor(1);
+  }
+
+  /// Opens a later step, with the bedroom as the steps before it would have left it in sight.
+  void SkipTo(int step) {
+    view->HideHandClickTip();
+    view->bg->SetActive(step == 1);
+    view->bg2->SetActive(step > 1);
+    for (int done = 0; done < step; ++done) view->SetToolDone(view->tools[done]);
+    RunFor(6);
+    SoundsPlayed().clear();
+    Tap(view->tools[step]);
+  }
+
+  void AwaitHand(Ref<Node> hand) {
+    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive() && !IsBlocked(); }));
+  }
+  void TapAsShown() {
+    AwaitHand(ui->handClickTip);
+    Tap(ToScreen(ui->handClickTip->Position()));
+  }
+  /// Leaves the finger down.
+  void Bring(Ref<Node> thing, Vec2 worldPoint) {
+    AwaitHand(ui->handTip);
+    RunFor(0.5f);
+    Press(thing);
+    Step();
+    Carry(thing->Get<Draggable>(), ToScreen(worldPoint));
+  }
+  void Deliver(Ref<Node> thing, Ref<Node> target) {
+    Bring(thing, target->Position());
+    Release();
+  }
+  void RubUntilTaken(Ref<Node> tool) {
+    Bring(tool, Named("BabyTarget")->Position());
+    EXPECT_TRUE(Rub(6, [tool] { return !tool->Get<Draggable>()->IsHeld(); }));
+    Release();
+  }
+  void RunTheBath() {
+    for (int tap = 0; tap < 4; ++tap) TapAsShown();
+    Deliver(Named("ShowerGelTool"), Named("SoapTool"));
+  }
+  void TuckIn() {
+    SkipTo(4);
+    Deliver(Named("QuiltTool"), Named("QuiltTarget"));
+  }
+  void GiveToy(std::string_view name) { Deliver(view->bg2->Find("Toys")->Find(name), view->bg2->Find("Pao")); }
+
+  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
+  std::vector<std::string> LinesSpoken() {
+    std::vector<std::string> lines = SoundsPlayed();
+    std::erase_if(lines, [](const std::string& sound) { return !sound.starts_with("Vo/"); });
+    return lines;
+  }
+  bool Plays(Ref<Bone2D::Armature> baby, std::string_view animation) {
+    return RunUntil([=] { return baby->anims.at(static_cast<int>(baby->AnimIndex())) == animation; }, 5);
+  }
+  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
+
+  Ref<GameViewController> view;
+  Ref<BaseGameUIController> ui;
+};
+
+struct TapOrder {
+  std::string first, second, shock, relief, advice;
+};
+
+class Level1TapsTest : public Level1Test, public testing::WithParamInterface<TapOrder> {};
+
+TEST_P(Level1TapsTest, TheOtherTapPutsTheWaterRight) {
+  const auto& [first, second, shock, relief, advice] = GetParam();
+  TapAsShown();
+  AwaitHand(ui->handClickTip);
+  Tap(Named(first));
+  Tap(Named(second));  // While the tub fills, this is lost.
+  EXPECT_TRUE(Plays(view->animBaby, shock));
+
+  AwaitHand(ui->handClickTip);
+  EXPECT_TRUE(Near(Vec2(ui->handClickTip->Position()), Vec2(Named(second)->Position())));
+  Tap(Named(first));
+  RunFor(5);
+  EXPECT_TRUE(Heard(advice));
+  EXPECT_FALSE(Heard("Vo/16"));
+
+  Tap(Named(second));
+  EXPECT_TRUE(Plays(view->animBaby, relief));
+  EXPECT_TRUE(RunUntil([this] { return Heard("Vo/16"); }));
+  EXPECT_FALSE(view->bg->Find("Water")->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Level1TapsTest,
+                         testing::Values(TapOrder{"HotSwitch", "ColdSwitch", "3_hot", "3_hot3", "Vo/15"},
+                                         TapOrder{"ColdSwitch", "HotSwitch", "2_cold", "2_cold3", "Vo/12"}),
+                         [](const auto& order) { return order.param.first + "First"; });
+
+TEST_F(Level1Test, SkippingTheStorySilencesItAndABathToyAnswersOnce) {
+  EXPECT_FALSE(view->startStory);
+  EXPECT_THAT(LinesSpoken(), ElementsAre("Vo/level1/stories/start_1", "Vo/level1/step_bath"));
+  Tap(view->bg->Find("Duck/Touch"));
+  RunFor(2);
+  Tap(view->bg->Find("Duck/Touch"));
+  RunFor(0.1f);
+  EXPECT_EQ(std::ranges::count(SoundsPlayed(), "Tool/duck"), 1);
+}
+
+TEST_F(Level1Test, SoapThatIsPutDownKeepsItsFoamAndGetsItsHandBack) {
+  RunTheBath();
+  const Ref<Node> foam = view->bg->Find("Pao");
+  Bring(Named("SoapTool"), Named("BabyTarget")->Position());
+  Rub(1);
+  Release();
+  EXPECT_FALSE(ui->handTip->IsActive());
+  const int blobs = foam->ChildCount();
+  EXPECT_THAT(blobs, testing::AllOf(testing::Gt(5), testing::Lt(20)));
+  RunFor(1);
+  EXPECT_TRUE(ui->handTip->IsActive());
+  EXPECT_EQ(foam->ChildCount(), blobs);
+
+  const auto barHasGone = [this] { return RunUntil([this] { return !view->progress->background->IsLive(); }, 1); };
+  RubUntilTaken(Named("SoapTool"));
+  EXPECT_EQ(foam->ChildCount(), 30);
+  EXPECT_TRUE(barHasGone());
+  RubUntilTaken(Named("ShowerTool"));
+  EXPECT_EQ(foam->ChildCount(), 0);
+  EXPECT_TRUE(barHasGone());
+  RubUntilTaken(Named("TowelTool"));
+  EXPECT_TRUE(barHasGone());
+
+  AwaitHand(ui->handClickTip);
+  Tap(Named("Bow"));
+  Step();
+  EXPECT_FALSE(Heard("Tool/click")) << "The garments go on in order";
+}
+
+TEST_F(Level1Test, CarpetsStayOnTheFloorAndPartsFitInAnyOrder) {
+  SkipTo(1);
+  const Ref<Node> carpet = view->toolsof2[0];
+  AwaitHand(ui->handTip);
+  RunFor(0.5f);
+  Press(carpet);
+  MoveTo(ToScreen({-3.5f, -5}), 10);
+  RunFor(0.3f);
+  MoveTo(ToScreen({-3.5f, 5}), 10);
+  RunFor(0.3f);
+  const Vec3 size = carpet->LocalScale();
+  Release();
+  RunFor(1);
+  EXPECT_TRUE(Near(Vec2(carpet->Position()), {-2.8f, -3.4f}));
+  EXPECT_TRUE(Near(carpet->LocalScale(), size));
+  Drag(PointOf(carpet), ToScreen({0, -4}));
+  EXPECT_TRUE(Near(Vec2(carpet->Position()), {-2.8f, -3.4f}));
+
+  Deliver(view->toolsof2[1], Named("Outline2"));
+  RunFor(0.5f);
+  EXPECT_TRUE(Near(Vec2(view->toolsof2[1]->Position()), Vec2(Named("Outline2")->Position())));
+  Deliver(view->toolsof2[2], Named("Outline3"));
+
+  const Ref<Node> tray = view->bg2->Find("Part");
+  const Color& fish = On<Bone2D::Armature>("bellanim")->GetSlot("fish")->color;
+  Bring(tray->Find("Fish"), Named("StarPlace")->Position());
+  EXPECT_FLOAT_EQ(fish.a, 0.5f);
+  Release();
+  RunFor(1);
+  EXPECT_EQ(fish.a, 0);
+  for (const std::string part : {"Fish", "Bell", "Star"}) {
+    EXPECT_FALSE(view->bg2->Find("bell")->IsActive());
+    Deliver(tray->Find(part), Named(part + "Place"));
+    RunFor(0.6f);
+    EXPECT_EQ(Heard("Vo/m_great"), part != "Fish");
+  }
+  EXPECT_EQ(fish.a, 1);
+  TapAsShown();
+  EXPECT_TRUE(RunUntil([this] { return view->StepsDone() == 2; }));
+}
+
+TEST_F(Level1Test, SheKeepsTheLastOutfitWithItsHatAndABadIconBlocksNothing) {
+  SkipTo(2);
+  AwaitHand(ui->handClickTip);
+  for (const char* name : {"icon_cloth_x", "icon_cloth_99"}) {
+    const Ref<Node> icon = Named("ClothesIcons")->Child(0);
+    icon->name = name;
+    Tap(icon);
+    EXPECT_TRUE(Logged(name));
+    EXPECT_FALSE(IsBlocked());
+  }
+  for (const char* name : {"icon_cloth_2", "icon_cloth_4"}) {
+    Tap(Named(name));
+    RunFor(0.6f);
+  }
+  for (int tap = 0; tap < 3; ++tap) TapAsShown();  // The tick, the first pacifier, the tick.
+  EXPECT_TRUE(RunUntil([this] { return view->StepsDone() == 3; }));
+  EXPECT_EQ(view->animBg2->GetSlot("Babyclothe_0")->DisplayIndex(), 4);
+  EXPECT_EQ(view->animBg2->GetSlot("hat")->DisplayIndex(), 4);
+  EXPECT_EQ(view->animBg2->GetSlot("Milk_1")->DisplayIndex(), 0);
+  EXPECT_FALSE(view->blackMask->IsActive());
+}
+
+TEST_F(Level1Test, TheMilkGameCanBeOpenedAgainAndTheBottleIsDrunkOnce) {
+  SkipTo(3);
+  const auto game = [this] { return ui->InChildren<BasePopUp>(); };
+  RunFor(2);
+  game()->Close();
+  ASSERT_TRUE(RunUntil([&] { return !game() && !IsBlocked(); }));
+  Tap(view->tools[3]);
+  ASSERT_TRUE(game());
+  RunFor(2);
+  game()->Close();
+  RunFor(2);
+
+  view->OnEndOfMakeMilk();
+  const Ref<Node> bottle = Named("BottleTool");
+  Deliver(bottle, Named("BottleTarget"));
+  while (view->StepsDone() < 4 && Time::Now() < 60) {
+    Press(bottle);
+    Step();
+    EXPECT_FALSE(bottle->Get<Draggable>()->IsHeld());
+    Release();
+  }
+  EXPECT_EQ(view->StepsDone(), 4);
+  EXPECT_EQ(bottle->Find("hun")->Get<Image>()->FillAmount(), 0);
+}
+
+TEST_F(Level1Test, AWrongToyGoesBackEachTimeAndNoToyMovesAfterTheThird) {
+  TuckIn();
+  AwaitHand(ui->handTip);
+  const Ref<Node> boat = view->bg2->Find("Toys/boat");
+  const Vec3 home = boat->LocalPosition();
+  for (int tries = 1; tries <= 2; ++tries) {
+    GiveToy("boat");
+    EXPECT_TRUE(Plays(view->animBg2, "3_cry"));
+    RunFor(1);
+    EXPECT_EQ(std::ranges::count(SoundsPlayed(), "Vo/46"), tries);
+    EXPECT_TRUE(Near(boat->LocalPosition(), home));
+  }
+
+  SoundsPlayed().clear();
+  for (const char* toy : {"teddy", "whale", "boat"}) GiveToy(toy);
+  ASSERT_TRUE(RunUntil([] { return !IsBlocked(); }));
+  const Ref<SpriteDrag> whale = view->bg2->Find("Toys/whale")->Get<SpriteDrag>();
+  Press(whale);
+  Step();
+  EXPECT_FALSE(whale->IsHeld());
+  Release();
+  view->Start(view->OnToolToyHover(whale));
+  EXPECT_THAT(LinesSpoken(), testing::IsSupersetOf({"Vo/47", "Vo/29_1", "Vo/35"}));
+  EXPECT_THAT(LinesSpoken(), Not(Contains("Vo/46")));
+}
+
+TEST_F(Level1Test, TheMusicBoxIsWoundOverSeveralTries) {
+  TuckIn();
+  for (const char* toy : {"teddy", "whale", "boat"}) GiveToy(toy);
+  const auto wind = [this](float seconds) {
+    AwaitHand(ui->handTip);
+    Press(Named("Knob"));
+    Rub(seconds, {}, 60);
+    Release();
+    RunFor(1);
+  };
+  wind(1.5f);
+  EXPECT_FALSE(Named("circleAnim")->IsActive());
+  EXPECT_FALSE(Heard("Tool/music_box"));
+  wind(1.2f);
+  EXPECT_TRUE(Heard("Tool/music_box"));
+  EXPECT_FALSE(ui->handTip->IsActive());
+  EXPECT_TRUE(RunUntil([this] { return Heard("Vo/level1/stories/finish_1"); }));
+}
+
+TEST_F(Level1Test, AnInstructionIsNotSpokenOnceItHasBeenCarriedOut) {
+  TuckIn();
+  SoundsPlayed().clear();
+  RunFor(1.5f);
+  EXPECT_THAT(LinesSpoken(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tavi::Level1
