@@ -207,8 +207,8 @@ TEST_F(Level1Test, CarpetsStayOnTheFloorAndPartsFitInAnyOrder) {
 TEST_F(Level1Test, SheKeepsTheLastOutfitWithItsHatAndABadIconBlocksNothing) {
   SkipTo(2);
   AwaitHand(ui->handClickTip);
-  for (const char* name : {"icon_cloth_x", "icon_cloth_99"}) {
-    const Ref<Node> icon = Named("ClothesIcons")->Child(0);
+  for (const auto& [icon, name] :
+       {std::pair(Named("icon_cloth_1"), "icon_cloth_x"), std::pair(Named("icon_cloth_3"), "icon_cloth_99")}) {
     icon->name = name;
     Tap(icon);
     EXPECT_TRUE(Logged(name));

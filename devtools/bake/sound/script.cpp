@@ -81,9 +81,9 @@ class ScriptReader {
                      {"voice", "recording", "subtitle", "role", "side", "delay", "animation", "end", "tap", "effects"});
       const float delay = row["delay"] ? file_.Number(row["delay"]) : 0;
       const std::string animation = TextOr(row["animation"]);
-      table.csv += CsvRow({Side(row["side"]), TextOr(row["role"], speech.speaker),
-                           fmt::format("{}", delay), speech.voice, TextOr(row["subtitle"], speech.sentence), animation,
-                           TextOr(row["end"]), TextOr(row["tap"]), Effects(row["effects"])});
+      table.csv += CsvRow({Side(row["side"]), TextOr(row["role"], speech.speaker), fmt::format("{}", delay),
+                           speech.voice, TextOr(row["subtitle"], speech.sentence), animation, TextOr(row["end"]),
+                           TextOr(row["tap"]), Effects(row["effects"])});
       table.rows.push_back({file_.At(row), animation, delay, speech.voice});
     }
     script_.tables.push_back(std::move(table));

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "engine/scene/describe.h"
-#include "levelframe/view/voice.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/audio/audio_manager.h"
+#include "levelframe/view/voice.h"
 
 namespace tavi {
 namespace {

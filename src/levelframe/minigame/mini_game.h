@@ -81,7 +81,6 @@ class MiniGame : public BasePopUp, public Stagehand {
   void ShowProgress(float value);
   void HideProgress();
 
-
   // Success. Outside a level there is neither chime nor praise.
 
   static void PlayMagicLoop();
