@@ -203,8 +203,10 @@ void LevelStoryBase::LeaveLine() {
 void LevelStoryBase::Skip() {
   if (finished_) return;
   LeaveLine();
-  lines_.empty() ? OnStoryFinish() : StartNextLine();
+  GoOn();
 }
+
+void LevelStoryBase::GoOn() { lines_.empty() ? OnStoryFinish() : StartNextLine(); }
 
 void LevelStoryBase::SkipAll() {
   if (finished_) return;

@@ -28,7 +28,7 @@ class LevelStoryBase : public Component {
   /// The subtitle's side.
   enum class DD { NONE = -1, LEFT, RIGHT };
 
-  /// Only activates the story. A derived story also starts its first line here.
+  /// Only activates the story. A LevelStory also starts its first line.
   virtual void StartStory() { node()->SetActive(true); }
   /// `co_await story->PlayThrough()` starts it and waits for its end.
   Completion PlayThrough();
@@ -40,6 +40,7 @@ class LevelStoryBase : public Component {
   /// Ends the story from any line.
   virtual void SkipAll();
 
+  bool IsFinished() const { return finished_; }
   /// The lines not yet begun.
   const std::deque<Line>& SoundDatas() const { return lines_; }
   int LinesLeft() const { return static_cast<int>(lines_.size()); }
@@ -66,6 +67,8 @@ class LevelStoryBase : public Component {
   virtual void SetupData();
   virtual void OnInteraction(Ref<SpriteTouch> touch);
   virtual void CheckRoleAnimation(const Line& line);
+  /// What Skip does once the present line is left: the next line, or the end. Never called after the end.
+  virtual void GoOn();
   /// Does nothing the second time.
   virtual void OnStoryFinish();
   virtual void CallStoryEnd() { OnStoryEnd.Raise(); }

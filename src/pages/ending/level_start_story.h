@@ -1,17 +1,18 @@
 #pragma once
 
-#include "levelframe/story/story_page_story.h"
+#include "levelframe/story/level_story.h"
 
 namespace tavi::Level6 {
 
 /// The closing story. It leaves no sound behind but the background music.
-class LevelStartStory final : public StoryPage1::LevelStartStory {
+class LevelStartStory final : public LevelStory {
  public:
-  Routine StartDialogue() override;
-  void SkipAll() override;
-
- private:
-  void OnStoryFinish() override;
+  LevelStartStory()
+      : LevelStory({.pause = 0.2f,
+                    .runsSkeleton = true,
+                    .hushOnSkipAll = true,
+                    .hushOnFinish = true,
+                    .destroysItself = true}) {}
 };
 
 }  // namespace tavi::Level6

@@ -1,0 +1,9 @@
+#include "pages/story/level_start_story.h"
+
+#include "engine/scene/describe.h"
+
+namespace tavi::StoryPage1 {
+
+TAVI_COMPONENT(LevelStartStory, LevelStoryBase) {}
+
+}  // namespace tavi::StoryPage1
