@@ -3,38 +3,52 @@
 #include "engine/motion/skeleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frame/audio/audio_manager.h"
 #include "frame/speech/bottom_text.h"
 #include "frame/widgets/ui_touch_scale.h"
-#include "levelframe/story/level_story_base.h"
+#include "levelframe/story/level_story.h"
 #include "support/game_test.h"
 #include "support/test_rig.h"
 
 namespace tavi {
 namespace {
 
+class MannerlyStory final : public LevelStory {
+ public:
+  static inline StoryManner manner;
+  MannerlyStory() : LevelStory(manner) {}
+};
+
 /// A story on a page that has no level UI. The doll has the one-second animations "reach" and "grab".
 class StoryTest : public GameTest {
  protected:
   void Tell(std::string_view rows) {
+    Stage(rows);
+    story->StartNextLine();
+  }
+
+  template <class Story = LevelStoryBase>
+  void Stage(std::string_view rows) {
     DefineTestRig();
     DefineSound("short", 0.5f);
     DefineSound("long", 4);
     DefineText("table", "direction,role,delay,voice,text,animation,end,tap,effects\n" + std::string(rows));
-    story = Make(R"(
-      LevelStoryBase: {dialogueCsv: table}
+    const Ref<Node> set = Make(R"(
+      active: false
       children:
         - {name: Canvas, Canvas: {}, children: [{use: SubtitleBar}]}
         - {name: Voice, AudioHelper: {bottomText: SubtitleBar}}
         - {name: Doll, rig: test#doll, scale: 2}
         - {name: Tavi, skeleton: cast/tavi#tavi}
         - {name: Wand, use: TapArea}
-    )")
-                ->Get<LevelStoryBase>();
+    )");
+    story = set->Add<Story>();
+    story->dialogueCsv = "table";
+    set->SetActive(true);
     bar = story->bottomText;
     story->OnStoryEnd.Add(this, [this] { ++endings; });
     story->OnPlayAnimationCallBack.Add(
         this, [this](Ref<Node> who, std::string what) { played.push_back(who->name + " " + what); });
-    story->StartNextLine();
   }
 
   bool NextIsOffered() const { return bar->btnNext->node()->LocalScale().x > 0; }
@@ -117,6 +131,47 @@ TEST_F(StoryTest, ASilentLineWaitsForCodeAndSkipAllEndsFromAnyLine) {
   EXPECT_EQ(endings, 1);
   EXPECT_EQ(story->LinesLeft(), 1);
   EXPECT_FALSE(BarIsUp() || NextIsOffered());
+}
+
+TEST_F(StoryTest, AStoryStopsOtherSoundsOnlyWhereItsMannerSaysAndNeverAfterItsEnd) {
+  const auto hushes = [this](void (LevelStoryBase::*step)()) {
+    AudioManager::Instance()->PlayMusic("long");
+    (*story.*step)();
+    RunFor(0.2f);
+    const bool hushed = !AudioManager::Instance()->GetMusicByPath("long");
+    StopSounds();
+    return hushed ? "y" : "n";
+  };
+  // The letters are for a Skip to the next line, a SkipAll, and a SkipAll that comes too late.
+  const std::pair<StoryManner, std::string> cases[] = {
+      {{.hushOnSkip = true}, "ynn"}, {{.hushOnFinish = true}, "nyn"}, {{.hushOnSkipAll = true}, "nyn"}};
+  for (const auto& [manner, expected] : cases) {
+    MannerlyStory::manner = manner;
+    Stage<MannerlyStory>(",,0,,,reach,,,\n,,0,,,grab,,,\n");
+    story->StartStory();
+    RunFor(0.2f);
+    std::string heard;
+    for (const auto step : {&LevelStoryBase::Skip, &LevelStoryBase::SkipAll, &LevelStoryBase::SkipAll}) heard += hushes(step);
+    EXPECT_EQ(heard, expected);
+    DestroyNow(story->node());
+  }
+}
+
+TEST_F(StoryTest, AStoryWaitsItsPauseRunsItsSkeletonAndGoesAfterItsEnd) {
+  MannerlyStory::manner = {.pause = 0.2f, .runsSkeleton = true, .destroysItself = true};
+  Stage<MannerlyStory>(",,0,,,wave,,,\n");
+  story->mainSkAnimation->SetTimeScale(0);
+  story->StartStory();
+  RunFor(0.25f);
+  EXPECT_THAT(played, testing::IsEmpty());
+  RunFor(0.1f);
+  EXPECT_THAT(played, testing::ElementsAre("Tavi wave"));
+  EXPECT_EQ(story->mainSkAnimation->TimeScale(), 1);
+
+  story->Skip();
+  Step();
+  EXPECT_EQ(endings, 1);
+  EXPECT_FALSE(story);
 }
 
 }  // namespace

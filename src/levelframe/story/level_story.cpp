@@ -37,7 +37,7 @@ void LevelStory::OnStoryFinish() {
 
 void LevelStory::HushIf(bool wanted) const {
   // A timed skip may come after the end, when the sounds are no longer the story's.
-  if (wanted && !IsFinished()) AudioManager::Instance()->StopAll();
+  if (wanted && !IsFinished()) StopSounds();
 }
 
 }  // namespace tavi

@@ -58,22 +58,22 @@ void LevelStoryBase::ReadData() {
   const std::optional<std::string> table = Assets::Text(dialogueCsv);
   if (!table) return Log::Error(Label() + ": there is no dialogue table \"" + dialogueCsv + "\"");
   const auto lines = SoundTimeLinePlayer::ReadVoiceData(*table);
-  lines_.assign(lines.begin(), lines.end());
+  _datas.assign(lines.begin(), lines.end());
 }
 
 void LevelStoryBase::SetupData() {
-  for (const Line& line : lines_) {
-    if (!line.role.empty() && !headIcons_.contains(line.role)) {
-      headIcons_[line.role] = SpriteLoader::LoadSprite("HeadIcon/" + line.role);
+  for (const Line& line : _datas) {
+    if (!line.role.empty() && !headIconSprites.contains(line.role)) {
+      headIconSprites[line.role] = SpriteLoader::LoadSprite("HeadIcon/" + line.role);
     }
     if (!ParseDirection(line.direction)) Log::Error("无效的方向名字! " + line.direction);
-    if (!line.interaction.empty() && !interactions_.contains(line.interaction)) SetUpInteraction(line.interaction);
+    if (!line.interaction.empty() && !_interactionGo.contains(line.interaction)) SetUpInteraction(line.interaction);
   }
 }
 
 void LevelStoryBase::SetUpInteraction(const std::string& name) {
   if (const Ref<Node> found = Node::FindByName(name)) {
-    interactions_[name] = found;
+    _interactionGo[name] = found;
     return found->SetActive(false);
   }
   Log::Error("缺少交互对象: " + name);
@@ -92,15 +92,15 @@ Completion LevelStoryBase::PlayThrough() {
 
 Routine LevelStoryBase::StartDialogue() {
   ++turn_;
-  if (lines_.empty()) {
+  if (_datas.empty()) {
     SkipAll();
     co_return;
   }
   co_await Seconds(0.1f);
-  if (lines_.empty()) co_return;
+  if (_datas.empty()) co_return;
 
-  const Line line = std::move(lines_.front());
-  lines_.pop_front();
+  const Line line = std::move(_datas.front());
+  _datas.pop_front();
   const int turn = ++turn_;
   CheckRoleAnimation(line);
   if (turn != turn_) co_return;
@@ -131,9 +131,9 @@ Routine LevelStoryBase::Speak(Line line) {
 }
 
 bool LevelStoryBase::CanBeTapped(const Line& line) const {
-  const auto object = interactions_.find(line.interaction);
+  const auto object = _interactionGo.find(line.interaction);
   const auto plays = [&](const Character& who) { return who.rig && who.rig->data->FindClip(line.animation); };
-  return object != interactions_.end() && object->second && std::ranges::any_of(characters_, plays);
+  return object != _interactionGo.end() && object->second && std::ranges::any_of(characters_, plays);
 }
 
 void LevelStoryBase::CheckRoleAnimation(const Line& line) {
@@ -150,7 +150,7 @@ void LevelStoryBase::CheckRoleAnimation(const Line& line) {
     }
   }
   if (line.role.empty() || !bottomText->headIcon) return;
-  DelayCall(0.5f, [this, role = line.role] { bottomText->headIcon->SetSprite(headIcons_[role]); });
+  DelayCall(0.5f, [this, role = line.role] { bottomText->headIcon->SetSprite(headIconSprites[role]); });
 }
 
 bool LevelStoryBase::Stage(Character& character, const std::string& animation) {
@@ -178,7 +178,7 @@ Callback<> LevelStoryBase::AfterAnimation(Ref<Rig> character, const Line& line) 
 }
 
 void LevelStoryBase::OfferInteraction(const std::string& name) {
-  const Ref<Node> object = interactions_.at(name);
+  const Ref<Node> object = _interactionGo.at(name);
   if (object->IsActiveSelf()) return;
   object->SetActive(true);
   if (const Ref<SpriteTouch> touch = object->Get<SpriteTouch>()) {
@@ -206,7 +206,7 @@ void LevelStoryBase::Skip() {
   GoOn();
 }
 
-void LevelStoryBase::GoOn() { lines_.empty() ? OnStoryFinish() : StartNextLine(); }
+void LevelStoryBase::GoOn() { _datas.empty() ? OnStoryFinish() : StartNextLine(); }
 
 void LevelStoryBase::SkipAll() {
   if (finished_) return;

@@ -42,8 +42,8 @@ class LevelStoryBase : public Component {
 
   bool IsFinished() const { return finished_; }
   /// The lines not yet begun.
-  const std::deque<Line>& SoundDatas() const { return lines_; }
-  int LinesLeft() const { return static_cast<int>(lines_.size()); }
+  const std::deque<Line>& SoundDatas() const { return _datas; }
+  int LinesLeft() const { return static_cast<int>(_datas.size()); }
   RoutineHandle DelayCall(float delay, std::function<void()> callback) { return After(delay, std::move(callback)); }
 
   /// The voice player's, unless another is given.
@@ -73,9 +73,6 @@ class LevelStoryBase : public Component {
   virtual void OnStoryFinish();
   virtual void CallStoryEnd() { OnStoryEnd.Raise(); }
 
-  /// The first step of every Skip: stops the story's routines, and whatever the present line was still going to do.
-  void LeaveLine();
-
  private:
   struct Character {
     Ref<Rig> rig;
@@ -86,14 +83,16 @@ class LevelStoryBase : public Component {
   static bool Stage(Character& character, const std::string& animation);
   void SetUpInteraction(const std::string& name);
   Routine Speak(Line line);
+  /// Stops the story's routines, and whatever the present line was still going to do.
+  void LeaveLine();
   Callback<> AfterAnimation(Ref<Rig> character, const Line& line);
   void OfferInteraction(const std::string& name);
   bool CanBeTapped(const Line& line) const;
 
-  std::deque<Line> lines_;
+  std::deque<Line> _datas;
   std::vector<Character> characters_;
-  SpriteMap headIcons_;
-  std::map<std::string, Ref<Node>> interactions_;
+  SpriteMap headIconSprites;
+  std::map<std::string, Ref<Node>> _interactionGo;
   int turn_ = 0;  // Changes whenever a line begins or is left, which makes that line's callbacks stale.
   bool finished_ = false;
 };
