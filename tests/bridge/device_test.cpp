@@ -162,11 +162,13 @@ TEST_F(DeviceTest, OffThePhonesTheScriptsDoNothing) {
 
 TEST_F(DeviceTest, ASecondSetOfServicesLeavesTheFirstInCharge) {
   const Ref<Node> ads = GlobalManager::Instance()->adsManager;
-  DefineScene("Again", "use: Services");
+  const Ref<ModuleManager> modules = ModuleManager::Instance();
+  DefineScene("Again", "{use: Services, children: [{name: Modules, ModuleManager: {}}]}");
   Scenes::LoadNow("Again");
   Step();
   EXPECT_EQ(Node::Root().AllInChildren<GlobalManager>().size(), 1);
   EXPECT_EQ(GlobalManager::Instance()->adsManager, ads);
+  EXPECT_THAT(Node::Root().AllInChildren<ModuleManager>(), ElementsAre(modules));
   EXPECT_TRUE(Hub().adsPlugin().ShowAd(2720));
 }
 

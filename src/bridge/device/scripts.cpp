@@ -48,6 +48,11 @@ bool AdsManagerScript::ShowInterstitialWithLoading() const {
   return mediation && mediation->ShowInterstitialWithLoading();
 }
 
+const RuntimePermissionScript& RuntimePermissionScript::getInstance() {
+  static const RuntimePermissionScript instance;
+  return instance;
+}
+
 void RuntimePermissionScript::setGameObjectName(const std::string& name) const {
   OnPhone(&ZelvoPermissionAdapter::setGameObjectName, name);
 }

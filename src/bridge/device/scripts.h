@@ -28,6 +28,9 @@ class AdsManagerScript {
 
 class RuntimePermissionScript {
  public:
+  /// One apart from the PluginManager's.
+  static const RuntimePermissionScript& getInstance();
+
   void setGameObjectName(const std::string& name) const;
   void requestRuntimePermissions(int requestCode, std::int64_t permission) const;
 };
