@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
+#include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/practice_level.h"
+#include "tools/drag/collision_trigger_tool.h"
 
 namespace tavi {
 namespace {
 
 using LevelUiTest = PracticeLevelTest;
+
+class PlainPage final : public GamePageManager {};
 
 TEST_F(LevelUiTest, AKilledSlideLeavesNoBlockerAndDoesNotStopTheEntrance) {
   Open();
@@ -81,6 +86,8 @@ TEST_F(LevelUiTest, AStepButtonAnswersOneClickAndItsActionMayShowItAgain) {
     RunFor(0.6f);
   }
   EXPECT_EQ(clicks, "12");
+  ui->ShowPrevBtn();
+  EXPECT_EQ(ui->btnPrev->LocalScale().x, 0) << "it grows from nothing again";
 }
 
 TEST_F(LevelUiTest, SlidesKeepANodeToItsOwnSide) {
@@ -109,6 +116,78 @@ TEST_F(LevelUiTest, DynamicIconsKeepTheSlotsThatHaveASprite) {
   EXPECT_EQ(row->Find("icon_4/Toggle")->Get<Image>()->GetSprite(), star);
 
   EXPECT_EQ(DyIcons::CreateIcons(config, {}, {})->node()->ChildCount(), 0);
+}
+
+TEST_F(LevelUiTest, ThePlainButtonsTakeTouchesOnceTheyHaveGrown) {
+  Open(R"(
+  - name: Canvas/Bottom_Anchor
+    children: [{name: ShareBtn, use: PictureButton, sprite: ui/buttons#share, scale: 0}]
+)");
+  ui->ShowShareBtn();
+  ui->ShowPrevBtn();
+  for (const bool grown : {false, true}) {
+    RunFor(0.3f);
+    for (const Ref<Node> button : {ui->btnShare, ui->btnPrev}) {
+      EXPECT_TRUE(button->IsActive());
+      EXPECT_EQ(button->Get<UITouchScale>()->IsEnabled(), grown);
+    }
+  }
+}
+
+TEST_F(LevelUiTest, TheHandPointsOnlyForAToolThatHasATarget) {
+  OpenAndWait();
+  ui->ShowCollisionTriggerToolHandTip(view->towel);
+  ui->ShowCollisionTriggerToolHandTip(ui->btnHome);
+  EXPECT_FALSE(ui->handTip->IsActive());
+  ui->ShowCollisionTriggerToolHandTip(view->soap);
+  RunFor(3.3f);
+  EXPECT_TRUE(Near(Vec2(ui->handTip->Position()), Vec2(Named("BabyTarget")->Position())));
+}
+
+TEST_F(LevelUiTest, ASecondPopupGrowsOutOfItsTool) {
+  OpenAndWait();
+  const Ref<BasePopUp> popup = BaseGameUIController::ShowSecondPopup("RateUsPopUp", Named("MilkTool"));
+  ASSERT_TRUE(RunUntil([&] { return IsTweening(popup->container); }));
+  EXPECT_NEAR(popup->container->Position().x, Named("MilkTool")->Position().x, 0.5f);
+}
+
+TEST_F(LevelUiTest, AGroupThatIsAbsentIsPassedOver) {
+  Open();
+  DestroyNow(Named("DummyIcons"));
+  RunFor(3);
+  EXPECT_FALSE(Named("ClothesIcons")->IsActive()) << "the groups after it are still set up";
+  for (const int index : {-1, 0, 2}) ui->ShowSecondBar(index);
+  ui->ShowSecondBar("DummyIcons");
+  EXPECT_FALSE(ui->secondBar->IsActive() || IsBlocked());
+}
+
+TEST_F(LevelUiTest, TheBarsWorkWithoutAView) {
+  DefineScene("NoView", R"(
+use: LevelShell
+children:
+  - {name: Canvas/SceneTools, children: [{name: SoapTool, use: SceneTool}]}
+  - {name: Canvas/Left_Anchor/SecondIcons, children: [{name: HatIcons, use: IconGroup, children: [{use: BarIcon}]}]}
+)");
+  ASSERT_TRUE(Scenes::LoadNow("NoView"));
+  Named("Page")->Add<PlainPage>();
+  ui = GamePageManager::CurrentUI();
+  RunFor(1);
+  ui->ShowSecondBar(0);
+  RunFor(2.3f);
+  ui->HideSecondBar(true);
+  RunFor(1.5f);
+  EXPECT_TRUE(ui->IsFirstBarIn());
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(LevelUiTest, ASlotWithoutItsPicturesIsKeptAsItIs) {
+  const Ref<Node> group =
+      Make("{use: IconGroup, DyIcons: {}, children: [{name: Bare}, {name: Whole, use: BarIcon}]}", Make("Canvas: {}"));
+  const SpritePtr star = Sprite::Find("ui/bars#doneStar");
+  group->Get<DyIcons>()->config = {.atlasName = "toys", .useGrayCheckMark = true};
+  group->Get<DyIcons>()->LoadIcons({{"toys/1", star}, {"toys/2", star}});
+  EXPECT_EQ(group->ChildCount(), 2);
+  EXPECT_EQ(group->Find("Whole/Icon")->Get<Image>()->GetSprite(), star);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 namespace tavi {
 namespace {
 
-constexpr float kRisePerFrame = 0.03f;
 constexpr float kFullEnough = 0.98f;
 
 }  // namespace
@@ -19,7 +18,7 @@ TAVI_COMPONENT(ProgressIndicator, Component) { TAVI_FIELDS(background, progress,
 void ProgressIndicator::Created() {
   if (!mark) return;
   mark->SetActive(false);
-  markStart_ = mark->AnchoredPosition();
+  markStartPos = mark->AnchoredPosition();
 }
 
 void ProgressIndicator::Enabled() {
@@ -41,9 +40,9 @@ void ProgressIndicator::Disabled() {
 }
 
 void ProgressIndicator::showProgress(const std::string& key) {
-  if (retired_.contains(key)) return;
-  const float fill = fills_[key];
-  if (key == currentKey_) return;
+  if (completedProgressDic.contains(key)) return;
+  const float fill = progressDic[key];
+  if (key == m_currentProgressKey) return;
   SwitchTo(key, fill);
 
   const Ref<Node> bar = background;
@@ -56,25 +55,25 @@ void ProgressIndicator::showProgress(const std::string& key) {
 }
 
 void ProgressIndicator::setProgress(const std::string& key, float fraction) {
-  const auto [entry, isNew] = fills_.try_emplace(key, 0.f);
+  const auto [entry, isNew] = progressDic.try_emplace(key, 0.f);
   if (isNew) return;
-  if (key != currentKey_) return SwitchTo(key, fraction);
+  if (key != m_currentProgressKey) return SwitchTo(key, fraction);
   if (fraction <= progress->FillAmount()) return;
-  pending_ = fraction - progress->FillAmount();
+  m_tempAddPercent = fraction - progress->FillAmount();
   entry->second = fraction;
 }
 
 void ProgressIndicator::Tick() {
-  if (currentKey_.empty() || pending_ < kRisePerFrame) return;
-  pending_ -= kRisePerFrame;
-  ShowFill(progress->FillAmount() + kRisePerFrame);
+  if (m_currentProgressKey.empty() || m_tempAddPercent < m_speed) return;
+  m_tempAddPercent -= m_speed;
+  ShowFill(progress->FillAmount() + m_speed);
   if (progress->FillAmount() < kFullEnough) return;
-  Retire(currentKey_);
+  Retire(m_currentProgressKey);
   HideAndEmpty();
 }
 
 void ProgressIndicator::hideProgress(Callback<> onHidden) {
-  currentKey_.clear();
+  m_currentProgressKey.clear();
   const Ref<Node> bar = background;
   KillTweens(bar);
   bar->SetLocalScale(1);
@@ -91,14 +90,14 @@ void ProgressIndicator::resetProgress(const std::string& key) {
 }
 
 void ProgressIndicator::clearProgressData(const std::string& key) {
-  pending_ = 0;
-  currentKey_.clear();
-  fills_.erase(key);
-  retired_.erase(key);
+  m_tempAddPercent = 0;
+  m_currentProgressKey.clear();
+  progressDic.erase(key);
+  completedProgressDic.erase(key);
 }
 
 void ProgressIndicator::progressFromTo(float from, float to, float duration) {
-  currentKey_.clear();
+  m_currentProgressKey.clear();
   progress->SetFillAmount(from);
   Fill(progress, to, duration)
       .OnUpdate(this, &ProgressIndicator::WritePercentage)
@@ -106,20 +105,20 @@ void ProgressIndicator::progressFromTo(float from, float to, float duration) {
 }
 
 float ProgressIndicator::GetProgress(const std::string& key) const {
-  const auto found = fills_.find(key);
-  return found == fills_.end() ? 0 : found->second;
+  const auto found = progressDic.find(key);
+  return found == progressDic.end() ? 0 : found->second;
 }
 
 void ProgressIndicator::SwitchTo(const std::string& key, float fill) {
-  currentKey_ = key;
-  pending_ = 0;
+  m_currentProgressKey = key;
+  m_tempAddPercent = 0;
   ShowFill(fill);
 }
 
 void ProgressIndicator::ShowFill(float fill) {
   progress->SetFillAmount(fill);
   WritePercentage();
-  if (mark) mark->SetAnchoredPosition(markStart_ + Vec2(progress->PreferredSize().x * progress->FillAmount(), 0));
+  if (mark) mark->SetAnchoredPosition(markStartPos + Vec2(progress->PreferredSize().x * progress->FillAmount(), 0));
 }
 
 void ProgressIndicator::WritePercentage() {
@@ -128,8 +127,8 @@ void ProgressIndicator::WritePercentage() {
 
 void ProgressIndicator::Retire(std::string key) {
   if (key.empty()) return Log::Info("this was something wrong with the key: ");
-  if (retired_.insert(key).second) fills_.erase(key);
-  currentKey_.clear();
+  if (completedProgressDic.insert(key).second) progressDic.erase(key);
+  m_currentProgressKey.clear();
 }
 
 }  // namespace tavi

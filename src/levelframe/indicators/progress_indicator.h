@@ -55,11 +55,13 @@ class ProgressIndicator final : public Component {
   void Empty() { SwitchTo("", 0); }
   void HideAndEmpty() { hideProgress({this, &ProgressIndicator::Empty}); }
 
-  std::map<std::string, float> fills_;
-  std::set<std::string> retired_;
-  std::string currentKey_;  // Empty while nothing is rising.
-  float pending_ = 0;
-  Vec2 markStart_;
+  static constexpr float m_speed = 0.03f;  // The fill's rise in a frame.
+
+  std::map<std::string, float> progressDic;
+  std::set<std::string> completedProgressDic;  // The retired keys.
+  std::string m_currentProgressKey;            // Empty while nothing is rising.
+  float m_tempAddPercent = 0;                  // What is still to be added to the fill.
+  Vec2 markStartPos;
 };
 
 }  // namespace tavi

@@ -91,34 +91,34 @@ Routine GamePageManager::CompleteLevel() {
 }
 
 void GamePageManager::PlayRandomSound() {
-  if (++praiseCalls_ >= randCount) praiseCalls_ = 0;
-  if (praiseCalls_ == 0) Praise();
+  if (++m_randCount >= randCount) m_randCount = 0;
+  if (m_randCount == 0) Praise();
 }
 
 void GamePageManager::PlayRandomSoundImmediately() {
-  ++praiseCalls_;
+  ++m_randCount;
   Praise();
 }
 
 void GamePageManager::PlayAudio(std::string_view path, bool addRandomCount) {
-  if (addRandomCount) ++praiseCalls_;
-  Voice()->PlayOneShot(LoadSoundOrWarn(path));
+  if (addRandomCount) ++m_randCount;
+  soundAudio()->PlayOneShot(LoadSoundOrWarn(path));
 }
 
-void GamePageManager::StopSound() { Voice()->Stop(); }
+void GamePageManager::StopSound() { soundAudio()->Stop(); }
 
 void GamePageManager::Praise() {
   const int count = static_cast<int>(sounds.size());
   if (count == 0) return;
   int choice = Random::Range(0, count);
-  while (count > 1 && choice == lastPraise_) choice = Random::Range(0, count);
-  lastPraise_ = choice;
+  while (count > 1 && choice == m_soundIndex) choice = Random::Range(0, count);
+  m_soundIndex = choice;
   PlayAudio(sounds[choice], false);
 }
 
-Ref<AudioSource> GamePageManager::Voice() {
-  if (!voice_) voice_ = node()->Add<AudioSource>();
-  return voice_;
+Ref<AudioSource> GamePageManager::soundAudio() {
+  if (!m_soundAudio) m_soundAudio = node()->Add<AudioSource>();
+  return m_soundAudio;
 }
 
 void GamePageManager::ShowFingerTip() {

@@ -39,7 +39,7 @@ class GamePageManager : public BasePageManager, public ToolPage {
   void StopSound();
   void SetSounds(std::vector<std::string> paths) { sounds = std::move(paths); }
   /// The next PlayRandomSound will speak.
-  void ResetSoundRandCount() { praiseCalls_ = randCount; }
+  void ResetSoundRandCount() { m_randCount = randCount; }
 
   void ShowFingerTip();
   void ShowFingerTip(Vec3 worldPos);
@@ -80,11 +80,11 @@ class GamePageManager : public BasePageManager, public ToolPage {
   void BecomeCurrent();
   Routine CompleteLevel();
   void Praise();
-  Ref<AudioSource> Voice();
+  Ref<AudioSource> soundAudio();
 
-  Ref<AudioSource> voice_;
-  int lastPraise_ = -1;
-  int praiseCalls_ = 3;
+  Ref<AudioSource> m_soundAudio;
+  int m_soundIndex = -1;  // The last praise.
+  int m_randCount = 3;    // Calls since then.
 };
 
 }  // namespace tavi

@@ -26,10 +26,6 @@ std::vector<Ref<Node>> ToolsOn(const Node& bar) {
   return tools;
 }
 
-void Drop(Ref<Node> button, float delay) {
-  if (button) MoveAnchoredY(button, kTopButtonY, 0.2f).SetEase(Ease::OutBack).SetDelay(delay);
-}
-
 }  // namespace
 
 Routine BaseGameUIController::ShowUI(float) {
@@ -58,10 +54,14 @@ Routine BaseGameUIController::BringInFirstBar() {
 Routine BaseGameUIController::DropTopButtons() {
   co_await Seconds(0.25f);
   PlaySound("UI/RopeSwing");
-  Drop(btnHome, 0.1f);
-  for (const Ref<Node> button : topButtons) Drop(button, 0.15f);
-  Drop(btnMoregame, 0.2f);
+  DropIn(btnHome, 0.1f);
+  for (const Ref<Node> button : topButtons) DropIn(button, 0.15f);
+  DropIn(btnMoregame, 0.2f);
   PlaySound("UI/RopeSwing", 0.2f);
+}
+
+void BaseGameUIController::DropIn(Ref<Node> button, float delay) {
+  if (button) MoveAnchoredY(button, kTopButtonY, 0.2f).SetEase(Ease::OutBack).SetDelay(delay);
 }
 
 Tween BaseGameUIController::ShowFirstBar() {
@@ -101,7 +101,7 @@ void BaseGameUIController::ShowSecondBar(std::string_view groupName) {
 }
 
 void BaseGameUIController::ShowSecondBar(Ref<Node> group) {
-  if (!secondContent_ || !group) return;
+  if (!m_SecondContent || !group) return;
   PutInSecondBar(group);
   KillTweens(secondBar);
   KillTweens(group);
@@ -114,24 +114,24 @@ void BaseGameUIController::ShowSecondBar(Ref<Node> group) {
 }
 
 void BaseGameUIController::PutInSecondBar(Ref<Node> group) {
-  for (const Ref<Node> former : secondContent_->Children()) {
+  for (const Ref<Node> former : m_SecondContent->Children()) {
     former->SetParent(secondIconParent);
     former->SetAnchoredPosition(kParkingPlace);
     former->SetActive(false);
   }
   secondBar->SetActive(true);
   group->SetActive(true);
-  group->SetParent(secondContent_);
+  group->SetParent(m_SecondContent);
   group->SetLocalScale(1);
 
   const float height = group->Size().y;
-  secondContent_->SetSize({secondContent_->Size().x, height});
-  secondContent_->SetAnchoredPosition({0, 0});
+  m_SecondContent->SetSize({m_SecondContent->Size().x, height});
+  m_SecondContent->SetAnchoredPosition({0, 0});
   group->SetAnchoredPosition({0, height / 2});
 }
 
 void BaseGameUIController::HideSecondBar(bool showFirstBar) {
-  if (!secondContent_ || secondContent_->ChildCount() == 0) return;
+  if (!m_SecondContent || m_SecondContent->ChildCount() == 0) return;
   KillTweens(secondBar);
   PlaySound("UI/tray_out", 0.4f);
   MoveAnchoredX(secondBar, barHidePosX, kSlideTime)
@@ -144,11 +144,11 @@ void BaseGameUIController::HideSecondBar(bool showFirstBar) {
     PlaySound("UI/RopeSwing", 0.9f);
     BlockLayer::ShowDuring(MoveAnchoredX(firstBar, firstBarStayPosX, kSlideTime).SetDelay(0.9f), this);
   }
-  if (const Ref<Node> view = GamePageManager::CurrentView()) Wiring::SendConfirmed(secondContent_->Child(0), view);
+  if (const Ref<Node> view = GamePageManager::CurrentView()) Wiring::SendConfirmed(m_SecondContent->Child(0), view);
 }
 
 void BaseGameUIController::PutSecondBarAway() {
-  for (const Ref<ToggleGroup> toggles : secondContent_->AllInChildren<ToggleGroup>()) toggles->SetAllOff();
+  for (const Ref<ToggleGroup> toggles : m_SecondContent->AllInChildren<ToggleGroup>()) toggles->SetAllOff();
   secondBar->SetActive(false);
   if (const Ref<Node> closeButton = secondBar->Find("CloseBtn")) closeButton->SetActive(false);
 }

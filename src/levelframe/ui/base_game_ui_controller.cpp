@@ -43,7 +43,7 @@ void BaseGameUIController::Created() {
   handClickTip = node()->Find("HandClickTip");
   firstBar = node()->Find("Left_Anchor/FirstBar");
   secondBar = node()->Find("Left_Anchor/SecondBar");
-  if (secondBar) secondContent_ = secondBar->Find("ScrollBar/Viewport/Content");
+  if (secondBar) m_SecondContent = secondBar->Find("ScrollBar/Viewport/Content");
   secondIconParent = CollectIconGroups("Left_Anchor/SecondIcons");
   secondIconParentBottom = CollectIconGroups("Bottom_Anchor/SecondIcons");
   tools = AllInChildren<CanvasDrag>(Search::All);
@@ -86,6 +86,7 @@ void BaseGameUIController::CreateDynamicIcons() {
 void BaseGameUIController::SetupSecondIcons() {
   const Ref<Node> view = GamePageManager::CurrentView();
   for (const Ref<LayoutGroup> group : SecondIcons) {
+    if (!group) continue;
     group->node()->SetActive(false);
     if (view) Wiring::ConnectIcons(group, view, secondBar);
   }

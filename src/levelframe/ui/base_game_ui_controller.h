@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/motion/tween.h"
+#include "frame/popups/base_pop_up.h"
 
 namespace tavi {
 
@@ -32,6 +33,12 @@ class BaseGameUIController : public Component {
   /// Also calls the view's "On<Group>Confirmed", if it has one.
   void HideSecondBar(bool showFirstBar);
 
+  /// Opens a popup that grows out of `start`.
+  template <class Popup = BasePopUp>
+  static Ref<Popup> ShowSecondPopup(std::string_view templateName, Ref<Node> start) {
+    return BasePopUp::Show<Popup>(templateName, start);
+  }
+
   /// The hand that shows a drag between two world points, over and over. Any tool's drag hides it.
   void ShowHandTip(Vec3 start, Vec3 end, float moveTime);
   void HideHandTip();
@@ -48,6 +55,8 @@ class BaseGameUIController : public Component {
   void ShowPrevStepBtn(Callback<> action);
   void ShowShareBtn();
   void ShowPrevBtn();
+  /// Lowers one of the buttons that hang above the screen, on any page.
+  static void DropIn(Ref<Node> button, float delay);
 
   // Slides by a screen's width.
 
@@ -77,6 +86,7 @@ class BaseGameUIController : public Component {
  protected:
   void Created() override;
   void SetUpAllDragTools();
+  void SetupAllTools() { SetUpAllDragTools(); }
   /// The last part of the entrance.
   Routine DropTopButtons();
 
@@ -92,7 +102,7 @@ class BaseGameUIController : public Component {
   void PutSecondBarAway();
   void OfferStep(Ref<Node> button, Callback<> action);
 
-  Ref<Node> secondContent_;
+  Ref<Node> m_SecondContent;
 };
 
 /// The UI of the five playable levels.

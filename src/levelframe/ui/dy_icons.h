@@ -36,6 +36,10 @@ class DyIcons final : public Component {
 };
 
 /// Marks a group of icons that was laid out by hand. It does nothing in the game.
-class CreatSecondIcons final : public Component {};
+class CreatSecondIcons final : public Component {
+ public:
+  void Init() {}
+  void SecondIconsSet() {}
+};
 
 }  // namespace tavi

@@ -15,6 +15,8 @@ bool IsHidden(Ref<Node> button) { return button && !button->IsActiveSelf(); }
 void PopIn(Ref<Node> button) {
   const Ref<UITouchScale> touch = button->Get<UITouchScale>();
   touch->SetEnabled(false);
+  // Here, and not as it is hidden: the wobble of that last press ends at full size.
+  if (IsHidden(button)) button->SetLocalScale(0);
   button->SetActive(true);
   Scale(button, 1, 0.5f).SetEase(Ease::OutBack).OnComplete(touch, [touch] { touch->SetEnabled(true); });
 }
@@ -43,8 +45,8 @@ void BaseGameUIController::HideHandClickTip() { Hand::Hide(handClickTip); }
 
 void BaseGameUIController::ShowNextStepBtn(Callback<> action) {
   if (!IsHidden(btnNext)) return;
-  if (const Ref<GamePageManager> page = GamePageManager::gamePageInstance)
-    page->PlayQuanpingsmallParticleAt(btnNext, false);
+  const Ref<GamePageManager> page = GamePageManager::gamePageInstance;
+  if (page) page->PlayQuanpingsmallParticleAt(btnNext, false);
   OfferStep(btnNext, std::move(action));
 }
 
@@ -53,7 +55,6 @@ void BaseGameUIController::ShowPrevStepBtn(Callback<> action) {
 }
 
 void BaseGameUIController::OfferStep(Ref<Node> button, Callback<> action) {
-  button->SetLocalScale(0);
   PopIn(button);
   const Ref<UITouchScale> touch = button->Get<UITouchScale>();
   touch->onTouchClick.Clear();

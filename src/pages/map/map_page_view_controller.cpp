@@ -12,6 +12,7 @@
 #include "frame/pages/unlock_manager.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
+#include "levelframe/view/stagehand.h"
 #include "pages/map/map_node.h"
 #include "tools/sprite/sprite_layer_input_manager.h"
 
@@ -23,11 +24,6 @@ constexpr float kZoomedIn = 1.3f;
 constexpr float kWalkSpeed = 2;  // World units a second.
 
 std::string SceneOf(int level) { return "Level" + std::to_string(level <= kLastLevel ? level : 1); }
-
-void PlayAt(Ref<ParticleSystem> effect, Ref<MapNode> where) {
-  effect->node()->SetPosition(where->Anchor()->Position());
-  effect->Play();
-}
 
 void RequestInterstitial() {
   const Ref<PluginManager> plugins = PluginManager::Instance();
@@ -48,9 +44,9 @@ void MapPageViewController::Created() {
   // The stored numbers come from a file, and may be anything.
   const UnlockManager& progress = UnlockManager::instance();
   unlockedLv_ = std::clamp(progress.GetUnlockMapLevel(), 1, roadLvs->ChildCount());
-  currentLv_ = std::clamp(progress.currentLv, 1, unlockedLv_);
+  m_CurrentLv = std::clamp(progress.currentLv, 1, unlockedLv_);
 
-  sign->SetPosition(NodeOf(currentLv_)->StandPoint()->Position());
+  sign->SetPosition(NodeOf(m_CurrentLv)->StandPoint()->Position());
   sign->SetLocalScale(0);
   for (const Ref<Node>& mapNode : roadLvs->Children()) mapNode->SetLocalScale(0);
   for (int level = 1; level <= unlockedLv_; ++level) {
@@ -62,14 +58,14 @@ void MapPageViewController::Created() {
 }
 
 void MapPageViewController::Init() {
-  NodeOf(currentLv_)->SetLook(mapStatusCurrent);
+  NodeOf(m_CurrentLv)->SetLook(mapStatusCurrent);
 
   const auto entry = BasePageManager::sharedData->extract(GamePageManager::kUnlockedMap);
   const int* won = entry ? std::any_cast<int>(&entry.mapped()) : nullptr;
   if (!won || *won < 1 || *won > unlockedLv_) return;  // Progress may have been reset since it was won.
-  wonNode_ = NodeOf(*won);
-  wonNode_->SetLook(mapStatusGray);
-  wonNode_->SetOpen(false);
+  m_CurrentUnlockMap = NodeOf(*won);
+  m_CurrentUnlockMap->SetLook(mapStatusGray);
+  m_CurrentUnlockMap->SetOpen(false);
 }
 
 Routine MapPageViewController::ShowAnim() {
@@ -79,16 +75,16 @@ Routine MapPageViewController::ShowAnim() {
     PlaySound("UI/button_common");
     co_await Seconds(0.1f);
   }
-  if (wonNode_) OpenWonNode();
+  if (m_CurrentUnlockMap) OpenWonNode();
   NodeOf(unlockedLv_)->Beckon();
   PlaySound("UI/show");
   Scale(sign, 1, 0.4f).SetEase(Ease::OutBack);
 }
 
 void MapPageViewController::OpenWonNode() {
-  wonNode_->SetLook(mapStatusUnlocked);
-  wonNode_->SetOpen(true, 1.2f);
-  PlayAt(par.at(0), wonNode_);
+  m_CurrentUnlockMap->SetLook(mapStatusUnlocked);
+  m_CurrentUnlockMap->SetOpen(true, 1.2f);
+  Stagehand::PlayAt(par.at(0), m_CurrentUnlockMap->Anchor());
   PlaySound("UI/shiny");
 }
 
@@ -96,32 +92,32 @@ void MapPageViewController::OnClick(const TouchEvent& touch) {
   const Ref<MapNode> chosen = touch.pointerOnObject->Get<MapNode>();
   BlockLayer::Show();
   PlaySound("UI/level_choose");
-  PlayAt(par.at(1), chosen);
+  Stagehand::PlayAt(par.at(1), chosen->Anchor());
   SquashAndStretch(chosen, Vec3(1), 0.13f, 0.5f);
   Start(Move(chosen->Level()));
 }
 
 Routine MapPageViewController::Move(int nextLv) {
-  NodeOf(currentLv_)->SetLook(mapStatusUnlocked);
-  while (currentLv_ != nextLv) {
-    currentLv_ += nextLv > currentLv_ ? 1 : -1;
-    const Vec3 stand = NodeOf(currentLv_)->StandPoint()->Position();
+  NodeOf(m_CurrentLv)->SetLook(mapStatusUnlocked);
+  while (m_CurrentLv != nextLv) {
+    m_CurrentLv += nextLv > m_CurrentLv ? 1 : -1;
+    const Vec3 stand = NodeOf(m_CurrentLv)->StandPoint()->Position();
     const float distance = glm::distance(Vec2(stand), Vec2(sign->Position()));
     // In the map's own space, since it may still be zooming.
     co_await MoveLocal(sign, sign->Parent()->WorldToLocal(stand), distance / kWalkSpeed).SetEase(Ease::Linear);
   }
-  NodeOf(currentLv_)->SetLook(mapStatusClick);
+  NodeOf(m_CurrentLv)->SetLook(mapStatusClick);
   LoadNextLv();
 }
 
 void MapPageViewController::LoadNextLv() {
   UnlockManager& progress = UnlockManager::instance();
-  progress.currentLv = currentLv_;
+  progress.currentLv = m_CurrentLv;
   progress.SaveCurrentlv();
 
   Scale(container, kZoomedIn, 3);
-  const Ref<Loading> loading = Loading::Create(SceneOf(currentLv_), 1);
-  if (currentLv_ == 1) loading->OnLoadStart.Add(this, RequestInterstitial);
+  const Ref<Loading> loading = Loading::Create(SceneOf(m_CurrentLv), 1);
+  if (m_CurrentLv == 1) loading->OnLoadStart.Add(this, RequestInterstitial);
 }
 
 }  // namespace tavi

@@ -37,8 +37,8 @@ class MapPageViewController final : public Component {
   void LoadNextLv();
 
   int unlockedLv_ = 1;
-  int currentLv_ = 1;
-  Ref<MapNode> wonNode_;  // The one that opens during this visit, if any.
+  int m_CurrentLv = 1;
+  Ref<MapNode> m_CurrentUnlockMap;  // The one that opens during this visit, if any.
 };
 
 }  // namespace tavi

@@ -9,8 +9,8 @@ namespace tavi {
 TAVI_COMPONENT(StoryUIController, Component) { TAVI_FIELDS(handTip, handClickTip); }
 
 void StoryUIController::ShowSkipBtn() {
-  Scale(btnSkip_, 1, 0.5f).SetDelay(1).SetEase(Ease::OutBack).OnComplete(this, [this] {
-    btnSkip_->Get<Image>()->SetTakesHits(true);
+  Scale(btnSkip, 1, 0.5f).SetDelay(1).SetEase(Ease::OutBack).OnComplete(this, [this] {
+    btnSkip->Get<Image>()->SetTakesHits(true);
   });
 }
 

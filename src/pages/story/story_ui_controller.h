@@ -20,9 +20,9 @@ class StoryUIController final : public Component {
   Ref<Node> handTip, handClickTip;
 
  private:
-  void Created() override { btnSkip_ = node()->Find("Right_Top_Anchor/btnSkip"); }
+  void Created() override { btnSkip = node()->Find("Right_Top_Anchor/btnSkip"); }
 
-  Ref<Node> btnSkip_;
+  Ref<Node> btnSkip;
 };
 
 }  // namespace tavi

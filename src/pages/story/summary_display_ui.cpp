@@ -18,19 +18,19 @@ constexpr float kPictureWidth = 768;
 TAVI_COMPONENT(SummaryDisplayUI, Component) { TAVI_FIELDS(startSoundPath, soundPath, typeSoundPath, displayStrings); }
 
 void SummaryDisplayUI::Created() {
-  mask_ = node()->Find("Mask");
-  textBG_ = node()->Find("TextBG");
-  strip_ = textBG_->Find("Display");
-  caption_ = textBG_->InChildren<Text>();
-  btnSkip_ = node()->Find("SkipNextBtn");
+  _maskImage = node()->Find("Mask");
+  _textBGImage = node()->Find("TextBG");
+  _nextDisplay = _textBGImage->Find("Display");
+  _nextText = _textBGImage->InChildren<Text>();
+  _btnSkip = node()->Find("SkipNextBtn");
 
-  textBG_->SetActive(false);
-  btnSkip_->SetLocalScale(0);
-  btnSkip_->Get<UITouchScale>()->onTouchClick.AddOnce(this, &SummaryDisplayUI::OnClickSkip);
+  _textBGImage->SetActive(false);
+  _btnSkip->SetLocalScale(0);
+  _btnSkip->Get<UITouchScale>()->onTouchClick.AddOnce(this, &SummaryDisplayUI::OnClickSkip);
 }
 
 void SummaryDisplayUI::Show() {
-  mask_->SetActive(true);
+  _maskImage->SetActive(true);
   Start(Display());
 }
 
@@ -40,38 +40,38 @@ Routine SummaryDisplayUI::Display() {
   co_await Seconds(3);
   ShowText();
   co_await Seconds(1.5f);
-  Scale(btnSkip_, 1, 1).SetEase(Ease::OutBack);
+  Scale(_btnSkip, 1, 1).SetEase(Ease::OutBack);
 }
 
 Routine SummaryDisplayUI::PlayCaptions() {
-  while (soundIndex_ < displayStrings.size() && OnFinished.HasListeners()) co_await PlayNextCaption();
+  while (soundIndex < displayStrings.size() && OnFinished.HasListeners()) co_await PlayNextCaption();
   AudioManager::Instance()->StopMusicByPath(typeSoundPath);
   OnSkiped.Clear();
   OnFinished.Raise();
 }
 
 Routine SummaryDisplayUI::PlayNextCaption() {
-  currentSoundName_ = soundPath + std::to_string(soundIndex_ + 1);
-  Log::Info(currentSoundName_);
-  const float length = AudioHelper::Instance()->PlaySoundEffect(currentSoundName_, 1, 0);
-  if (soundIndex_ == 0) {
-    textBG_->SetActive(true);
+  _currentSoundName = soundPath + std::to_string(soundIndex + 1);
+  Log::Info(_currentSoundName);
+  const float length = AudioHelper::Instance()->PlaySoundEffect(_currentSoundName, 1, 0);
+  if (soundIndex == 0) {
+    _textBGImage->SetActive(true);
     AudioManager::Instance()->PlayMusic(typeSoundPath, 1, /*isLoop=*/true);
   }
-  TypeText(caption_, displayStrings[soundIndex_++], std::max(0.f, length - 0.2f));
-  MoveLocalX(strip_, -kPictureWidth, 0.7f).Relative();
+  TypeText(_nextText, displayStrings[soundIndex++], std::max(0.f, length - 0.2f));
+  MoveLocalX(_nextDisplay, -kPictureWidth, 0.7f).Relative();
   co_await Seconds(length + 0.8f);
 }
 
 void SummaryDisplayUI::OnClickSkip() {
-  btnSkip_->SetActive(false);
+  _btnSkip->SetActive(false);
   Skip();
 }
 
 void SummaryDisplayUI::Skip() {
   StopAllRoutines();
   AudioManager::Instance()->StopMusicByPath(typeSoundPath);
-  if (!currentSoundName_.empty()) AudioManager::Instance()->StopSoundEffect(currentSoundName_);
+  if (!_currentSoundName.empty()) AudioManager::Instance()->StopSoundEffect(_currentSoundName);
   OnFinished.Clear();
   OnSkiped.Raise();
   OnSkiped.Clear();

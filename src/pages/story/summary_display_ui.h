@@ -36,10 +36,10 @@ class SummaryDisplayUI final : public Component {
   Routine PlayNextCaption();
   void OnClickSkip();
 
-  Ref<Node> mask_, textBG_, strip_, btnSkip_;
-  Ref<Text> caption_;
-  std::size_t soundIndex_ = 0;
-  std::string currentSoundName_;
+  Ref<Node> _maskImage, _textBGImage, _nextDisplay, _btnSkip;
+  Ref<Text> _nextText;
+  std::size_t soundIndex = 0;
+  std::string _currentSoundName;
 };
 
 }  // namespace tavi
