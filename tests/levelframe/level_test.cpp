@@ -3,6 +3,8 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/particle_system.h"
 #include "engine/scene/scenes.h"
+#include "frame/Bone2D/armature.h"
+#include "frame/Bone2D/slot.h"
 #include "frame/pages/unlock_manager.h"
 #include "frame/popups/dialogs.h"
 #include "levelframe/indicators/progress_indicator.h"
@@ -202,6 +204,23 @@ TEST_F(LevelTest, WipingInSoundsOnceAtATimeAndEndsOpaque) {
   Step();
   EXPECT_THAT(SoundsPlayed(), ElementsAre("Tool/wipe"));
   EXPECT_TRUE(RunUntil([&] { return view->canPlay; }));
+}
+
+TEST_F(LevelTest, ASlotFadesAndAnAbsentOneHoldsNobodyUp) {
+  OpenAndWait();
+  const Ref<Bone2D::Slot> slot = Named("Baby")->InChildren<Bone2D::Slot>();
+  int faded = 0;
+  const auto fade = [](Ref<Bone2D::Slot> what, int* count) -> Routine {
+    co_await BaseGameViewController::DoFadeSlotColor(what, Color::Clear(), 0.5f);
+    ++*count;
+  };
+  view->Start(fade(slot, &faded));
+  view->Start(fade({}, &faded));
+  Step();
+  EXPECT_EQ(faded, 1);
+  RunFor(0.5f);
+  EXPECT_EQ(faded, 2);
+  EXPECT_EQ(slot->color, Color::Clear());
 }
 
 TEST_F(LevelTest, PraiseComesEveryThirdTimeAndNeverRepeats) {

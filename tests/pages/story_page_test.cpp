@@ -100,6 +100,16 @@ TEST_F(StoryPageTest, ItsOwnSkipButtonActsAfterAMoment) {
   EXPECT_TRUE(Reaches("MapPage", 5.5f));
 }
 
+TEST_F(StoryPageTest, ItsCanvasCanBringTheSkipButtonInToo) {
+  Step();
+  On<StoryUIController>("Canvas")->ShowSkipBtn();
+  RunFor(0.9f);
+  EXPECT_EQ(ScaleOf("btnSkip"), 0);
+  RunFor(0.7f);
+  Tap(Named("btnSkip"));
+  EXPECT_TRUE(Reaches("MapPage", 6));
+}
+
 TEST_F(StoryPageTest, TheDraggingHandRepeatsUntilItIsHidden) {
   const Ref<StoryUIController> ui = On<StoryUIController>("Canvas");
   ui->ShowHandTip({0, 0, 0}, {2, 0, 0}, 1);

@@ -34,7 +34,7 @@ void BottomText::Created() {
   if (btnNext) {
     btnNext->animable = false;
     btnNext->onTouchClick.Add(this, &BottomText::NextClick);
-    nextImage_ = btnNext->Get<Image>();
+    _btnNextImage = btnNext->Get<Image>();
     HideNext();
   }
   if (headIcon) {
@@ -56,7 +56,7 @@ void BottomText::Disabled() {
 }
 
 void BottomText::ShowText(std::string text, float animationTime, bool right) {
-  right_ = right;
+  _defaultDirection = right;
   ShowText(std::move(text), animationTime);
 }
 
@@ -121,17 +121,17 @@ void BottomText::Disappear(float delay) {
 }
 
 void BottomText::OfferNext(float delay) {
-  if (!nextImage_) return;
+  if (!_btnNextImage) return;
   HideNext();
-  Scale(nextImage_, kNextScale, 0.7f).SetDelay(delay).SetEase(Ease::OutBack);
-  nextImage_->SetTakesHits(true);
+  Scale(_btnNextImage, kNextScale, 0.7f).SetDelay(delay).SetEase(Ease::OutBack);
+  _btnNextImage->SetTakesHits(true);
 }
 
 void BottomText::HideNext() {
-  if (!nextImage_) return;
-  nextImage_->SetTakesHits(false);
-  KillTweens(nextImage_);
-  nextImage_->node()->SetLocalScale(0);
+  if (!_btnNextImage) return;
+  _btnNextImage->SetTakesHits(false);
+  KillTweens(_btnNextImage);
+  _btnNextImage->node()->SetLocalScale(0);
 }
 
 void BottomText::NextClick() {

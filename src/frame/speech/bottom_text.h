@@ -52,11 +52,11 @@ class BottomText final : public Component {
   void OfferNext(float delay);
   void NextClick();
   /// 1 for the right side and -1 for the left.
-  float Mirror() const { return right_ ? 1 : -1; }
+  float Mirror() const { return _defaultDirection ? 1 : -1; }
 
-  Ref<Image> nextImage_;
+  Ref<Image> _btnNextImage;
   Tween typing_;  // Its completion holds the rest of a long text, which so goes with it.
-  bool right_ = true;
+  bool _defaultDirection = true;
 };
 
 }  // namespace tavi
