@@ -77,9 +77,7 @@ bool Playthrough::TakeTurn() {
     Start(StartOptions::kLaunchScene, kClosingLevel);
     return true;
   }
-  // When things look stuck the toddler keeps out, so that a stall is the game's fault and no detour hides it.
-  const bool mashes = options_.mash && player_.SecondsWithoutNews() < kPatience / 6;
-  if (!(mashes && toddler_.Act(sight))) player_.Act(sight, goal_->Explored());
+  if (!options_.mash || !toddler_.Act(sight, player_.SecondsWithoutNews())) player_.Act(sight, goal_->Explored());
   return true;
 }
 

@@ -20,17 +20,18 @@ bool Spend(int& left) { return left > 0 && left-- > 0; }
 
 }  // namespace
 
-bool Toddler::Act(const Sight& sight) {
-  if (!OneIn(3)) return false;
-  if (Detour(sight)) return true;
+bool Toddler::Act(const Sight& sight, float secondsWithoutNews) {
+  if (secondsWithoutNews > 15 || !OneIn(3)) return false;
+  mayDetour_ = secondsWithoutNews < 4;
+  if (mayDetour_ && Detour(sight)) return true;
 
   const Control* control = AnyOf(sight, IsHarmless);
   const Control* tool = AnyOf(sight, IsTool);
   const int whim = random_.Range(0, 20);
   if (whim < 5 && tool) {
-    DropHalfWay(*tool);
+    OneIn(3) ? Scrub(*tool) : DropHalfWay(*tool);
   } else if (whim < 10 && control) {
-    Poke(control->point, control->node->Path(), random_.Range(2, 5));
+    Poke(control->point, control->node->Path(), OneIn(3) ? random_.Range(5, 25) : 2);
   } else if (whim < 13 && !tool) {
     GrabTheNextTool();
   } else if (whim < 17) {
@@ -53,14 +54,20 @@ const Control* Toddler::AnyOf(const Sight& sight, const std::function<bool(const
   return choices.empty() ? nullptr : choices[random_.Range(0, static_cast<int>(choices.size()))];
 }
 
+Vec2 Toddler::AimFor(const Draggable& tool) {
+  const std::vector<Ref<Collider>> targets = TargetsOf(tool);
+  if (targets.empty() || OneIn(3)) return Anywhere();
+  return Gestures::ToScreen(targets[random_.Range(0, static_cast<int>(targets.size()))]->Bounds().Center());
+}
+
 bool Toddler::Affords(Vec2 point) {
   if (!stage_.MayPress(point)) return false;
   const Ref<Node> button = Pointer::Receiver<PointerHandler>(Pointer::TopHit(point));
   switch (button ? RoleOfButton(*button) : Role::Play) {
     case Role::Leave:
-      return Spend(leavesLeft_);
+      return mayDetour_ && Spend(leavesLeft_);
     case Role::GiveUp:
-      return Spend(giveUpsLeft_);
+      return mayDetour_ && Spend(giveUpsLeft_);
     case Role::Aside:
       return Spend(asidesLeft_);
     default:
@@ -69,7 +76,7 @@ bool Toddler::Affords(Vec2 point) {
 }
 
 bool Toddler::Detour(const Sight& sight) {
-  for (const auto& [role, odds] : {std::pair(Role::Leave, 90), {Role::GiveUp, 25}, {Role::Aside, 20}}) {
+  for (const auto& [role, odds] : {std::pair(Role::Leave, 60), {Role::GiveUp, 15}, {Role::Aside, 20}}) {
     const Control* button = AnyOf(sight, [role](const Control& control) { return control.role == role; });
     if (!button || !OneIn(odds)) continue;
     Poke(button->point, button->node->Path(), random_.Range(1, 3));
@@ -95,8 +102,7 @@ void Toddler::Poke(Vec2 point, const std::string& what, int taps) {
 }
 
 void Toddler::DropHalfWay(const Control& control) {
-  const std::vector<Ref<Collider>> targets = TargetsOf(*control.tool);
-  const Vec2 aim = targets.empty() || OneIn(3) ? Anywhere() : Gestures::ToScreen(targets.front()->Bounds().Center());
+  const Vec2 aim = AimFor(*control.tool);
   const Vec2 drop = Lerp(control.point, aim, random_.Range(0.2f, 1.1f));
   stage_.Announce(fmt::format("mash: drop {} at ({:.0f}, {:.0f})", control.node->Path(), drop.x, drop.y));
   stage_.Drag(control.point, drop, random_.Range(2, 30));
@@ -107,6 +113,17 @@ void Toddler::DropHalfWay(const Control& control) {
   if (!Affords(point)) return;
   stage_.Announce("mash: catch it on its way back");
   stage_.Drag(point, aim, random_.Range(2, 30));
+}
+
+/// In and out of a target, and on after the game has taken the tool.
+void Toddler::Scrub(const Control& control) {
+  const Vec2 aim = AimFor(*control.tool);
+  stage_.Announce(fmt::format("mash: scrub {} round ({:.0f}, {:.0f})", control.node->Path(), aim.x, aim.y));
+  stage_.Press(control.point);
+  for (int strokes = random_.Range(2, 16); strokes > 0; --strokes) {
+    stage_.MoveTo(Lerp(aim, Anywhere(), random_.Range(0.f, 0.5f)), random_.Range(2, 15));
+  }
+  stage_.Release();
 }
 
 void Toddler::GrabTheNextTool() {
