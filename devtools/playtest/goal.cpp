@@ -52,6 +52,7 @@ class PopupGoal final : public Goal {
     return Verdict::Wait;
   }
 
+  bool HasBegun() const override { return lastSeen_ > 0; }
   Ref<Node> Explored() const override { return popup_ && !popup_->Get<MiniGame>() ? popup_ : nullptr; }
 
   /// A level is idle while its first bar offers a tool.

@@ -24,6 +24,8 @@ class Goal {
   virtual void Watch() {}
   /// Between gestures.
   virtual Verdict Pursue(const Sight& sight, const Referee& referee) = 0;
+  /// False while the run is only on its way to what was asked for.
+  virtual bool HasBegun() const { return true; }
   /// A dialog all of whose buttons are to be tried; mostly empty.
   virtual Ref<Node> Explored() const { return {}; }
 

@@ -138,8 +138,8 @@ bool Player::Act(const Sight& sight, Ref<Node> explored) {
 }
 
 void Player::Make(Move& move, const Sight& sight, const std::optional<Hint>& hint) {
-  const std::string& name = move.control.node->name;
-  if (hint || move.tries == 0) stage_.Pose(move.target ? name + " to " + move.target->node()->name : name);
+  const std::string name = move.control.node->name + (move.target ? " to " + move.target->node()->name : "");
+  if (move.tries == 0) stage_.Pose(name, 0);
   switch (move.control.kind) {
     case Control::Kind::Tap:
       stage_.Announce("tap " + move.control.node->Path());
@@ -153,6 +153,7 @@ void Player::Make(Move& move, const Sight& sight, const std::optional<Hint>& hin
       Swipe(move);
       break;
   }
+  if (hint) stage_.Pose("after " + name, 0.9f);
   ++move.tries;
   move.lastTried = stage_.Now();
 }
@@ -177,7 +178,7 @@ void Player::Use(const Move& move, const Sight& sight) {
   stage_.Press(move.control.point);
   stage_.Carry(tool, aim);
   if (!stage_.Rub(1, enough)) {
-    stage_.Pose(name + " at work");
+    stage_.Pose(name + " at work", 0);
     stage_.Rub(kLongestRub - 1, enough);
   }
   // A child stops pouring either way.

@@ -43,7 +43,7 @@ void Playthrough::Play() {
     if (album_) album_->Close();
     throw;
   }
-  Pose("the end");
+  Pose("the end", 0);
   if (album_) album_->Close();
   launch_.reset();
   referee_.JudgeLog();
@@ -136,9 +136,19 @@ void Playthrough::Record() {
   for (const std::string& name : std::exchange(launch_->platform.soundsPlayed, {})) {
     Trace("sound", name);
     const Manifest::Sound& sound = Assets::Index().sounds.at(name);
-    if (sound.kind == Manifest::Sound::Kind::Voice) duePoses_.emplace_back(Now() + sound.seconds * 0.9f, name);
+    if (sound.kind == Manifest::Sound::Kind::Voice) Pose(name, sound.seconds * 0.9f);
   }
-  for (; !duePoses_.empty() && duePoses_.front().first <= Now(); duePoses_.pop_front()) Pose(duePoses_.front().second);
+  TakeDueShots();
+}
+
+void Playthrough::TakeDueShots() {
+  constexpr float kLeastGap = 0.6f;
+  while (!duePoses_.empty() && duePoses_.begin()->first <= Now()) {
+    const std::string caption = std::move(duePoses_.extract(duePoses_.begin()).mapped());
+    if (Now() - lastShot_ < kLeastGap) continue;
+    lastShot_ = Now();
+    album_->Shoot(fmt::format("{} {}", Scenes::ActiveName(), caption));
+  }
 }
 
 void Playthrough::Trace(std::string_view kind, std::string_view what) {
@@ -163,11 +173,10 @@ void Playthrough::Announce(const std::string& gesture) {
   if (lastGestures_.size() > kGesturesKept) lastGestures_.pop_front();
 }
 
-void Playthrough::Pose(const std::string& caption) {
-  constexpr float kLeastGap = 0.7f;
-  if (!album_ || Now() - lastShot_ < kLeastGap) return;
-  lastShot_ = Now();
-  album_->Shoot(fmt::format("{} {}", Scenes::ActiveName(), caption));
+void Playthrough::Pose(const std::string& caption, float delay) {
+  if (!album_ || !goal_->HasBegun()) return;
+  duePoses_.emplace(Now() + delay, caption);
+  TakeDueShots();
 }
 
 }  // namespace tavi::playtest

@@ -3,6 +3,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,12 +63,13 @@ class Playthrough final : public Stage, public Object {
   void StepEngine() override;
   void Draw();
   void Record();
+  void TakeDueShots();
   void Trace(std::string_view kind, std::string_view what);
 
   Sight See() override;
   bool MayPress(Vec2 point) const override;
   void Announce(const std::string& gesture) override;
-  void Pose(const std::string& caption) override;
+  void Pose(const std::string& caption, float delay) override;
 
   std::unique_ptr<Goal> goal_;
   Options options_;
@@ -78,7 +80,7 @@ class Playthrough final : public Stage, public Object {
   std::deque<std::string> lastGestures_;
   std::optional<Album> album_;
   float lastShot_ = -1;
-  std::deque<std::pair<float, std::string>> duePoses_;
+  std::multimap<float, std::string> duePoses_;
 
   Referee referee_;
   Player player_;

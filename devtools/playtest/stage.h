@@ -18,8 +18,8 @@ class Stage : public Gestures {
   virtual bool MayPress(Vec2 point) const = 0;
   /// Goes into the trace and the failure report. Call it before the gesture.
   virtual void Announce(const std::string& gesture) = 0;
-  /// A moment that is worth a picture, if pictures are taken.
-  virtual void Pose(const std::string& caption) = 0;
+  /// Asks for a picture, now or after some seconds, if pictures are taken.
+  virtual void Pose(const std::string& caption, float delay) = 0;
 };
 
 }  // namespace tavi::playtest
