@@ -19,7 +19,7 @@ namespace tavi {
 namespace {
 
 /// A small page: pour until the gauge is in its middle band, then tap the button that comes.
-constexpr std::string_view kYard = R"(
+constexpr const char* kYard = R"(
 children:
   - name: Canvas
     tag: Canvas
@@ -39,6 +39,24 @@ children:
          Button: {onClick: Yard.Leave}}
 )";
 
+/// Lather an area, rinse it, and colour it in.
+constexpr const char* kWashing = R"(
+children:
+  - name: Canvas
+    tag: Canvas
+    Canvas: {}
+    Yard: {}
+    children:
+      - {name: Foam, position: [100, 200], scale: 100}
+      - {name: Wall, use: ScribbleSurface, position: [100, 200], scale: 100, PaintCompleteChecker: {checkData: grid}}
+      - {name: Soap, use: LatherTool, sprite: ui/buttons#play, position: [-250, -400],
+         FoamTool: {checkData: grid, foamAddContainer: Foam, onAddComplete: {call: Yard.Reveal, with: Shower}}}
+      - {name: Shower, use: RinseTool, sprite: ui/buttons#play, position: [0, -400], active: false,
+         FoamCleanTool: {foamTools: [Soap], onCleanComplete: {call: Yard.Reveal, with: Pen}}}
+      - {name: Pen, use: ScribblePen, sprite: ui/buttons#play, position: [250, -400], active: false,
+         ScribbleTool: {painterCanvas: Wall, check: Wall, OnCheckComplete: Yard.Leave}}
+)";
+
 }  // namespace
 
 class Yard final : public Component {
@@ -56,6 +74,7 @@ class Yard final : public Component {
     jug->node()->SetActive(false);
     Start(Celebrate());
   }
+  void Reveal(Ref<Node> thing) { thing->SetActive(true); }
   void Spoil() { Log::Error("the player went home"); }
   void Leave() {
     for (int count = countsTwice ? 2 : 1; count > 0; --count) UnlockManager::instance().SaveLvCompleteCount();
@@ -75,7 +94,7 @@ class Yard final : public Component {
 
 TAVI_COMPONENT(Yard, Component) {
   TAVI_FIELDS(jug, gauge, onward, doll, animation, sound, leavesBlocker, leavesLoop, countsTwice);
-  TAVI_METHODS(Pour, Judge, Spoil, Leave);
+  TAVI_METHODS(Pour, Judge, Reveal, Spoil, Leave);
 }
 
 namespace playtest {
@@ -83,12 +102,16 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Plays the yard with one piece of its text replaced, and gives the failure, or "".
-std::string PlayYard(std::string_view piece = "", std::string_view replacement = "") {
-  std::string scene(kYard);
-  scene.replace(scene.find(piece), piece.size(), replacement);
+void DefineGrid() {
+  Manifest::CheckPoints& grid = Assets::EditIndex().checkPoints["grid"] = {.grid = 48};
+  for (int i = 0; i < 49; ++i) grid.points.emplace_back((i % 7 - 3) * 48, (i / 7 - 3) * 48);
+}
+
+/// Gives the failure, or "".
+std::string Play(const std::string& scene) {
   const auto start = [&](Engine& engine, const StartOptions&) {
     if (!StartGame(engine, {.scene = Loading::kSceneBetween})) return false;
+    DefineGrid();
     Assets::AddFile("yard", scene);
     Assets::EditIndex().scenes["Yard"] = {"yard", "Yard.yaml"};
     return Scenes::LoadNow("Yard");
@@ -101,7 +124,9 @@ std::string PlayYard(std::string_view piece = "", std::string_view replacement =
   return "";
 }
 
-TEST(Playthrough, LearnsToPourAndNeverGoesHome) { EXPECT_EQ(PlayYard(), ""); }
+TEST(Playthrough, LearnsToPourAndNeverGoesHome) { EXPECT_EQ(Play(kYard), ""); }
+
+TEST(Playthrough, LathersRinsesAndColoursIn) { EXPECT_EQ(Play(kWashing), ""); }
 
 TEST(Playthrough, FailsOnPlantedFaultsAndNamesThem) {
   const struct {
@@ -114,7 +139,10 @@ TEST(Playthrough, FailsOnPlantedFaultsAndNamesThem) {
       {"jug: Jug", "jug: Jug, countsTwice: true", "Yard was counted as completed twice"},
       {"jug: Jug", "jug: Jug, leavesLoop: true", "a loop of a former scene still sounds: UI/shiny"},
   };
-  for (const auto& [piece, replacement, report] : faults) EXPECT_THAT(PlayYard(piece, replacement), HasSubstr(report));
+  for (const auto& [piece, replacement, report] : faults) {
+    std::string scene = kYard;
+    EXPECT_THAT(Play(scene.replace(scene.find(piece), piece.size(), replacement)), HasSubstr(report));
+  }
 }
 
 TEST(Playthrough, TheSameSeedGivesTheSameRun) {
