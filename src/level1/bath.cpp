@@ -1,6 +1,8 @@
 // Step 1 goes on: gel, soap, shower, towel, and three garments from the washing line.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/random.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -17,11 +19,19 @@ using Bone2D::Armature;
 
 constexpr int kFullLather = 30;
 constexpr float kSecondsPerBlob = 0.1f;
-constexpr float kFoamScatter = 0.6f;  // Or a finger that rubs on one spot would build a single heap.
 constexpr float kWettingSpeed = 0.3f;
 constexpr float kDryingSpeed = 0.4f;
 
 constexpr std::array kGarmentLines{"level1/vest", "level1/skirt", "level1/bow"};
+
+/// Near the soap, but scattered, so that rubbing on one spot builds no heap; and round the face, which stays in sight.
+Vec2 FoamPlace(Vec2 soap, Vec2 face) {
+  constexpr float kScatter = 0.8f;
+  constexpr float kFaceRadius = 1.3f;
+  const Vec2 way = soap - face + Vec2{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)};
+  const float angle = std::atan2(way.y, way.x);
+  return face + std::max(glm::length(way), kFaceRadius) * Vec2(std::cos(angle), std::sin(angle));
+}
 
 /// The slots of stage n are "infantn_1", "infantn_2" …; stage 1 is the towel.
 void ShowOutfit(Armature& baby, int stage, bool shown) {
@@ -59,7 +69,9 @@ Routine GameViewController::OnToolSoapHover(Ref<CollisionTriggerTool> soap) {
   React(animBaby, "soaped", "5_standby");
   if (!FoamMayChange()) co_return;
   AddFoam(soap->node()->Position() + Vec3(0, 0, -1));
-  progress->setProgress("soap", static_cast<float>(paoNum_) / kFullLather);
+  const float lathered = static_cast<float>(paoNum_) / kFullLather;
+  progress->setProgress("soap", lathered);
+  animBaby->GetSlot("sand")->color.a = 1 - lathered;
   if (paoNum_ % 10 == 5) PlayTool("baby_smile");
 }
 
@@ -72,9 +84,9 @@ bool GameViewController::FoamMayChange() {
 
 void GameViewController::AddFoam(Vec3 place) {
   ++paoNum_;
-  const Ref<Node> blob = Instantiate(perfabsPao, bg->Find("Pao"));
-  const Vec3 scatter{Random::Range(-kFoamScatter, kFoamScatter), Random::Range(-kFoamScatter, kFoamScatter), 0};
-  blob->SetPosition(place + scatter);
+  const Ref<Node> face = bg->Find("Pao");
+  const Ref<Node> blob = Instantiate(perfabsPao, face);
+  blob->SetPosition({FoamPlace(place, face->Position()), place.z});
   KeepInside(blob, *bg->Find("BabyTarget")->Get<Collider>());
   blob->SetLocalScale(0);
   Scale(blob, 1, 0.25f).SetEase(Ease::OutBack);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::array kThanksForToy{"47", "29_1", "35"};
 constexpr int kToyCount = kThanksForToy.size();
+/// What a toy leaves on the tray once it is in her bed.
+constexpr Color kImprint{0.6f, 0.4f, 0.2f, 0.12f};
 
 constexpr float kCrankSpeed = -180;  // Degrees a second.
 constexpr float kArrowsTime = 1;
@@ -81,6 +83,8 @@ Routine GameViewController::GiveToy(Ref<SpriteDrag> toy) {
   const Ref<Node> inBed = bg2->Find("ToysPos")->Find(toy->node()->name);
   co_await Move(toy, Vec2(inBed->Position()), 0.3f);
   toy->BackPosition(DragBackEffect::TweenScale, 0.2f);
+  toy->touchEnable = false;
+  toy->Get<SpriteRenderer>()->color = kImprint;
   PlayAt(pars[kCared], inBed);
   co_await Scale(inBed, 0.5f, 0.5f);
 }
@@ -94,11 +98,9 @@ Routine GameViewController::DreamOfNextToy() {
 }
 
 Routine GameViewController::OfferMusicBox() {
-  const Ref<Node> toys = bg2->Find("Toys");
-  for (const Ref<SpriteDrag> toy : toys->AllInChildren<SpriteDrag>()) toy->touchEnable = false;
   HideHandTip();
   bg2->Find("Pao")->SetActive(false);
-  DoMoveAway(toys);
+  DoMoveAway(bg2->Find("Toys"));
   co_await Scale(bg2->Find("MusicBox"), 2, 0.45f);
 
   const Ref<Node> arrows = bg2->Find("MusicBox/circleAnim");

@@ -267,12 +267,11 @@ TEST_F(Level1Test, AWrongToyGoesBackEachTimeAndNoToyMovesAfterTheThird) {
   SoundsPlayed().clear();
   for (const char* toy : {"teddy", "whale", "boat"}) GiveToy(toy);
   ASSERT_TRUE(RunUntil([] { return !IsBlocked(); }));
-  const Ref<SpriteDrag> whale = view->bg2->Find("Toys/whale")->Get<SpriteDrag>();
-  Press(whale);
-  Step();
-  EXPECT_FALSE(whale->IsHeld());
-  Release();
-  view->Start(view->OnToolToyHover(whale));
+  for (const Ref<SpriteDrag> toy : boat->Parent()->AllInChildren<SpriteDrag>()) {
+    EXPECT_FALSE(toy->CanBePickedUp());
+    view->Start(view->OnToolToyHover(toy));
+  }
+  RunFor(0.1f);
   EXPECT_THAT(LinesSpoken(), testing::IsSupersetOf({"Vo/47", "Vo/29_1", "Vo/35"}));
   EXPECT_THAT(LinesSpoken(), Not(Contains("Vo/46")));
 }

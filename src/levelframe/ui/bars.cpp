@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/motion/tweens.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/toggle.h"
@@ -16,6 +18,7 @@ constexpr float kEntranceX = 85;
 constexpr float kToolRunUp = 200;
 constexpr int kMostBarTools = 6;
 constexpr float kTopButtonY = -60;
+constexpr float kRaisedButtonY = 80;
 constexpr Vec2 kParkingPlace{2000, 2000};
 constexpr float kScreenUnits = kScreenWidth / kPixelsPerUnit;
 
@@ -24,6 +27,10 @@ std::vector<Ref<Node>> ToolsOn(const Node& bar) {
   std::vector<Ref<Node>> tools;
   for (int i = 1; i < bar.ChildCount() && i <= kMostBarTools; ++i) tools.push_back(bar.Child(i));
   return tools;
+}
+
+void Raise(Ref<Node> button) {
+  if (button) MoveAnchoredY(button, kRaisedButtonY, kSlideTime).SetEase(Ease::InBack);
 }
 
 }  // namespace
@@ -62,6 +69,12 @@ Routine BaseGameUIController::DropTopButtons() {
 
 void BaseGameUIController::DropIn(Ref<Node> button, float delay) {
   if (button) MoveAnchoredY(button, kTopButtonY, 0.2f).SetEase(Ease::OutBack).SetDelay(delay);
+}
+
+void BaseGameUIController::RaiseTopButtons() {
+  Raise(btnHome);
+  Raise(btnMoregame);
+  std::ranges::for_each(topButtons, Raise);
 }
 
 Tween BaseGameUIController::ShowFirstBar() {

@@ -21,6 +21,8 @@ class BaseGameUIController : public Component {
 
   Tween ShowFirstBar();
   Tween HideFirstBar();
+  /// Pulls them back up, out of sight.
+  void RaiseTopButtons();
   /// On the screen, and at rest.
   bool IsFirstBarIn() const;
 

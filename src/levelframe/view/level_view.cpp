@@ -152,6 +152,7 @@ Routine LevelView::PlayStartStory() {
 Routine LevelView::WindDown() {
   co_await Seconds(1.5f);
   HideFirstBar();
+  UI()->RaiseTopButtons();
   co_await Seconds(0.5f);
   AudioManager::Instance()->PlayBgMusic(bgMusic_FinishStory);
 }

@@ -92,7 +92,8 @@ class LevelView : public BaseGameViewController {
   void OnStepUnlocked(int step) override;
   /// For ShowStory: plays the start story to its end, and then shows the play area, to its music.
   Routine PlayStartStory();
-  /// For StartFinishStory: a moment after the last step, the first bar leaves and the music changes.
+  /// For StartFinishStory: a moment after the last step, the first bar and the top buttons leave, and the music
+  /// changes.
   Routine WindDown();
   /// Shows the finish story, plays it and completes the level. An empty story is passed over.
   Routine PlayFinishStory();
