@@ -44,7 +44,8 @@ const TextLayout& Text::Layout() const { return Measure().layout; }
 
 const Text::Measured& Text::Measure() const {
   if (!font && !defaultFont_) defaultFont_ = Font::Find("Andika");
-  const Settings settings{font ? font : defaultFont_, node()->Size(), fontSize, minFontSize, lineSpacing};
+  const bool centred = Fractions(alignment).x == 0.5f;
+  const Settings settings{font ? font : defaultFont_, node()->Size(), fontSize, minFontSize, lineSpacing, centred};
   if (measured_ && measured_->settings == settings) return *measured_;
 
   Measured& measured = measured_.emplace(Measured{settings});
@@ -56,6 +57,9 @@ const Text::Measured& Text::Measure() const {
   measured.preferredSize = {layOut(fontSize, 0).size.x, layout.size.y};
   while (minFontSize > 0 && layout.fontSize > minFontSize && (layout.size.y > settings.room.y || layout.splitsWord)) {
     layout = layOut(std::max(layout.fontSize - 1, minFontSize), settings.room.x);
+  }
+  if (settings.centred) {
+    layout = TextLayout::MakeBalanced(characters_, *settings.font, {layout.fontSize, lineSpacing, settings.room.x});
   }
   return measured;
 }

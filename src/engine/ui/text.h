@@ -39,6 +39,7 @@ class Text : public Graphic, public Measurable {
   /// When above 0, the text shrinks as far as this to fit its rectangle.
   float minFontSize = 0;
   float lineSpacing = 0.8f;
+  /// Centred lines are also made of even widths.
   Alignment alignment = Alignment::Center;
   /// The width of a rim round the letters, which keeps them legible on a picture.
   float outline = 0;
@@ -49,6 +50,7 @@ class Text : public Graphic, public Measurable {
     FontPtr font;
     Vec2 room;
     float fontSize = 0, minFontSize = 0, lineSpacing = 0;
+    bool centred = false;
     friend bool operator==(const Settings&, const Settings&) = default;
   };
   struct Measured {

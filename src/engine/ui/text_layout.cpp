@@ -89,4 +89,16 @@ TextLayout TextLayout::Make(std::span<const StyledCharacter> text, Font& font, c
   return typesetter.Finish();
 }
 
+TextLayout TextLayout::MakeBalanced(std::span<const StyledCharacter> text, Font& font, Options options) {
+  TextLayout best = Make(text, font, options);
+  while (best.lineWidths.size() > 1 && best.size.x > 1 && !best.splitsWord) {
+    options.width = best.size.x - 1;
+    TextLayout narrower = Make(text, font, options);
+    const bool isBetter = narrower.lineWidths.size() == best.lineWidths.size() && narrower.size.x < best.size.x;
+    if (!isBetter || narrower.splitsWord) break;
+    best = std::move(narrower);
+  }
+  return best;
+}
+
 }  // namespace tavi

@@ -27,6 +27,8 @@ struct TextLayout {
   };
 
   static TextLayout Make(std::span<const StyledCharacter> text, Font& font, const Options& options);
+  /// With as many lines as Make gives, but of even widths, so that no word is left alone on the last.
+  static TextLayout MakeBalanced(std::span<const StyledCharacter> text, Font& font, Options options);
 
   std::vector<Letter> letters;  ///< Without the blanks.
   std::vector<float> lineWidths;

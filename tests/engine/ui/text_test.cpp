@@ -63,6 +63,13 @@ TEST_F(TextTest, BreaksBetweenWordsAndKeepsWhatIsNotMarkup) {
   EXPECT_EQ(text->Length(), 6);
 }
 
+TEST_F(TextTest, CentredLinesLeaveNoWordAlone) {
+  EXPECT_EQ(Lines("all is so shiny"), "allisso|shiny");
+  text->alignment = Alignment::Center;
+  EXPECT_EQ(Lines("all is so shiny"), "allis|soshiny");
+  EXPECT_EQ(Lines("mmmmm\ni"), "mmmmm|i");
+}
+
 TEST_F(TextTest, ShrinksToFitAndPrefersTheRoomThatItNeeds) {
   text->SetText("Tavi looks into the tide mirror and sees the whole wide sea");
   EXPECT_GT(text->PreferredSize().y, 200);
