@@ -45,6 +45,7 @@ const std::map<std::string_view, Role> kRolesByPicture{
     {"ui/buttons#save", Role::Aside},     {"ui/buttons#rate", Role::Aside},
     {"ui/buttons#privacy", Role::Aside},  {"ui/buttons#info", Role::Aside},
     {"ui/buttons#question", Role::Aside}, {"ui/buttons#bin", Role::Aside},
+    {"ui/buttons#rateSmall", Role::Aside},
 };
 
 std::string_view PictureOf(const Component& component) {
