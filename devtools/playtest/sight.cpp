@@ -34,17 +34,17 @@ constexpr std::string_view kTapHand = "ui/hints#tapHand/hand/hand";
 
 /// Any other picture may be the way on.
 const std::map<std::string_view, Role> kRolesByPicture{
-    {"ui/buttons#home", Role::Leave},     {"ui/buttons#map", Role::Leave},
-    {"ui/buttons#back", Role::Leave},     {"ui/buttons#reset", Role::Leave},
-    {"ui/buttons#cross", Role::Dismiss},  {"ui/buttons#later", Role::Dismiss},
-    {"ui/buttons#camera", Role::Aside},   {"ui/buttons#moreGames", Role::Aside},
-    {"ui/buttons#toyBox", Role::Aside},   {"ui/buttons#postcard", Role::Aside},
-    {"ui/buttons#skip", Role::Aside},     {"ui/buttons#soundOn", Role::Aside},
-    {"ui/buttons#soundOff", Role::Aside}, {"ui/buttons#share", Role::Aside},
-    {"ui/buttons#mail", Role::Aside},     {"ui/buttons#shareFriends", Role::Aside},
-    {"ui/buttons#save", Role::Aside},     {"ui/buttons#rate", Role::Aside},
-    {"ui/buttons#privacy", Role::Aside},  {"ui/buttons#info", Role::Aside},
-    {"ui/buttons#question", Role::Aside}, {"ui/buttons#bin", Role::Aside},
+    {"ui/buttons#home", Role::Leave},      {"ui/buttons#map", Role::Leave},
+    {"ui/buttons#back", Role::Leave},      {"ui/buttons#reset", Role::Leave},
+    {"ui/buttons#cross", Role::Dismiss},   {"ui/buttons#later", Role::Dismiss},
+    {"ui/buttons#camera", Role::Aside},    {"ui/buttons#moreGames", Role::Aside},
+    {"ui/buttons#toyBox", Role::Aside},    {"ui/buttons#postcard", Role::Aside},
+    {"ui/buttons#skip", Role::Aside},      {"ui/buttons#soundOn", Role::Aside},
+    {"ui/buttons#soundOff", Role::Aside},  {"ui/buttons#share", Role::Aside},
+    {"ui/buttons#mail", Role::Aside},      {"ui/buttons#shareFriends", Role::Aside},
+    {"ui/buttons#save", Role::Aside},      {"ui/buttons#rate", Role::Aside},
+    {"ui/buttons#privacy", Role::Aside},   {"ui/buttons#info", Role::Aside},
+    {"ui/buttons#question", Role::Aside},  {"ui/buttons#bin", Role::Aside},
     {"ui/buttons#rateSmall", Role::Aside},
 };
 

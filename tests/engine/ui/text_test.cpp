@@ -64,9 +64,9 @@ TEST_F(TextTest, BreaksBetweenWordsAndKeepsWhatIsNotMarkup) {
 }
 
 TEST_F(TextTest, CentredLinesLeaveNoWordAlone) {
-  EXPECT_EQ(Lines("all is so shiny"), "allisso|shiny");
+  EXPECT_EQ(Lines("la la la la la la"), "lalalalala|la");
   text->alignment = Alignment::Center;
-  EXPECT_EQ(Lines("all is so shiny"), "allis|soshiny");
+  EXPECT_EQ(Lines("la la la la la la"), "lalala|lalala");
   EXPECT_EQ(Lines("mmmmm\ni"), "mmmmm|i");
 }
 
