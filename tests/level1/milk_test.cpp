@@ -40,8 +40,8 @@ TEST_F(MilkTest, IsWonByFollowingTheHandsAndSpeaksEveryInstruction) {
   EXPECT_TRUE(RunUntil([&] { return !game; }, 5));
 
   EXPECT_THAT(LinesSpoken(),
-              testing::ElementsAre("milk_kettle", "milk_stove_on", "31", "milk_stove_off", "32", "35", "milk_scoop",
-                                   "milk_sprinkle", "milk_spoons_1", "milk_spoons_2", "36"));
+              testing::ElementsAre("milk_kettle", "milk_stove_on", "31", "milk_stove_off", "32", "milk_stop", "35", "milk_scoop",
+                                   "milk_sprinkle", "milk_spoons_1", "milk_sprinkle", "milk_spoons_2", "milk_sprinkle", "36"));
 }
 
 TEST_F(MilkTest, LiftingTheFingerStopsThePouringAndKeepsTooLittleWater) {
@@ -53,6 +53,21 @@ TEST_F(MilkTest, LiftingTheFingerStopsThePouringAndKeepsTooLittleWater) {
   EXPECT_NEAR(Water(), 0.5f, 0.02f);
   EXPECT_THAT(SoundsPlayed(), Contains("Vo/33"));
   EXPECT_TRUE(Near(pot->node()->Position(), onTheStove));
+}
+
+TEST_F(MilkTest, APotHeldAgainstTheBottlePoursIntoItsMouth) {
+  WarmTheWater();
+  PourTo(0.7f);
+  EXPECT_LT(glm::distance(Vec2(pot->node()->Position()), Vec2(game->InBg("PourSpot")->Position())), 0.05f);
+}
+
+TEST_F(MilkTest, AChildWhoDoesNothingIsToldTwiceMoreAndAgainAfterATouch) {
+  RunFor(60);
+  EXPECT_THAT(LinesSpoken(), Contains("milk_kettle").Times(3));
+
+  Press(game->Tool("KettleTool"));
+  EXPECT_TRUE(RunUntil([&] { return game->tip->IsActive(); }));
+  EXPECT_THAT(LinesSpoken(), Contains("milk_kettle").Times(4));
 }
 
 TEST_F(MilkTest, TakingThePotBackToTheStoveStopsThePouringToo) {

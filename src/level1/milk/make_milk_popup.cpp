@@ -124,14 +124,22 @@ Routine MakeMilkPopup::FillBottle() {
   co_await ObsDomoveInAndWait(bottle, {.delay = 0.2f});
   waterPrograss->node()->SetActive(true);
   Tool("PotTool")->drager()->SetEnabled(true);
+  Tool("PotTool")->drager()->OnDragAction.Add(this, [this] { SteadyPot(); });
   Say({"32"});
-  ShowHandTip(Tool("PotTool"), InBg("PourSpot"));
+  ShowHandTip(Tool("PotTool"), bottle);
 
   co_await AddWater();
   waterPrograss->node()->SetActive(false);
   Celebrate(kWaterRight, bottle);
   React(animBody);
   co_await OfferPowder();
+}
+
+/// The pot's trigger goes where the finger leads, while the pot itself stays over the bottle's mouth as it pours.
+void MakeMilkPopup::SteadyPot() {
+  const Ref<CanvasDrag> drag = Tool("PotTool")->drager();
+  drag->triggerPos->SetPosition(Vec3(drag->dragTargetWorldPos, 0));
+  if (canAdd_) drag->dragTargetWorldPos = InBg("PourSpot")->Position();
 }
 
 Routine MakeMilkPopup::AddWater() {
@@ -155,6 +163,7 @@ void MakeMilkPopup::Pour() {
     ShowGauge(1 - kGaugeThird - (kBandHigh - add(0.07f)) / (kBandHigh - kBandLow) * kGaugeThird, kJustRight);
   } else {
     ShowGauge(add(0.45f) / kBandLow * kGaugeThird, kTooLittle);
+    if (level < kBandLow && water->FillAmount() >= kBandLow) Say({"milk_stop"});
   }
   if (water->FillAmount() > kBrim) Start(StartOver(0.3f));
 }
@@ -207,7 +216,8 @@ Routine MakeMilkPopup::StartOver(float drainTime) {
 Routine MakeMilkPopup::ReturnPot() {
   const Ref<CollisionTriggerTool> pot = Tool("PotTool");
   co_await SendHome(pot);
-  ShowHandTip(pot, InBg("PourSpot"));
+  pot->drager()->triggerPos->SetPosition(pot->node()->Position());
+  ShowHandTip(pot, InBottom("BottleTool"));
 }
 
 // The powder
@@ -235,11 +245,7 @@ Routine MakeMilkPopup::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
   co_await SendHome(spoon);
   havePowder_ = !havePowder_;
   ShowHandTip(spoon, SpoonsNextTarget());
-  if (!havePowder_) {
-    Say({"milk_spoons_" + std::to_string(powderTimes_)});
-  } else if (powderTimes_ == 0) {
-    Say({"milk_sprinkle"});
-  }
+  Say({havePowder_ ? "milk_sprinkle" : "milk_spoons_" + std::to_string(powderTimes_)});
 }
 
 Routine MakeMilkPopup::Scoop(Ref<CollisionTriggerTool> spoon) {
@@ -267,6 +273,11 @@ Routine MakeMilkPopup::OfferShaking() {
   const Ref<Node> bottle = InBottom("BottleTool");
   DoMoveAway(Tool("SpoonTool"));
   co_await DoMoveAway(InBottom("Powder"));
+  InBottom("BottleTool/Stopper")->SetActive(true);
+  MoveLocalY(InBottom("BottleTool/Stopper"), 120, 0.5f).Relative().From().SetEase(Ease::OutBounce);
+  PlayTool("knock", 0.2f);
+  MoveX(bottle, -0.4f, 0.5f);
+  Scale(bottle, 1.3f, 0.5f);
   co_await MoveLocalY(bottle, 0, 0.5f);
   bottle->Get<Button>()->SetEnabled(true);
   ShowHandClickTip(bottle);
@@ -281,6 +292,7 @@ Routine MakeMilkPopup::OnClicBottlet(Ref<Button> bottle) {
   PlayTool("shake");
   InBottom("BottleTool/shake")->Get<ParticleSystem>()->Play();
   React(animBody);
+  ShakeRotation(bottle, {.strength = {0, 0, 14}}, 1);
   co_await ShakePosition(bottle, {.strength = {20, 20, 0}}, 1);
   if (BottleLayer("hun")->color.a < 0.95f) {
     bottle->SetEnabled(true);

@@ -34,6 +34,7 @@ class MakeMilkPopup final : public MiniGame {
   Routine ChangeNum(Ref<Node> display);
 
   Routine FillBottle();
+  void SteadyPot();
   Routine AddWater();
   void Pour();
   void SetPouring(bool pouring);

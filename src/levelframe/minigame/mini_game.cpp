@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/audio/audio_manager.h"
@@ -10,6 +11,9 @@
 
 namespace tavi {
 namespace {
+
+constexpr float kPatience = 8;
+constexpr int kRemindersInARow = 2;
 
 Ref<Node> Require(const Node& parent, std::string_view path) {
   if (const Ref<Node> found = parent.Find(path)) return found;
@@ -39,6 +43,7 @@ TAVI_COMPONENT(MiniGame, BasePopUp) {
 void MiniGame::OnShow() {
   BasePopUp::OnShow();
   Start(Intro());
+  Start(RemindWhenStill());
 }
 
 void MiniGame::DelayFinish(Callback<> hook, float hookDelay) {
@@ -127,6 +132,32 @@ Tween MiniGame::DoMoveAway(Ref<Node> tool) {
 }
 
 // Hints
+
+Routine MiniGame::RemindWhenStill() {
+  float stillSince = Time::Now();
+  int reminders = 0;
+  while (!closing_) {
+    const PointerState& finger = Input::Pointer();
+    const bool touched = finger.pressed || (finger.held && finger.moved);
+    if (touched) reminders = 0;
+    if (touched || Voice::IsSpeaking()) stillSince = Time::Now();
+    if (Time::Now() - stillSince >= kPatience && reminders < kRemindersInARow) {
+      ++reminders;
+      Voice::SayAgain();
+      PointForHeldTool();
+    }
+    co_await NextFrame();
+  }
+}
+
+void MiniGame::PointForHeldTool() {
+  for (const Ref<CollisionTriggerTool> tool : node()->AllInChildren<CollisionTriggerTool>()) {
+    if (!tool->drager()->IsHeld()) continue;
+    for (const Ref<Collider> target : tool->LiveTargets()) {
+      if (NeedsArrow(target)) return ShowYoyoTip(target, 0.5f, 5);
+    }
+  }
+}
 
 void MiniGame::ShowHandTip(Aim from, Aim to, float during) {
   Hand::ShowDrag(handTip, from.Point().value(), to.Point().value(), during);

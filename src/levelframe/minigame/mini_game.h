@@ -120,6 +120,8 @@ class MiniGame : public BasePopUp, public Stagehand {
   bool isFinish = false;
 
  private:
+  Routine RemindWhenStill();
+  void PointForHeldTool();
   Routine CloseAsWon();
   Ref<ParticleSystem> ProgressSparkle() const;
 

@@ -1,5 +1,7 @@
 #include "levelframe/view/voice.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/world_local.h"
@@ -16,6 +18,7 @@ struct Line {
 };
 
 WorldLocal<std::vector<Line>> lines;
+WorldLocal<std::string> latest;
 
 template <class Predicate>
 void CutIf(Predicate unwanted) {
@@ -34,12 +37,21 @@ void Say(std::string_view path) {
 }
 
 void SayNext(std::string_view path) {
+  *latest = path;
   const float now = Time::Now();
   CutIf([now](const Line& line) { return line.end + kBreath <= now; });
   const float start = lines->empty() ? now : lines->back().end + kBreath;
   const AudioClip clip = LoadSoundOrWarn(path);
   if (clip)
     lines->push_back({AudioManager::Instance()->PlaySoundEffect(clip, 1, start - now), start, start + clip.Length()});
+}
+
+void SayAgain() {
+  if (!latest->empty()) Say(std::string(*latest));
+}
+
+bool IsSpeaking() {
+  return std::ranges::any_of(*lines, [](const Line& line) { return line.source && line.end > Time::Now(); });
 }
 
 void DropWaiting() {

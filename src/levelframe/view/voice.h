@@ -9,6 +9,10 @@ namespace tavi::Voice {
 void Say(std::string_view path);
 /// Speaks as soon as the lines before it are over.
 void SayNext(std::string_view path);
+/// Speaks the latest line once more.
+void SayAgain();
+/// Also while a line is waiting.
+bool IsSpeaking();
 /// For when the child has already done what they would ask.
 void DropWaiting();
 
