@@ -57,7 +57,8 @@ TEST_F(MilkTest, LiftingTheFingerStopsThePouringAndKeepsTooLittleWater) {
 
 TEST_F(MilkTest, APotHeldAgainstTheBottlePoursIntoItsMouth) {
   WarmTheWater();
-  PourTo(0.7f);
+  PourTo(0.94f);
+  EXPECT_FALSE(game->tip->IsActive());
   EXPECT_LT(glm::distance(Vec2(pot->node()->Position()), Vec2(game->InBg("PourSpot")->Position())), 0.05f);
 }
 
@@ -66,7 +67,7 @@ TEST_F(MilkTest, AChildWhoDoesNothingIsToldTwiceMoreAndAgainAfterATouch) {
   EXPECT_THAT(LinesSpoken(), Contains("milk_kettle").Times(3));
 
   Press(game->Tool("KettleTool"));
-  EXPECT_TRUE(RunUntil([&] { return game->tip->IsActive(); }));
+  RunFor(9);
   EXPECT_THAT(LinesSpoken(), Contains("milk_kettle").Times(4));
 }
 

@@ -12,6 +12,7 @@
 namespace tavi {
 namespace {
 
+constexpr float kRestingFinger = 1.5f;
 constexpr float kPatience = 8;
 constexpr int kRemindersInARow = 2;
 
@@ -134,27 +135,32 @@ Tween MiniGame::DoMoveAway(Ref<Node> tool) {
 // Hints
 
 Routine MiniGame::RemindWhenStill() {
-  float stillSince = Time::Now();
+  float touchedAt = Time::Now();
+  float spokenAt = Time::Now();
   int reminders = 0;
   while (!closing_) {
-    const PointerState& finger = Input::Pointer();
-    const bool touched = finger.pressed || (finger.held && finger.moved);
-    if (touched) reminders = 0;
-    if (touched || Voice::IsSpeaking()) stillSince = Time::Now();
-    if (Time::Now() - stillSince >= kPatience && reminders < kRemindersInARow) {
+    const float now = Time::Now();
+    if (const PointerState& finger = Input::Pointer(); finger.pressed || (finger.held && finger.moved)) {
+      touchedAt = now;
+      reminders = 0;
+    }
+    if (Voice::IsSpeaking()) spokenAt = now;
+
+    if (now - touchedAt >= kRestingFinger && !handTip->IsActive() && !tip->IsActive()) PointForHeldTool();
+    if (now - std::max(touchedAt, spokenAt) >= kPatience && reminders < kRemindersInARow) {
       ++reminders;
       Voice::SayAgain();
-      PointForHeldTool();
     }
     co_await NextFrame();
   }
 }
 
+/// A tool works only while it moves, so the hand rubs over its target.
 void MiniGame::PointForHeldTool() {
   for (const Ref<CollisionTriggerTool> tool : node()->AllInChildren<CollisionTriggerTool>()) {
     if (!tool->drager()->IsHeld()) continue;
     for (const Ref<Collider> target : tool->LiveTargets()) {
-      if (NeedsArrow(target)) return ShowYoyoTip(target, 0.5f, 5);
+      if (NeedsArrow(target)) return ShowYoyoTip(target, 0.5f, 3);
     }
   }
 }

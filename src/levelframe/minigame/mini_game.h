@@ -111,7 +111,7 @@ class MiniGame : public BasePopUp, public Stagehand {
   virtual Routine Intro() = 0;
   /// Closed before it was won, and out of sight: stop what loops, and point the child back to the game.
   virtual void OnGivenUp() {}
-  /// Whether ShowArrow marks this target.
+  /// Whether ShowArrow, and the hand that helps a resting finger, mark this target.
   virtual bool NeedsArrow(Ref<Collider> /*target*/) const { return true; }
 
   void OnShow() override;
