@@ -39,9 +39,9 @@ TEST_F(MilkTest, IsWonByFollowingTheHandsAndSpeaksEveryInstruction) {
   TapAsShown(3);
   EXPECT_TRUE(RunUntil([&] { return !game; }, 5));
 
-  EXPECT_THAT(LinesSpoken(),
-              testing::ElementsAre("milk_kettle", "milk_stove_on", "31", "milk_stove_off", "32", "milk_stop", "35", "milk_scoop",
-                                   "milk_sprinkle", "milk_spoons_1", "milk_sprinkle", "milk_spoons_2", "milk_sprinkle", "36"));
+  EXPECT_THAT(LinesSpoken(), testing::ElementsAre("milk_kettle", "milk_stove_on", "31", "milk_stove_off", "32",
+                                                  "milk_stop", "35", "milk_scoop", "milk_sprinkle", "milk_spoons_1",
+                                                  "milk_sprinkle", "milk_spoons_2", "milk_sprinkle", "36"));
 }
 
 TEST_F(MilkTest, LiftingTheFingerStopsThePouringAndKeepsTooLittleWater) {

@@ -26,6 +26,15 @@ TEST_F(RepairTest, IsWonByFollowingTheHandsAndSpeaksEveryInstruction) {
                                                     "22", "repair_paint"}));
 }
 
+TEST_F(RepairTest, AFingerThatRestsWithTheShovelIsShownHowToRub) {
+  TapAsShown(4);
+  CarryAsShown();
+  FollowHand();
+  EXPECT_FALSE(game->tip->IsActive());
+  RunFor(2);
+  EXPECT_TRUE(game->tip->IsActive());
+}
+
 TEST_F(RepairTest, DrummingOnThePuttyKneadsItOnlyTwice) {
   TapAsShown(2);
   const Ref<Node> putty = game->InBottom("PuttyTool");

@@ -234,7 +234,9 @@ Routine MakeMilkPopup::OfferPowder() {
 /// The tin, then the bottle.
 Ref<Collider> MakeMilkPopup::SpoonsNextTarget() const { return Tool("SpoonTool")->colliders.at(havePowder_ ? 1 : 0); }
 
-bool MakeMilkPopup::NeedsArrow(Ref<Collider> target) const { return waterEnd_ ? target == SpoonsNextTarget() : !canAdd_; }
+bool MakeMilkPopup::NeedsArrow(Ref<Collider> target) const {
+  return waterEnd_ ? target == SpoonsNextTarget() : !canAdd_;
+}
 
 Routine MakeMilkPopup::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
   if (spoon->currentCollider != SpoonsNextTarget()) co_return;
