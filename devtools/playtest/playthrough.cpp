@@ -10,7 +10,6 @@
 #include "engine/host/settings.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
-#include "frame/pages/loading.h"
 #include "frame/pages/unlock_manager.h"
 #include "pages/map/map_node.h"
 #include "playtest/stall_report.h"
@@ -70,15 +69,19 @@ bool Playthrough::TakeTurn() {
   if (verdict != Goal::Verdict::Play) return verdict == Goal::Verdict::Wait;
   CheckProgress(sight);
 
-  if (!Scenes::Exists(SceneOfLevel(NextLevel())) && !Loading::current && Node::Root().InChildren<MapNode>()) {
-    if (NextLevel() == kClosingLevel) throw Failure("there is no scene " + SceneOfLevel(kClosingLevel));
-    if (player_.SecondsWithoutNews() < 3) return true;
-    goal_->lastLevel = kClosingLevel;
-    Start(StartOptions::kLaunchScene, kClosingLevel);
-    return true;
+  if (!Scenes::Exists(SceneOfLevel(NextLevel())) && Node::Root().InChildren<MapNode>()) {
+    SkipToClosingLevel();
+  } else if (!options_.mash || !toddler_.Act(sight, player_.SecondsWithoutNews())) {
+    player_.Act(sight, goal_->Explored());
   }
-  if (!options_.mash || !toddler_.Act(sight, player_.SecondsWithoutNews())) player_.Act(sight, goal_->Explored());
   return true;
+}
+
+void Playthrough::SkipToClosingLevel() {
+  if (NextLevel() == kClosingLevel) throw Failure("there is no scene " + SceneOfLevel(kClosingLevel));
+  RunFor(4);  // The map opens the node that was won.
+  Pose("no further level", 0);
+  Start(StartOptions::kLaunchScene, kClosingLevel);
 }
 
 void Playthrough::Start(const std::string& scene, int unlockedLevel) {

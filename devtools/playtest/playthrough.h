@@ -55,6 +55,7 @@ class Playthrough final : public Stage, public Object {
 
   void PlayToGoal();
   bool TakeTurn();
+  void SkipToClosingLevel();
   void Start(const std::string& scene, int unlockedLevel);
   int NextLevel() const;
   bool IsAstray(Ref<Node> node) const;
