@@ -78,7 +78,7 @@ class OggWriter {
 
 }  // namespace
 
-Signal ReadMono(const std::filesystem::path& file, double speed) {
+Signal ReadMono(const std::filesystem::path& file) {
   SndfileHandle input(file.string());
   if (input.frames() <= 0) throw std::runtime_error("cannot read a sound from " + file.string());
   const auto channelCount = static_cast<std::size_t>(input.channels());
@@ -88,7 +88,7 @@ Signal ReadMono(const std::filesystem::path& file, double speed) {
   for (std::size_t i = 0; i < interleaved.size(); ++i) {
     mono[i / channelCount] += interleaved[i] / static_cast<float>(channelCount);
   }
-  return Resampled(mono, speed * input.samplerate() / kSampleRate);
+  return Resampled(mono, static_cast<double>(input.samplerate()) / kSampleRate);
 }
 
 std::string EncodeOgg(const Channels& channels) {

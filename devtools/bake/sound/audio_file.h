@@ -8,8 +8,8 @@
 
 namespace tavi::bake {
 
-/// Reads WAV, FLAC or Ogg as one channel, played `speed` times as fast. Throws std::runtime_error.
-Signal ReadMono(const std::filesystem::path& file, double speed = 1);
+/// Reads WAV, FLAC or Ogg as one channel. Throws std::runtime_error.
+Signal ReadMono(const std::filesystem::path& file);
 
 /// Ogg Vorbis. Equal sounds give equal bytes.
 std::string EncodeOgg(const Channels& channels);

@@ -7,9 +7,10 @@
 namespace tavi::bake {
 namespace {
 
-constexpr float kVoiceDecibels = -14;
-constexpr float kEffectDecibels = -20;
-constexpr float kMusicDecibels = -24;
+/// Praise is often spoken over two effects and a tune. It must stand out from them, and the sum must not clip.
+constexpr float kVoiceDecibels = -15;
+constexpr float kEffectDecibels = -24;
+constexpr float kMusicDecibels = -28;
 
 constexpr float kRumbleHertz = 60;
 constexpr float kHarshHertz = 7500;

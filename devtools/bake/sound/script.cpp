@@ -17,11 +17,11 @@ constexpr std::string_view kDialogueEnding = ".dialogue.yaml";
 constexpr std::string_view kChatEnding = ".chat.yaml";
 
 const std::map<std::string_view, Timbre> kSpeakers = {
-    {"Tavi", {.semitones = 3.5f, .pace = 0.97f}},
-    {"Wenna", {.semitones = 1.2f, .pace = 0.88f}},
-    {"Maris", {.semitones = -1.5f, .pace = 0.8f}},
+    {"Tavi", {.intonation = {.semitones = 5.5f, .lilt = 1.5f}, .throat = 0.5f, .pace = 0.92f}},
+    {"Wenna", {.intonation = {.semitones = 2.5f, .lilt = 1.6f}, .pace = 0.82f}},
+    {"Maris", {.throat = -1.5f, .pace = 0.8f}},
     {"Narrator", {.pace = 0.85f}},
-    {"Corin", {.voice = Timbre::Voice::Male, .semitones = 0.5f, .pace = 0.95f}},
+    {"Corin", {.voice = Timbre::Voice::Male, .pace = 0.95f}},
 };
 
 std::string CsvRow(std::vector<std::string> fields) {

@@ -9,7 +9,7 @@
 namespace tavi::bake {
 
 /// Begins the cache key of every sound. Raise it when the same source should sound different.
-inline constexpr std::string_view kSoundVersion = "sound 1";
+inline constexpr std::string_view kSoundVersion = "sound 3";
 inline constexpr std::string_view kOgg = ".ogg";
 
 /// The cached Ogg file, which `make` is asked for unless it is there. Its failures are reported at `where`.

@@ -11,8 +11,14 @@
 namespace tavi::bake {
 namespace {
 
-/// The pitch is shifted by playing faster or slower, so the words are spoken at the pace that makes up for it.
-float SpokenPace(Timbre timbre) { return timbre.pace / RatioOfSemitones(timbre.semitones); }
+/// The throat is changed by playing faster or slower, so the words are spoken at the pace that makes up for it.
+float SpokenPace(Timbre timbre) { return timbre.pace / RatioOfSemitones(timbre.throat); }
+
+Signal Shaped(Signal speech, Timbre timbre) {
+  const float usualHertz = timbre.voice == Timbre::Voice::Male ? 100 : 175;
+  if (timbre.intonation != Intonation{}) speech = Intoned(speech, usualHertz, timbre.intonation);
+  return Resampled(speech, RatioOfSemitones(timbre.throat));
+}
 
 std::string SchemeString(const std::string& text) { return (std::ostringstream() << std::quoted(text)).str(); }
 
@@ -70,7 +76,7 @@ std::vector<Signal> Synthesise(const std::vector<Utterance>& utterances) {
 
   std::vector<Signal> speech;
   for (std::size_t i = 0; i < utterances.size(); ++i) {
-    speech.push_back(ReadMono(take(i), RatioOfSemitones(utterances[i].timbre.semitones)));
+    speech.push_back(Shaped(ReadMono(take(i)), utterances[i].timbre));
   }
   return speech;
 }

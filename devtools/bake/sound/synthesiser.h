@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/sound/intonation.h"
 #include "bake/sound/signal.h"
 
 /// The only code that knows how a sentence becomes speech. To change synthesisers, replace synthesiser.cpp and raise
@@ -13,8 +14,9 @@ namespace tavi::bake {
 struct Timbre {
   enum class Voice { Female, Male };
   Voice voice = Voice::Female;
-  float semitones = 0;  ///< Shifts the whole throat, so higher also sounds smaller. Keep it within 4.
-  float pace = 1;       ///< Above 1 is quicker.
+  Intonation intonation;
+  float throat = 0;  ///< Semitones, on top of the intonation's. Higher sounds smaller, and soon blurs the vowels.
+  float pace = 1;    ///< Above 1 is quicker.
 };
 
 /// Lower-case words, each with its CMU phones.

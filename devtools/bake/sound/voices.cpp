@@ -16,7 +16,8 @@ using Batch = std::vector<const SpokenLine*>;
 Key KeyOf(const SpokenLine& line) {
   if (line.recording) return Key(kSoundVersion, "recording", line.recording->text);
   const auto& [timbre, sentence, pronunciations] = line.utterance;
-  Key key(kSoundVersion, "voice 2", static_cast<int>(timbre.voice), timbre.semitones, timbre.pace, sentence);
+  Key key(kSoundVersion, "voice 2", static_cast<int>(timbre.voice), timbre.intonation.semitones, timbre.intonation.lilt,
+          timbre.throat, timbre.pace, sentence);
   for (const auto& [word, phones] : pronunciations) key.Add(word, phones);
   return key;
 }
