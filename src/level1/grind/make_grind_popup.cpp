@@ -255,6 +255,7 @@ Routine MakeGrindPopup::OnToolPestleHover(Ref<CollisionTriggerTool> pestle) {
   React(taster, "cheer");
   HideArrow(pestle);
   pestle->SetDragEnable(false);
+  pestle->hoverParticle->Stop();
   pestle->node()->SetParent(bottom);  // Or it would swing back into sight when the mortar tips.
   co_await MoveX(pestle, kOffRight, 0.5f);
 

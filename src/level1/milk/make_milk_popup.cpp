@@ -225,7 +225,7 @@ Routine MakeMilkPopup::ReturnPot() {
 Routine MakeMilkPopup::OfferPowder() {
   co_await DoMoveAway(Tool("PotTool"));
   co_await DoMoveAway(InBg("Stove"));
-  MoveLocalY(InBottom("BottleTool"), -100, 0.5f);
+  MoveLocal(InBottom("BottleTool"), {0, -100, 0}, 0.5f);
   co_await ObsDomoveInAndWait(InBottom("Powder"), {.delay = 0.2f});
   co_await ObsDomoveInAndWait(Tool("SpoonTool"), {.aim = InBottom("Powder"), .delay = 0.2f});
   Say({"milk_scoop"});
@@ -278,7 +278,6 @@ Routine MakeMilkPopup::OfferShaking() {
   InBottom("BottleTool/Stopper")->SetActive(true);
   MoveLocalY(InBottom("BottleTool/Stopper"), 120, 0.5f).Relative().From().SetEase(Ease::OutBounce);
   PlayTool("knock", 0.2f);
-  MoveX(bottle, -0.4f, 0.5f);
   Scale(bottle, 1.3f, 0.5f);
   co_await MoveLocalY(bottle, 0, 0.5f);
   bottle->Get<Button>()->SetEnabled(true);
