@@ -109,7 +109,7 @@ class DrawingBaker {
   void AddImage(const std::string& name, const AtlasPage& page, const std::vector<Piece>& pieces) const {
     const Cut& any = *page.places.begin()->second.cut;
     const bool whole = pieces.front().kind == Piece::Kind::Texture;
-    const Manifest::Image image{.file = output_.Keep(page.Png(context_.cache, Alpha::Premultiplied)),
+    const Manifest::Image image{.file = output_.Keep(page.Image(context_.cache)),
                                 .size = whole ? any.box.Size() : Vec2(page.width, page.height) / any.density,
                                 .density = any.density,
                                 .opaque = any.opaque && any.width == page.width};
@@ -138,7 +138,7 @@ class DrawingBaker {
   }
 
   void AddRawPng(const std::string& name, const AtlasPage& page, const Element& element) const {
-    const std::string file = output_.Keep(page.Png(context_.cache, Alpha::Straight));
+    const std::string file = output_.Keep(page.Png(context_.cache));
     output_.Add(&Manifest::rawFiles, name, {file, element.At().file}, element.At());
   }
 

@@ -47,7 +47,7 @@ bool TreatsAllSizesAlike() {
 
 class GlesTexture final : public GpuTexture {
  public:
-  GlesTexture(int width, int height, const Rgba* pixels, bool versatile) : versatile_(versatile) {
+  GlesTexture(int width, int height, const Rgba* pixels, bool versatile) : byteCount_(sizeof(Rgba) * width * height), versatile_(versatile) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -67,6 +67,8 @@ class GlesTexture final : public GpuTexture {
   }
 
   void Fill(Rgba color) override { FillFramebuffer(Framebuffer(), color); }
+
+  std::size_t ByteCount() const override { return hasMipmaps_ ? byteCount_ * 4 / 3 : byteCount_; }
 
   /// For drawing into it.
   GLuint Framebuffer() {
@@ -92,6 +94,7 @@ class GlesTexture final : public GpuTexture {
 
  private:
   GLuint id_ = 0, framebuffer_ = 0;
+  std::size_t byteCount_;
   bool versatile_;
   bool hasMipmaps_ = false;
 };

@@ -40,7 +40,12 @@ std::uint32_t BakeTest::Pixel(const std::string& name, Vec2 at) const {
   const Manifest::Image& image = manifest.images.at(sprite.image);
   const Vec2 point = sprite.rect.Min() + sprite.rect.Size() * at;
   const glm::ivec2 pixel = Vec2(point.x, image.size.y - point.y) * image.density;
-  return Decode(Asset(image.file)).At(pixel.x, pixel.y);
+  const PackedImage packed = PackedImage::Decode(Asset(image.file));
+  const int row = packed.height - 1 - pixel.y, band = row / PackedImage::kBandRows;
+  std::vector<std::array<std::uint8_t, 4>> rows(packed.width * packed.RowsOf(band));
+  packed.Unpack(band, std::as_writable_bytes(std::span(rows)));
+  const auto [red, green, blue, alpha] = rows.at(row % PackedImage::kBandRows * packed.width + pixel.x);
+  return std::uint32_t{alpha} << 24 | red << 16 | green << 8 | blue;
 }
 
 Bitmap BakeTest::Decode(const std::string& png) {

@@ -6,6 +6,7 @@
 
 #include "bake/bake.h"
 #include "bake/drawing/bitmap.h"
+#include "engine/assets/packed_image.h"
 #include "engine/assets/rig_data.h"
 
 namespace tavi::bake {

@@ -102,7 +102,7 @@ TEST_F(DrawingTest, WholeTexturesAreExactlyTheirBoxAndCarryCheckPoints) {
                <rect data-texture="Pen/Soft" data-box="0 0 41 41" data-check="20" width="41" height="20" fill="red"/>)");
   Bake();
   EXPECT_TRUE(manifest.images.at("a#wall").opaque);
-  EXPECT_EQ(Decode(Asset(manifest.images.at("a#wall").file)).width, 200);
+  EXPECT_EQ(PackedImage::Decode(Asset(manifest.images.at("a#wall").file)).width, 200);
   EXPECT_THAT(manifest.images.at("Pen/Soft").size, IsAbout(41, 41));
   EXPECT_EQ(manifest.sprites.at("Pen/Soft").rect, (Rect{0, 0, 41, 41}));
   EXPECT_EQ(Pixel("Pen/Soft", {0.5f, 0.25f}), kClear);

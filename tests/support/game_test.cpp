@@ -6,6 +6,7 @@
 
 #include "app/start.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/packed_image.h"
 #include "engine/engine.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/loader.h"
@@ -81,7 +82,8 @@ void GameTest::DefineSprite(const std::string& name, Pixels pixels) {
   const Vec2 size(pixels.width, pixels.height);
   const bool opaque = std::ranges::all_of(pixels.data, [](Rgba pixel) { return pixel.a == 255; });
   pixels.Premultiply();
-  Assets::EditIndex().images[name] = {AddSource(name, ++definitions_, pixels.EncodePng()).file, size, 1, opaque};
+  const PackedImage image = PackedImage::Pack(pixels.width, pixels.height, std::as_bytes(std::span(pixels.data)));
+  Assets::EditIndex().images[name] = {AddSource(name, ++definitions_, image.Encode()).file, size, 1, opaque};
   Assets::EditIndex().sprites[name] = {name, Rect::Between({}, size)};
 }
 

@@ -43,21 +43,25 @@ AtlasPage FillTightly(const std::vector<CutRef>& cuts, int longestSide) {
   return best;
 }
 
+fs::path Encoded(const AtlasPage& page, Cache& cache, const char* extension, std::string (*encode)(const Bitmap&)) {
+  Key key("page 2", page.width, page.height, std::string(extension));
+  for (const auto& [digest, place] : page.places) key.Add(digest, place.left, place.top);
+  return cache.File(key, extension, [&] {
+    Bitmap bitmap{page.width, page.height};
+    for (const auto& [digest, place] : page.places) {
+      bitmap.Paste(place.cut->Pixels(), place.left, place.top, std::min(place.left, kExtrusion));
+    }
+    return encode(bitmap);
+  });
+}
+
 }  // namespace
 
 AtlasPage AtlasPage::Whole(const CutRef& cut) { return {cut->width, cut->height, {{cut->digest, {cut}}}}; }
 
-fs::path AtlasPage::Png(Cache& cache, Alpha alpha) const {
-  Key key("page 1", width, height, alpha == Alpha::Straight);
-  for (const auto& [digest, place] : places) key.Add(digest, place.left, place.top);
-  return cache.File(key, ".png", [&] {
-    Bitmap bitmap{width, height};
-    for (const auto& [digest, place] : places) {
-      bitmap.Paste(place.cut->Pixels(), place.left, place.top, std::min(place.left, kExtrusion));
-    }
-    return EncodePng(bitmap, alpha);
-  });
-}
+fs::path AtlasPage::Png(Cache& cache) const { return Encoded(*this, cache, ".png", EncodePng); }
+
+fs::path AtlasPage::Image(Cache& cache) const { return Encoded(*this, cache, ".image", EncodeImage); }
 
 std::vector<AtlasPage> PackAtlas(const std::vector<CutRef>& cuts, int longestSide) {
   std::vector<AtlasPage> pages;

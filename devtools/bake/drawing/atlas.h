@@ -24,7 +24,8 @@ struct AtlasPage {
   static AtlasPage Whole(const CutRef& cut);
 
   /// The page as a PNG in the cache.
-  fs::path Png(Cache& cache, Alpha alpha) const;
+  fs::path Png(Cache& cache) const;
+  fs::path Image(Cache& cache) const;
 };
 
 /// Stores equal pictures once, on pages no larger than they need be. One that is too large gets a page to itself.

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/packed_image.h"
+
 namespace tavi::bake {
 namespace {
 
@@ -32,6 +34,8 @@ std::string PngChunk(const char* type, const std::string& data) {
   const std::string body = type + data;
   return BigEndian(data.size()) + body + BigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
 }
+
+enum class Alpha { Premultiplied, Straight };
 
 std::array<std::uint8_t, 4> Rgba(std::uint32_t pixel, Alpha mode) {
   const std::uint8_t alpha = pixel >> 24;
@@ -87,7 +91,7 @@ CairoSurface Bitmap::Surface() {
 Cairo Bitmap::Painter() { return {cairo_create(Surface().get()), cairo_destroy}; }
 
 // Every row is stored as its difference from the row above: of PNG's filters that one is the cheapest to undo.
-std::string EncodePng(const Bitmap& bitmap, Alpha alpha) {
+std::string EncodePng(const Bitmap& bitmap) {
   constexpr std::uint8_t kUpFilter = 2;
   std::vector<std::uint8_t> rows(bitmap.pixels.size() * 4 + bitmap.height);
   std::vector<std::uint8_t> above(bitmap.width * 4);
@@ -96,12 +100,21 @@ std::string EncodePng(const Bitmap& bitmap, Alpha alpha) {
     *out++ = kUpFilter;
     auto previous = above.begin();
     for (int x = 0; x < bitmap.width; ++x) {
-      for (const std::uint8_t value : Rgba(bitmap.At(x, y), alpha)) *out++ = value - std::exchange(*previous++, value);
+      for (const std::uint8_t value : Rgba(bitmap.At(x, y), Alpha::Straight)) *out++ = value - std::exchange(*previous++, value);
     }
   }
   const std::string eightBitRgba{8, 6, 0, 0, 0};
   return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", BigEndian(bitmap.width) + BigEndian(bitmap.height) + eightBitRgba) +
          PngChunk("IDAT", Deflate(std::as_bytes(std::span(rows)))) + PngChunk("IEND", "");
+}
+
+std::string EncodeImage(const Bitmap& bitmap) {
+  std::vector<std::array<std::uint8_t, 4>> rgba;
+  rgba.reserve(bitmap.pixels.size());
+  for (int y = bitmap.height - 1; y >= 0; --y) {
+    for (int x = 0; x < bitmap.width; ++x) rgba.push_back(Rgba(bitmap.At(x, y), Alpha::Premultiplied));
+  }
+  return PackedImage::Pack(bitmap.width, bitmap.height, std::as_bytes(std::span(rgba))).Encode();
 }
 
 std::string PackPixels(const Bitmap& bitmap) { return Deflate(std::as_bytes(std::span(bitmap.pixels))); }

@@ -37,9 +37,10 @@ struct Bitmap {
   Cairo Painter();
 };
 
-enum class Alpha { Premultiplied, Straight };
-
-std::string EncodePng(const Bitmap& bitmap, Alpha alpha);
+/// An ordinary PNG, with straight alpha.
+std::string EncodePng(const Bitmap& bitmap);
+/// A PackedImage, which the game draws from.
+std::string EncodeImage(const Bitmap& bitmap);
 
 /// A quickly made and quickly read form for the cache.
 std::string PackPixels(const Bitmap& bitmap);

@@ -19,7 +19,7 @@ class Canvas {
   /// Drawing stays inside this rectangle until the next call.
   void Clip(const Rect& rect);
 
-  std::string Png() const { return EncodePng(bitmap_, Alpha::Straight); }
+  std::string Png() const { return EncodePng(bitmap_); }
 
  private:
   Bitmap bitmap_;

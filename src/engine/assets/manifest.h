@@ -17,7 +17,7 @@ struct Manifest {
   template <class T>
   using Table = std::map<std::string, T, std::less<>>;
 
-  /// An atlas page, a backdrop or a whole texture: a PNG whose colours are already premultiplied.
+  /// An atlas page, a backdrop or a whole texture: an encoded PackedImage.
   struct Image {
     std::string file;
     Vec2 size;

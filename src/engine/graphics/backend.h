@@ -30,6 +30,7 @@ class GpuTexture {
   virtual ~GpuTexture() = default;
   virtual void Write(int x, int y, const Pixels& pixels) = 0;
   virtual void Fill(Rgba color) = 0;
+  virtual std::size_t ByteCount() const = 0;
 };
 
 struct DrawCall {

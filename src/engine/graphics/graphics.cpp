@@ -1,5 +1,6 @@
 #include "engine/graphics/graphics.h"
 
+#include "engine/graphics/baked_texture.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 
@@ -28,7 +29,7 @@ void DrawToWindow(const Letterbox& box) {
   Renderer::Current().DrawView(view, nullptr, {corner.x, corner.y, size.x, size.y});
 }
 
-void LoadSlice() { Texture::LoadNext(); }
+void LoadSlice() { BakedTexture::NextPicture(); }
 
 int DrawCallCount() { return Renderer::Current().DrawCallCount(); }
 

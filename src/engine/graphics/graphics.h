@@ -12,7 +12,7 @@ Pixels CaptureScreen(const Rect& area = {0, 0, kScreenWidth, kScreenHeight});
 
 /// Draws what the main camera sees into the picture and the banner strip, and a plain border round them.
 void DrawToWindow(const Letterbox& box);
-/// Loads a little of what is held but has not been drawn yet. A headless run does without.
+/// Before each picture: loads a little of what is held but has not been drawn yet. A headless run does without.
 void LoadSlice();
 /// Of the last picture of a camera.
 int DrawCallCount();

@@ -1,12 +1,11 @@
 #include "engine/graphics/texture.h"
 
-#include <deque>
 #include <utility>
 
 #include "engine/assets/assets.h"
-#include "engine/core/log.h"
 #include "engine/core/world_local.h"
 #include "engine/graphics/backend.h"
+#include "engine/graphics/baked_texture.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/shared_by_name.h"
 
@@ -14,7 +13,6 @@ namespace tavi {
 namespace {
 
 WorldLocal<SharedByName<Texture>> baked;
-WorldLocal<std::deque<std::weak_ptr<Texture>>> unloaded;
 
 /// A backdrop's texture is known by its sprite's name.
 std::string_view ImageName(std::string_view name) {
@@ -25,23 +23,14 @@ std::string_view ImageName(std::string_view name) {
 
 }  // namespace
 
-Texture::Texture(Vec2 size) : size_(size) {}
+Texture::Texture(Vec2 size, float density, bool opaque) : size_(size), density_(density), opaque_(opaque) {}
 Texture::~Texture() = default;
 
 TexturePtr Texture::Find(std::string_view name) {
   if (!Assets::Index().images.contains(name)) name = ImageName(name);
   const Manifest::Image* image = Assets::Find(Assets::Index().images, name);
   if (!image) return nullptr;
-  return baked->Get(name, [&] {
-    TexturePtr texture(new Texture(image->size));
-    texture->name = name;
-    texture->density_ = image->density;
-    texture->opaque_ = image->opaque;
-    texture->file_ = image->file;
-    std::erase_if(*unloaded, [](const auto& waiting) { return waiting.expired(); });
-    unloaded->push_back(texture);
-    return texture;
-  });
+  return baked->Get(name, [&] { return BakedTexture::Make(name, *image); });
 }
 
 TexturePtr Texture::Decode(std::string_view bytes) {
@@ -65,32 +54,13 @@ Pixels Texture::ReadPixels(const Rect& area) const {
   return cut->ReadBack();
 }
 
-void Texture::LoadNext() {
-  while (!unloaded->empty()) {
-    const TexturePtr texture = unloaded->front().lock();
-    unloaded->pop_front();
-    if (texture && !texture->IsLoaded()) {
-      texture->Stored();
-      return;
-    }
-  }
-}
-
 GpuTexture& Texture::Stored() const {
   if (stored_) return *stored_;
   Gpu& gpu = GraphicsBackend::Current().GetGpu();
-  const Pixels pixels = file_.empty() ? std::exchange(waiting_, {}) : DecodeFile();
+  const Pixels pixels = std::exchange(waiting_, {});
   stored_ = pixels.data.empty() ? gpu.MakeTexture(std::max(Width(), 1), std::max(Height(), 1), nullptr)
                                 : gpu.MakeTexture(pixels.width, pixels.height, pixels.data.data());
   return *stored_;
-}
-
-Pixels Texture::DecodeFile() const {
-  if (const std::optional<std::string> bytes = Assets::ReadFile(file_)) {
-    if (std::optional<Pixels> pixels = Pixels::Decode(*bytes)) return std::move(*pixels);
-    Log::Error(file_ + ": the picture \"" + name + "\" is damaged");
-  }
-  return {1, 1};
 }
 
 void Read(const Data& data, TexturePtr& value, const Node&) { value = ReadNamed<Texture>(data, "texture"); }

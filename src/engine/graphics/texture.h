@@ -15,7 +15,7 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// A picture to draw with, measured in design pixels. Having one costs nothing until it is loaded or drawn; from then
-/// on its pixels are on the GPU alone, and they go with its last user.
+/// on its pixels are on the GPU alone, and they go with its last user at the latest.
 class Texture {
  public:
   enum class Wrap { Clamp, Repeat };
@@ -44,8 +44,6 @@ class Texture {
 
   // The renderer's side.
 
-  /// Loads the baked texture that has waited longest, if there is one.
-  static void LoadNext();
   bool IsLoaded() const { return stored_ != nullptr; }
   /// Loads it now if need be.
   virtual GpuTexture& Stored() const;
@@ -53,17 +51,15 @@ class Texture {
   float StoredPixelCount() const { return size_.x * size_.y * density_ * density_; }
 
  protected:
-  explicit Texture(Vec2 size);
+  explicit Texture(Vec2 size, float density = 1, bool opaque = false);
+
+  mutable std::unique_ptr<GpuTexture> stored_;
 
  private:
-  Pixels DecodeFile() const;
-
   Vec2 size_;
-  float density_ = 1;
-  bool opaque_ = false;
-  std::string file_;
+  float density_;
+  bool opaque_;
   mutable Pixels waiting_;
-  mutable std::unique_ptr<GpuTexture> stored_;
 };
 
 /// A texture's name, or `~`.

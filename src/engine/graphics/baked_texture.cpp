@@ -1,0 +1,103 @@
+#include "engine/graphics/baked_texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/packed_image.h"
+#include "engine/core/log.h"
+#include "engine/core/world_local.h"
+#include "engine/graphics/backend.h"
+
+namespace tavi {
+namespace {
+
+// How many pictures a texture must have been hidden for to make room: for one that is being drawn, and for one that may
+// be soon. The second outlasts a popup's opening, so that its textures do not push each other out.
+constexpr int kHiddenBriefly = 1, kHiddenLong = 120;
+
+struct Shelf {
+  std::vector<std::weak_ptr<BakedTexture>> textures;  // Oldest first.
+  std::int64_t picture = 0;
+};
+WorldLocal<Shelf> shelf;
+
+std::unique_ptr<GpuTexture> Upload(const PackedImage& image, Gpu& gpu) {
+  std::unique_ptr<GpuTexture> stored = gpu.MakeTexture(image.width, image.height, nullptr);
+  Pixels rows;
+  for (int band = 0; band < std::ssize(image.bands); ++band) {
+    if (rows.height != image.RowsOf(band)) rows = {image.width, image.RowsOf(band)};
+    image.Unpack(band, std::as_writable_bytes(std::span(rows.data)));
+    stored->Write(0, band * PackedImage::kBandRows, rows);
+  }
+  return stored;
+}
+
+}  // namespace
+
+BakedTexture::BakedTexture(const Manifest::Image& image)
+    : Texture(image.size, image.density, image.opaque), file_(image.file) {}
+
+TexturePtr BakedTexture::Make(std::string_view name, const Manifest::Image& image) {
+  const std::shared_ptr<BakedTexture> texture(new BakedTexture(image));
+  texture->name = name;
+  std::erase_if(shelf->textures, [](const auto& other) { return other.expired(); });
+  shelf->textures.push_back(texture);
+  return texture;
+}
+
+void BakedTexture::NextPicture() {
+  ++shelf->picture;
+  for (const auto& entry : shelf->textures) {
+    const auto texture = entry.lock();
+    if (!texture || texture->lastUse_ != kNever) continue;
+    texture->lastUse_ = shelf->picture;  // Without room now, it waits until it is drawn.
+    if (!MakeRoom(texture->ByteCount(), kHiddenLong)) continue;
+    texture->Stored();
+    return;
+  }
+  MakeRoom(0, kHiddenBriefly + 1);  // Mipmaps may have been added.
+}
+
+GpuTexture& BakedTexture::Stored() const {
+  lastUse_ = shelf->picture;
+  if (!stored_) {
+    MakeRoom(ByteCount(), kHiddenBriefly);
+    stored_ = Load();
+  }
+  return *stored_;
+}
+
+bool BakedTexture::MakeRoom(std::size_t bytes, int hiddenFor) {
+  std::vector<std::shared_ptr<BakedTexture>> hidden;
+  for (const auto& entry : shelf->textures) {
+    const auto texture = entry.lock();
+    if (!texture || !texture->IsLoaded()) continue;
+    bytes += texture->ByteCount();
+    if (shelf->picture - texture->lastUse_ > hiddenFor) hidden.push_back(texture);
+  }
+  std::ranges::sort(hidden, {}, &BakedTexture::lastUse_);
+  for (const auto& texture : hidden) {
+    if (bytes <= kBudget) break;
+    bytes -= texture->ByteCount();
+    texture->stored_.reset();
+  }
+  return bytes <= kBudget;
+}
+
+std::size_t BakedTexture::ByteCount() const {
+  return stored_ ? stored_->ByteCount() : static_cast<std::size_t>(StoredPixelCount()) * sizeof(Rgba);
+}
+
+std::unique_ptr<GpuTexture> BakedTexture::Load() const {
+  Gpu& gpu = GraphicsBackend::Current().GetGpu();
+  try {
+    if (const std::optional<std::string> bytes = Assets::ReadFile(file_)) return Upload(PackedImage::Decode(*bytes), gpu);
+  } catch (const std::runtime_error& fault) {
+    Log::Error(file_ + ": the picture \"" + name + "\" is damaged: " + fault.what());
+  }
+  constexpr Rgba kNothing;
+  return gpu.MakeTexture(1, 1, &kNothing);
+}
+
+}  // namespace tavi

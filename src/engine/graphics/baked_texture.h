@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/assets/manifest.h"
+#include "engine/graphics/texture.h"
+
+namespace tavi {
+
+/// A texture with a file behind it, so that its pixels can leave the GPU and come back. A level holds far more pictures
+/// than it shows at once: together they keep to a budget, and those hidden longest make room for the others.
+class BakedTexture final : public Texture {
+ public:
+  /// In bytes. It is exceeded only when one picture of the screen needs more.
+  static constexpr std::size_t kBudget = 48 << 20;
+
+  static TexturePtr Make(std::string_view name, const Manifest::Image& image);
+  /// Call it before each picture of the screen. It loads one texture that is held but has not been drawn yet.
+  static void NextPicture();
+
+  GpuTexture& Stored() const override;
+
+ private:
+  explicit BakedTexture(const Manifest::Image& image);
+
+  /// Unloads what has been hidden for more than that many pictures. False when it is not enough.
+  static bool MakeRoom(std::size_t bytes, int hiddenFor);
+  std::size_t ByteCount() const;
+  std::unique_ptr<GpuTexture> Load() const;
+
+  std::string file_;
+  mutable std::int64_t lastUse_ = kNever;  // The number of a picture.
+  static constexpr std::int64_t kNever = -1;
+};
+
+}  // namespace tavi
