@@ -18,6 +18,7 @@ struct Options {
   fs::path out = "preview.png";
   bool list = false;
   bool all = false;
+  std::string raw;
   std::string picture;
   std::string sheet;
   std::string rig;
@@ -26,6 +27,7 @@ struct Options {
 
 void Describe(CLI::App& app, Options& options) {
   app.add_flag("--list", options.list, "Bake, then print every resource name");
+  app.add_option("--raw", options.raw, "Bake, then write out a raw file");
   CLI::Option* picture = app.add_option("--picture", options.picture, "Show a drawing as the child first sees it");
   app.add_flag("--all", options.all, "With what is hidden")->needs(picture);
   app.add_option("--sheet", options.sheet, "Show a drawing's sprites");
@@ -73,12 +75,19 @@ void UpdateAssets(const Content& content, Cache& cache, const fs::path& build) {
   fmt::print(stderr, "bake: {} made in {:.1f} s\n", cache.Made(), taken.count());
 }
 
+std::string RawFile(const fs::path& assets, const std::string& name) {
+  const Manifest manifest = ReadManifest(assets);
+  if (!manifest.rawFiles.contains(name)) throw std::runtime_error("there is no raw file " + name);
+  return ReadFile(assets / manifest.rawFiles.at(name).file);
+}
+
 void Run(const Options& options) {
   const Content content(options.content);
   Cache cache(options.build / "bake-cache", ShowProgress);
   Studio studio(content, cache);
   if (const std::optional<std::string> png = Preview(studio, options)) return WriteFile(options.out, *png);
   UpdateAssets(content, cache, options.build);
+  if (!options.raw.empty()) WriteFile(options.out, RawFile(options.build / "assets", options.raw));
   if (options.list) fmt::print("{}\n", fmt::join(ResourceNames(ReadManifest(options.build / "assets")), "\n"));
 }
 

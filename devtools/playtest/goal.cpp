@@ -19,7 +19,7 @@ bool HasArrivedFrom(const std::string& scene) {
 class LevelsGoal final : public Goal {
   Verdict Pursue(const Sight&, const Referee& referee) override {
     const std::string last = SceneOfLevel(lastLevel);
-    return referee.WasCompleted(last) && HasArrivedFrom(last) ? Verdict::Reached : Verdict::Play;
+    return referee.TimesCompleted(last) >= rounds && HasArrivedFrom(last) ? Verdict::Reached : Verdict::Play;
   }
 };
 

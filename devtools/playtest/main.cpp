@@ -13,7 +13,7 @@ struct Request {
   Options options;
   std::string scene, popup;
   bool list = false;
-  bool stats = false;
+  int rounds = 1;
 };
 
 void AddFlags(CLI::App& commandLine, Request& request) {
@@ -26,8 +26,10 @@ void AddFlags(CLI::App& commandLine, Request& request) {
   commandLine.add_flag("--ads", options.ads, "Switch the stand-in ad networks on");
   commandLine.add_option("--shots", options.shotsFolder, "Save screenshots and contact sheets")->type_name("DIR");
   commandLine.add_option("--trace", options.traceFile, "Write down what happens, and when")->type_name("FILE");
-  commandLine.add_flag("--stats", request.stats, "Print what the run cost");
+  commandLine.add_flag("--stats", options.stats, "Print what the run cost");
   commandLine.add_flag("--draw", options.draw, "Draw every step");
+  commandLine.add_flag("--window", options.window, "Show every step in the game's window, with sound");
+  commandLine.add_option("--rounds", request.rounds, "Play a level this often")->type_name("N")->needs(scene);
 }
 
 std::vector<Entry> Catalog() {
@@ -72,7 +74,9 @@ std::filesystem::path FailurePicture(const Request& request) {
 }
 
 bool Play(const Request& request, const char* program) {
-  Playthrough run(GoalOf(WantedEntry(request)), request.options);
+  std::unique_ptr<Goal> goal = GoalOf(WantedEntry(request));
+  goal->rounds = request.rounds;
+  Playthrough run(std::move(goal), request.options);
   bool passed = true;
   try {
     run.Play();
@@ -84,7 +88,7 @@ bool Play(const Request& request, const char* program) {
     if (run.SaveScreen(FailurePicture(request)))
       fmt::print(stderr, "The screen: {}\n", FailurePicture(request).string());
   }
-  if (request.stats) fmt::print("{}", run.Measurements().Report());
+  if (request.options.stats) fmt::print("{}", run.Measurements().Report());
   return passed;
 }
 

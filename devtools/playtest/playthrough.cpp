@@ -24,6 +24,11 @@ constexpr std::size_t kGesturesKept = 15;
 
 }  // namespace
 
+Playthrough::Launch::Launch(const std::string& dataFolder, bool inWindow)
+    : headless(inWindow ? nullptr : std::make_unique<HeadlessPlatform>(dataFolder)),
+      window(inWindow ? std::make_unique<WindowPlatform>(false, dataFolder) : nullptr),
+      platform(inWindow ? static_cast<Platform&>(*window) : *headless) {}
+
 Playthrough::Playthrough(std::unique_ptr<Goal> goal, Options options)
     : goal_(std::move(goal)),
       options_(std::move(options)),
@@ -87,10 +92,13 @@ void Playthrough::SkipToClosingLevel() {
 void Playthrough::Start(const std::string& scene, int unlockedLevel) {
   launch_.reset();
   Trace("start", scene);
-  launch_.emplace(dataFolder_.Path());
+  launch_.emplace(dataFolder_.Path(), options_.window);
   Settings::OnSet().Add(
       this, [this](const std::string& key, int value) { Trace("setting", fmt::format("{}={}", key, value)); });
-  Scenes::OnLoaded().Add(this, [this](const std::string& name) { Trace("scene", name); });
+  Scenes::OnLoaded().Add(this, [this](const std::string& name) {
+    Trace("scene", name);
+    if (name == Loading::kSceneBetween && referee_.TimesCompleted(*Loading::prevSceneName) > 0) stats_.EndRound();
+  });
   UnlockManager::instance().SetMapLevel(unlockedLevel);
   const bool started =
       options_.startGame(launch_->engine, {.scene = scene, .demoAds = options_.ads, .seed = options_.seed});
@@ -113,10 +121,14 @@ void Playthrough::CheckProgress(const Sight& sight) const {
 }
 
 void Playthrough::StepEngine() {
-  const Stats::Clock::time_point start = Stats::Clock::now();
-  launch_->engine.Step();
-  if (options_.draw) Draw();
-  stats_.AddStep(Stats::Clock::now() - start);
+  const auto step = [this] { launch_->engine.Step(); };
+  const std::function<void()> draw = options_.draw || options_.window ? [this] { Draw(); } : std::function<void()>();
+  if (options_.stats) {
+    stats_.Measure(ScreenName(), step, draw);
+  } else {
+    step();
+    if (draw) draw();
+  }
   ++steps_;
 
   Record();
@@ -125,18 +137,24 @@ void Playthrough::StepEngine() {
   player_.Watch();
 }
 
+std::string Playthrough::ScreenName() const {
+  if (Loading::current || Scenes::ActiveName() == StartOptions::kLaunchScene) return "(loading)";
+  return miniGame_ ? miniGame_->name : Scenes::ActiveName();
+}
+
 void Playthrough::Draw() {
+  if (launch_->window) return launch_->window->ShowOnly();
   if (!launch_->screen) launch_->screen = RenderTexture::Create(kScreenWidth, kScreenHeight);
   Graphics::LoadSlice();
   launch_->screen->Clear();
   Camera::Main()->Render(*launch_->screen);
-  stats_.AddDrawing(Graphics::DrawCallCount());
   launch_->screen->ReadPixels({0, 0, 1, 1});  // Waits for the driver, which would otherwise only queue the work.
 }
 
 /// Traces this step's sounds, and takes a picture near the end of each spoken line.
 void Playthrough::Record() {
-  for (const std::string& name : std::exchange(launch_->platform.soundsPlayed, {})) {
+  if (!launch_->headless) return;
+  for (const std::string& name : std::exchange(launch_->headless->soundsPlayed, {})) {
     Trace("sound", name);
     const Manifest::Sound& sound = Assets::Index().sounds.at(name);
     if (sound.kind == Manifest::Sound::Kind::Voice) Pose(name, sound.seconds * 0.9f);
@@ -160,6 +178,7 @@ void Playthrough::Trace(std::string_view kind, std::string_view what) {
 
 Sight Playthrough::See() {
   Sight sight = Look();
+  miniGame_ = sight.miniGame;
   if (sight.miniGame) referee_.NoticeMiniGame(sight.miniGame);
   std::erase_if(sight.controls, [this](const Control& control) { return IsAstray(control.node); });
   return sight;

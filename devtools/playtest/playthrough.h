@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/render_texture.h"
 #include "platform/headless_platform.h"
+#include "platform/window_platform.h"
 #include "playtest/album.h"
 #include "playtest/goal.h"
 #include "playtest/player.h"
@@ -24,7 +25,9 @@ struct Options {
   std::uint64_t seed = 1;
   bool mash = false;
   bool ads = false;
+  bool stats = false;
   bool draw = false;
+  bool window = false;
   std::string shotsFolder, traceFile;  ///< Empty for none.
   /// Tests put a world of their own here.
   std::function<bool(Engine&, const StartOptions&)> startGame = StartGame;
@@ -47,8 +50,10 @@ class Playthrough final : public Stage, public Object {
  private:
   /// A run of the program, from its start to its end.
   struct Launch {
-    explicit Launch(const std::string& dataFolder) : platform(dataFolder) {}
-    HeadlessPlatform platform;
+    Launch(const std::string& dataFolder, bool inWindow);
+    std::unique_ptr<HeadlessPlatform> headless;  // One of these two.
+    std::unique_ptr<WindowPlatform> window;
+    Platform& platform;
     Engine engine{platform};
     RenderTexturePtr screen;
   };
@@ -62,6 +67,7 @@ class Playthrough final : public Stage, public Object {
   void CheckProgress(const Sight& sight) const;
 
   void StepEngine() override;
+  std::string ScreenName() const;
   void Draw();
   void Record();
   void TakeDueShots();
@@ -76,6 +82,7 @@ class Playthrough final : public Stage, public Object {
   Options options_;
   std::int64_t steps_ = 0;
   Stats stats_;
+  Ref<Node> miniGame_;
 
   std::ofstream trace_;
   std::deque<std::string> lastGestures_;

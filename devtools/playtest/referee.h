@@ -33,7 +33,7 @@ class Referee {
   /// Whenever a mini-game is in sight.
   void NoticeMiniGame(Ref<Node> game);
 
-  bool WasCompleted(const std::string& scene) const { return completed_.contains(scene); }
+  int TimesCompleted(const std::string& scene) const { return static_cast<int>(completed_.count(scene)); }
 
  private:
   using Loops = std::vector<Ref<AudioSource>>;
@@ -49,7 +49,7 @@ class Referee {
   std::string scene_;
   std::optional<int> levelCount_;
   bool counted_ = false;  // In this visit to the scene.
-  std::set<std::string> completed_;
+  std::multiset<std::string> completed_;
 
   Loops survivors_;
   Ref<Node> game_;

@@ -42,6 +42,7 @@ struct MixerSpeaker::Stream {
   Playback playback;
   float volume;
   std::string bytes;
+  bool paused = false;
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, &Mix_FreeMusic};
 };
 
@@ -85,8 +86,10 @@ void MixerSpeaker::SetVolume(Playback playback, float volume) {
 
 void MixerSpeaker::SetPaused(Playback playback, bool paused) {
   if (IsStreamed(playback)) {
+    stream_->paused = paused;
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
   } else if (const int channel = ChannelOf(playback); channel >= 0) {
+    channels_[channel].paused = paused;
     paused ? Mix_Pause(channel) : Mix_Resume(channel);
   }
 }
@@ -104,6 +107,14 @@ void MixerSpeaker::SetMasterVolume(float volume) {
   masterVolume_ = volume;
   if (open_) Mix_MasterVolume(Level(volume));  // It leaves the stream out.
   if (stream_) SetVolume(stream_->playback, stream_->volume);
+}
+
+void MixerSpeaker::SetSuspended(bool suspended) {
+  if (stream_ && !stream_->paused) suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    if (channels_[channel].playback == 0 || channels_[channel].paused) continue;
+    suspended ? Mix_Pause(channel) : Mix_Resume(channel);
+  }
 }
 
 void MixerSpeaker::PlayStreamed(const Manifest::Sound& sound, float volume, bool loop) {

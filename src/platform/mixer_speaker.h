@@ -24,6 +24,8 @@ class MixerSpeaker final : public Speaker {
   void SetPaused(Playback playback, bool paused) override;
   void Stop(Playback playback) override;
   void SetMasterVolume(float volume) override;
+  /// Holds every sound. Afterwards, those that were paused stay so.
+  void SetSuspended(bool suspended);
 
  private:
   static constexpr int kChannelCount = 32;
@@ -31,6 +33,7 @@ class MixerSpeaker final : public Speaker {
   struct Channel {
     Playback playback = 0;
     std::shared_ptr<Mix_Chunk> samples;
+    bool paused = false;
   };
   struct Stream;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL_sensor.h>
+struct _SDL_Sensor;  // NOLINT(bugprone-reserved-identifier): the name is SDL's.
 
 namespace tavi {
 
@@ -16,7 +16,7 @@ class TiltSensor {
   void Post() const;
 
  private:
-  SDL_Sensor* sensor_ = nullptr;
+  _SDL_Sensor* sensor_ = nullptr;
 };
 
 }  // namespace tavi

@@ -1,19 +1,40 @@
 #include "platform/window_platform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
-#include <chrono>
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "platform/folders.h"
 #include "platform/programs.h"
+#include "platform/sdl_surface.h"
 #include "platform/step_pacer.h"
 
 namespace tavi {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A game that nobody attends to goes on, but draws less often. No story runs this long without a touch.
+constexpr auto kLongestAttention = 120s;
+constexpr int kUnattendedFrameRate = 12;
+
+/// Left to itself, glibc soon serves even textures from the heap, where a freed one stays with the process.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+#endif
+}
+
+}  // namespace
 
 WindowPlatform::WindowPlatform(bool fullscreen, const std::string& dataFolder)
     : window_(fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed),
@@ -24,23 +45,28 @@ WindowPlatform::WindowPlatform(bool fullscreen, const std::string& dataFolder)
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
   SDL_GL_SetSwapInterval(1);
+  ReturnLargeBlocks();
 }
 
 WindowPlatform::~WindowPlatform() = default;
 
 void WindowPlatform::Run(Engine& engine) {
-  using Clock = std::chrono::steady_clock;
+  SetIcon();
   StepPacer pacer;
   int stepsUnshown = 0;
   for (Clock::time_point last = Clock::now(); !IsQuitting();) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (IsHidden()) {
+      WaitUntilShown();
+      last = Clock::now();
+    }
     tilt_.Post();
 
     const Clock::time_point now = Clock::now();
     const int steps = pacer.StepsDue(std::chrono::duration<double>(now - std::exchange(last, now)).count());
     for (int i = 0; i < steps && !IsQuitting(); ++i) engine.Step();
     stepsUnshown += steps;
-    if (stepsUnshown * FrameRate() >= Time::kStepsPerSecond) {
+    if (stepsUnshown * PicturesPerSecond() >= Time::kStepsPerSecond) {
       stepsUnshown = 0;
       Show();
     } else {
@@ -49,9 +75,42 @@ void WindowPlatform::Run(Engine& engine) {
   }
 }
 
+void WindowPlatform::ShowOnly() {
+  SDL_PumpEvents();
+  if (SDL_HasEvent(SDL_QUIT)) throw std::runtime_error("the window was closed");
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Show();
+}
+
 bool WindowPlatform::StartProgram(const std::vector<std::string>& command) { return SpawnProgram(command); }
 
+void WindowPlatform::SetIcon() {
+  const Manifest::File* icon = Assets::Find(Assets::Index().rawFiles, "icon.png");
+  const std::optional<Pixels> pixels = Pixels::Decode(icon ? Assets::ReadFile(icon->file).value_or("") : "");
+  if (pixels) SDL_SetWindowIcon(window_.Handle(), ToSurface(*pixels).get());
+}
+
+bool WindowPlatform::IsHidden() const {
+  return (SDL_GetWindowFlags(window_.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+/// The game and its sounds stand still meanwhile, so that the child misses nothing.
+void WindowPlatform::WaitUntilShown() {
+  speaker_.SetSuspended(true);
+  for (SDL_Event event; IsHidden() && !IsQuitting() && SDL_WaitEvent(&event);) Handle(event);
+  speaker_.SetSuspended(false);
+}
+
+int WindowPlatform::PicturesPerSecond() const {
+  const bool attended = Input::DevicePointer().held || (Input::HasFocus() && Clock::now() - lastTouch_ < kLongestAttention);
+  return attended ? FrameRate() : std::min(FrameRate(), kUnattendedFrameRate);
+}
+
 void WindowPlatform::Handle(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_KEYDOWN ||
+      event.type == SDL_WINDOWEVENT) {
+    lastTouch_ = Clock::now();
+  }
   switch (event.type) {
     case SDL_QUIT:
       Quit();
@@ -91,7 +150,6 @@ void WindowPlatform::HandleWindowChange(int change) {
 
 void WindowPlatform::Show() {
   Graphics::LoadSlice();
-  if (SDL_GetWindowFlags(window_.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
   Graphics::DrawToWindow(Layout());
   SDL_GL_SwapWindow(window_.Handle());
 }

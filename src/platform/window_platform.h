@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class WindowPlatform final : public Platform {
 
   /// Steps and shows the game until it quits or the window is closed.
   void Run(Engine& engine);
+  /// For a tool that steps the game and posts the input itself. Throws std::runtime_error once the window is closed.
+  void ShowOnly();
 
   GraphicsBackend& GetGraphics() override { return graphics_; }
   Speaker& GetSpeaker() override { return speaker_; }
@@ -33,6 +36,12 @@ class WindowPlatform final : public Platform {
   bool StartProgram(const std::vector<std::string>& command) override;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  void SetIcon();
+  bool IsHidden() const;
+  void WaitUntilShown();
+  int PicturesPerSecond() const;
   void Handle(const SDL_Event& event);
   void HandleKey(int key);
   void HandleWindowChange(int change);
@@ -45,6 +54,7 @@ class WindowPlatform final : public Platform {
   DiskStorage storage_;
   MixerSpeaker speaker_;
   TiltSensor tilt_;
+  Clock::time_point lastTouch_ = Clock::now();
 };
 
 }  // namespace tavi

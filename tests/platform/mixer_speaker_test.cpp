@@ -47,6 +47,21 @@ TEST_F(MixerSpeakerTest, StreamsMusicAndMixesTheRest) {
   EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
 }
 
+TEST_F(MixerSpeakerTest, ASuspensionLeavesPausedSoundsPaused) {
+  UseDriver("dummy");
+  MixerSpeaker speaker;
+  LoopBaked(speaker, Kind::Music);
+  LoopBaked(speaker, Kind::Effect);
+  speaker.SetPaused(LoopBaked(speaker, Kind::Voice), true);
+
+  speaker.SetSuspended(true);
+  EXPECT_TRUE(Mix_PausedMusic());
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  speaker.SetSuspended(false);
+  EXPECT_FALSE(Mix_PausedMusic());
+  EXPECT_EQ(Mix_Paused(-1), 1);
+}
+
 TEST_F(MixerSpeakerTest, ABrokenFileIsAnErrorThatNamesIt) {
   UseDriver("dummy");
   MixerSpeaker speaker;

@@ -23,7 +23,7 @@ struct AtlasPage {
   /// A page that one picture fills.
   static AtlasPage Whole(const CutRef& cut);
 
-  /// The page as a PNG in the cache.
+  /// The page as a file in the cache: an ordinary PNG, or a PackedImage.
   fs::path Png(Cache& cache) const;
   fs::path Image(Cache& cache) const;
 };

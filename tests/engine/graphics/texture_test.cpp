@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/graphics/baked_texture.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_texture.h"
@@ -24,6 +25,29 @@ TEST_F(TextureTest, BakedPixelsLoadASliceAtATimeAndGoWithTheirLastUser) {
   Step();
   EXPECT_TRUE(red.expired());
   EXPECT_FALSE(green.expired());
+}
+
+TEST_F(TextureTest, WhatIsHiddenLongestMakesRoomAndComesBackWhenShown) {
+  constexpr int kSide = 2048, kFitting = BakedTexture::kBudget / (sizeof(Rgba) * kSide * kSide);
+  DefineSprite("page", {kSide, kSide, {255, 0, 0, 255}});
+  std::vector<TexturePtr> pages;
+  for (int page = 0; page <= kFitting; ++page) {
+    Assets::EditIndex().images[std::to_string(page)] = Assets::Index().images.at("page");
+    pages.push_back(Texture::Find(std::to_string(page)));
+  }
+  const auto draw = [&](int page) { return Snapshot(pages[page]->ReadPixels({0, 0, 1, 1})).Shows({0, 0}, kRed); };
+
+  for (int picture = 0; picture < 10; ++picture) Graphics::LoadSlice();
+  EXPECT_TRUE(pages.front()->IsLoaded());
+  EXPECT_FALSE(pages.back()->IsLoaded()) << "loading ahead keeps to the budget";
+
+  EXPECT_TRUE(draw(0) && draw(kFitting));
+  EXPECT_TRUE(pages[0]->IsLoaded());
+  EXPECT_FALSE(pages[1]->IsLoaded());
+
+  for (int page = 0; page <= kFitting; ++page) EXPECT_TRUE(draw(page));
+  Graphics::LoadSlice();
+  for (const TexturePtr& page : pages) EXPECT_TRUE(page->IsLoaded()) << "what one picture needs stays";
 }
 
 TEST_F(TextureTest, ADenseTextureIsSeenInDesignPixels) {
