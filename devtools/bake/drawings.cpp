@@ -16,9 +16,13 @@ namespace tavi::bake {
 namespace {
 
 constexpr int kAtlasSide = 1024;
+/// A character's parts overlap, so that every change of page among them would cost a draw call.
+constexpr int kCastAtlasSide = 2048;
 constexpr int kSheetSide = 2048;
 constexpr int kSolidAlpha = 128;
 constexpr Vec2 kYUp{1, -1};
+
+bool IsCast(std::string_view path) { return path.starts_with("cast/"); }
 
 std::vector<CutRef> CutsOf(const std::vector<Piece>& pieces) {
   std::vector<CutRef> cuts;
@@ -86,7 +90,7 @@ class DrawingBaker {
     const Piece& first = pieces.front();
     switch (first.kind) {
       case Piece::Kind::Sprite: {
-        const std::vector<AtlasPage> pages = PackAtlas(CutsOf(pieces), kAtlasSide);
+        const std::vector<AtlasPage> pages = PackAtlas(CutsOf(pieces), IsCast(drawing_.Name()) ? kCastAtlasSide : kAtlasSide);
         ParallelFor(pages.size(),
                     [&](std::size_t i) { AddImage(fmt::format("{}@{}", drawing_.Name(), i), pages[i], pieces); });
         break;
@@ -203,7 +207,7 @@ void BakeDrawings(const Context& context) {
   Studio studio(context.content, context.cache);
   std::vector<const Source*> cast, others;
   for (const Source* source : context.content.WithEnding(".svg")) {
-    (source->path.starts_with("cast/") ? cast : others).push_back(source);
+    (IsCast(source->path) ? cast : others).push_back(source);
   }
   // The cast goes first, or each drawing that places a character would set about cutting it out.
   for (const auto& sources : {cast, others}) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+
 #include "bake/core/parallel.h"
 #include "bake/rig/rig.h"
 
@@ -109,6 +112,10 @@ std::vector<Piece> CutPieces(Studio& studio, const Drawing& drawing) {
   });
   std::vector<Piece> pieces;
   for (const std::vector<Piece>& batch : batches) pieces.insert(pieces.end(), batch.begin(), batch.end());
+
+  std::map<const Element*, std::size_t> places;
+  drawing.Root().Visit([&](const Element& element) { places.emplace(&element, places.size()); });
+  std::ranges::stable_sort(pieces, {}, [&](const Piece& piece) { return places[piece.element]; });
   return pieces;
 }
 

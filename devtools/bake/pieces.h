@@ -24,7 +24,7 @@ struct Piece {
   Vec2 pivot;  ///< On the page.
 };
 
-/// Every picture of a drawing, with its variants and the displays of its rigs.
+/// Every picture of a drawing, with its variants and the displays of its rigs, in the order they are drawn.
 std::vector<Piece> CutPieces(Studio& studio, const Drawing& drawing);
 
 /// The drawing's own elements that carry an attribute, not the borrowed ones.

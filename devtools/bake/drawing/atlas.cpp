@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 namespace tavi::bake {
 namespace {
@@ -13,7 +14,7 @@ constexpr int kExtrusion = 4;
 constexpr int kWidthStep = 64;
 
 /// Places as many as fit.
-AtlasPage Fill(const std::vector<CutRef>& cuts, int width, int height) {
+AtlasPage Fill(std::span<const CutRef> cuts, int width, int height) {
   std::vector<stbrp_rect> rects;
   for (const CutRef& cut : cuts) rects.push_back({.w = cut->width + 2 * kExtrusion, .h = cut->height + 2 * kExtrusion});
   std::vector<stbrp_node> nodes(width);
@@ -32,9 +33,15 @@ AtlasPage Fill(const std::vector<CutRef>& cuts, int width, int height) {
   return page;
 }
 
-AtlasPage FillTightly(const std::vector<CutRef>& cuts, int longestSide) {
+/// The most that fit together, counted from the first.
+std::size_t CountFitting(std::span<const CutRef> cuts, int side) {
+  std::size_t count = cuts.size();
+  while (Fill(cuts.first(count), side, side).places.size() < count) --count;
+  return count;
+}
+
+AtlasPage FillTightly(std::span<const CutRef> cuts, int longestSide) {
   AtlasPage best = Fill(cuts, longestSide, longestSide);
-  if (best.places.size() < cuts.size()) return best;
   for (int width = kWidthStep; width < longestSide; width += kWidthStep) {
     AtlasPage page = Fill(cuts, width, longestSide);
     if (page.places.size() == cuts.size() && page.width * page.height < best.width * best.height)
@@ -75,9 +82,10 @@ std::vector<AtlasPage> PackAtlas(const std::vector<CutRef>& cuts, int longestSid
       waiting.push_back(cut);
     }
   }
-  while (!waiting.empty()) {
-    const AtlasPage& page = pages.emplace_back(FillTightly(waiting, longestSide));
-    std::erase_if(waiting, [&](const CutRef& cut) { return page.places.contains(cut->digest); });
+  for (std::span<const CutRef> rest = waiting; !rest.empty();) {
+    const std::size_t count = CountFitting(rest, longestSide);
+    pages.push_back(FillTightly(rest.first(count), longestSide));
+    rest = rest.subspan(count);
   }
   return pages;
 }

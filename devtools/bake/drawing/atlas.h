@@ -29,6 +29,7 @@ struct AtlasPage {
 };
 
 /// Stores equal pictures once, on pages no larger than they need be. One that is too large gets a page to itself.
+/// Pages fill in the order given, since neighbours in a drawing tend to be shown together.
 std::vector<AtlasPage> PackAtlas(const std::vector<CutRef>& cuts, int longestSide);
 
 }  // namespace tavi::bake
