@@ -90,7 +90,8 @@ class DrawingBaker {
     const Piece& first = pieces.front();
     switch (first.kind) {
       case Piece::Kind::Sprite: {
-        const std::vector<AtlasPage> pages = PackAtlas(CutsOf(pieces), IsCast(drawing_.Name()) ? kCastAtlasSide : kAtlasSide);
+        const std::vector<AtlasPage> pages =
+            PackAtlas(CutsOf(pieces), IsCast(drawing_.Name()) ? kCastAtlasSide : kAtlasSide);
         ParallelFor(pages.size(),
                     [&](std::size_t i) { AddImage(fmt::format("{}@{}", drawing_.Name(), i), pages[i], pieces); });
         break;
@@ -116,7 +117,8 @@ class DrawingBaker {
     const Manifest::Image image{.file = output_.Keep(page.Image(context_.cache)),
                                 .size = whole ? any.box.Size() : Vec2(page.width, page.height) / any.density,
                                 .density = any.density,
-                                .opaque = any.opaque && any.width == page.width};
+                                .opaque = any.opaque && any.width == page.width,
+                                .halfFile = output_.Keep(page.HalfImage(context_.cache))};
     for (const Piece& piece : pieces) {
       const auto place = page.places.find(piece.cut->digest);
       if (place == page.places.end()) continue;

@@ -32,7 +32,7 @@ class Goal {
   std::string firstScene;
   int firstLevel = 1;  ///< The map is open up to here at the start.
   int lastLevel = 1;   ///< No later level is entered.
-  int rounds = 1;  ///< How often that level is played.
+  int rounds = 1;      ///< How often that level is played.
 };
 
 }  // namespace tavi::playtest

@@ -29,6 +29,9 @@ void AddFlags(CLI::App& commandLine, Request& request) {
   commandLine.add_flag("--stats", options.stats, "Print what the run cost");
   commandLine.add_flag("--draw", options.draw, "Draw every step");
   commandLine.add_flag("--window", options.window, "Show every step in the game's window, with sound");
+  commandLine.add_option("--every", options.drawEvery, "Draw only every Nth step")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
   commandLine.add_option("--rounds", request.rounds, "Play a level this often")->type_name("N")->needs(scene);
 }
 

@@ -122,7 +122,8 @@ void Playthrough::CheckProgress(const Sight& sight) const {
 
 void Playthrough::StepEngine() {
   const auto step = [this] { launch_->engine.Step(); };
-  const std::function<void()> draw = options_.draw || options_.window ? [this] { Draw(); } : std::function<void()>();
+  const bool draws = (options_.draw || options_.window) && steps_ % options_.drawEvery == 0;
+  const std::function<void()> draw = draws ? [this] { Draw(); } : std::function<void()>();
   if (options_.stats) {
     stats_.Measure(ScreenName(), step, draw);
   } else {

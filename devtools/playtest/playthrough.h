@@ -28,6 +28,7 @@ struct Options {
   bool stats = false;
   bool draw = false;
   bool window = false;
+  int drawEvery = 1;
   std::string shotsFolder, traceFile;  ///< Empty for none.
   /// Tests put a world of their own here.
   std::function<bool(Engine&, const StartOptions&)> startGame = StartGame;

@@ -39,6 +39,7 @@ long PeakMemoryMb() {
 }  // namespace
 
 void Stats::Measure(const std::string& name, const std::function<void()>& step, const std::function<void()>& draw) {
+  const double allThreadsBefore = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
   const double wallBefore = WallMs(), cpuBefore = CpuMs();
   step();
   list_.Build(Camera::MainView());
@@ -47,7 +48,11 @@ void Stats::Measure(const std::string& name, const std::function<void()>& step, 
   const double wall = WallMs() - wallBefore, cpu = CpuMs() - cpuBefore;
 
   Screen& screen = screens_[name];
-  screen.totalMs += wall;
+  if (draw) {
+    ++screen.pictures;
+    screen.picturesMs += wall;
+    screen.picturesCpuMs += Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - allThreadsBefore;
+  }
   screen.longestMs = std::max(screen.longestMs, wall);
   if (cpu > screen.longestCpuMs) {
     screen.longestCpuMs = cpu;
@@ -70,11 +75,12 @@ std::string Stats::Report() const {
       std::chrono::duration<float>(std::chrono::steady_clock::now() - start_).count(), sorted[sorted.size() * 99 / 100],
       sorted.back(), PeakMemoryMb(), fmt::join(roundMemoryMb_, " "));
 
-  report += "screen                 steps/s  longest ms  longest CPU ms      at s  draw calls  MB\n";
+  report += "screen            picture ms  all CPU ms  longest ms  longest CPU ms    at s  draw calls   MB\n";
   for (const auto& [name, screen] : screens_) {
-    report += fmt::format("{:22}{:8.0f}{:12.1f}{:16.1f}{:10.2f}{:12}{:4}\n", name, screen.steps * 1e3 / screen.totalMs,
-                          screen.longestMs, screen.longestCpuMs, screen.longestAt, screen.mostDrawCalls,
-                          screen.mostMemoryMb);
+    const int pictures = std::max(screen.pictures, 1);
+    report += fmt::format("{:18}{:10.1f}{:12.1f}{:12.1f}{:16.1f}{:8.2f}{:12}{:5}\n", name, screen.picturesMs / pictures,
+                          screen.picturesCpuMs / pictures, screen.longestMs, screen.longestCpuMs, screen.longestAt,
+                          screen.mostDrawCalls, screen.mostMemoryMb);
   }
   return report;
 }

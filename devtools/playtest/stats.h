@@ -23,8 +23,9 @@ class Stats {
 
  private:
   struct Screen {
-    int steps = 0;
-    double totalMs = 0, longestMs = 0, longestCpuMs = 0, longestAt = 0;
+    int steps = 0, pictures = 0;
+    double picturesMs = 0, picturesCpuMs = 0;  // With their steps, and on all threads.
+    double longestMs = 0, longestCpuMs = 0, longestAt = 0;
     int mostDrawCalls = 0;
     long mostMemoryMb = 0;
   };

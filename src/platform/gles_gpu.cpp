@@ -47,7 +47,8 @@ bool TreatsAllSizesAlike() {
 
 class GlesTexture final : public GpuTexture {
  public:
-  GlesTexture(int width, int height, const Rgba* pixels, bool versatile) : byteCount_(sizeof(Rgba) * width * height), versatile_(versatile) {
+  GlesTexture(int width, int height, const Rgba* pixels, bool versatile)
+      : byteCount_(sizeof(Rgba) * width * height), versatile_(versatile) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);

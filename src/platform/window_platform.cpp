@@ -102,7 +102,8 @@ void WindowPlatform::WaitUntilShown() {
 }
 
 int WindowPlatform::PicturesPerSecond() const {
-  const bool attended = Input::DevicePointer().held || (Input::HasFocus() && Clock::now() - lastTouch_ < kLongestAttention);
+  const bool attended =
+      Input::DevicePointer().held || (Input::HasFocus() && Clock::now() - lastTouch_ < kLongestAttention);
   return attended ? FrameRate() : std::min(FrameRate(), kUnattendedFrameRate);
 }
 

@@ -50,7 +50,7 @@ AtlasPage FillTightly(std::span<const CutRef> cuts, int longestSide) {
   return best;
 }
 
-fs::path Encoded(const AtlasPage& page, Cache& cache, const char* extension, std::string (*encode)(const Bitmap&)) {
+fs::path Encoded(const AtlasPage& page, Cache& cache, const char* extension, const auto& encode) {
   Key key("page 2", page.width, page.height, std::string(extension));
   for (const auto& [digest, place] : page.places) key.Add(digest, place.left, place.top);
   return cache.File(key, extension, [&] {
@@ -69,6 +69,10 @@ AtlasPage AtlasPage::Whole(const CutRef& cut) { return {cut->width, cut->height,
 fs::path AtlasPage::Png(Cache& cache) const { return Encoded(*this, cache, ".png", EncodePng); }
 
 fs::path AtlasPage::Image(Cache& cache) const { return Encoded(*this, cache, ".image", EncodeImage); }
+
+fs::path AtlasPage::HalfImage(Cache& cache) const {
+  return Encoded(*this, cache, ".half", [](Bitmap& bitmap) { return EncodeImage(bitmap.Halved()); });
+}
 
 std::vector<AtlasPage> PackAtlas(const std::vector<CutRef>& cuts, int longestSide) {
   std::vector<AtlasPage> pages;

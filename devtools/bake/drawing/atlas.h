@@ -23,9 +23,10 @@ struct AtlasPage {
   /// A page that one picture fills.
   static AtlasPage Whole(const CutRef& cut);
 
-  /// The page as a file in the cache: an ordinary PNG, or a PackedImage.
+  /// The page as a file in the cache: an ordinary PNG, or a PackedImage at full or half size.
   fs::path Png(Cache& cache) const;
   fs::path Image(Cache& cache) const;
+  fs::path HalfImage(Cache& cache) const;
 };
 
 /// Stores equal pictures once, on pages no larger than they need be. One that is too large gets a page to itself.

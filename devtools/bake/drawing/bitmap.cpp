@@ -74,6 +74,17 @@ Bitmap Bitmap::Cropped(int left, int top, int newWidth, int newHeight) const {
   return cropped;
 }
 
+Bitmap Bitmap::Halved() {
+  Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1)};
+  const Cairo cairo = half.Painter();
+  cairo_scale(cairo.get(), 1.0 * half.width / width, 1.0 * half.height / height);
+  cairo_set_source_surface(cairo.get(), Surface().get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
+  cairo_paint(cairo.get());
+  return half;
+}
+
 void Bitmap::Paste(const Bitmap& source, int left, int top, int extrusion) {
   for (int y = -extrusion; y < source.height + extrusion; ++y) {
     for (int x = -extrusion; x < source.width + extrusion; ++x) {
@@ -100,7 +111,8 @@ std::string EncodePng(const Bitmap& bitmap) {
     *out++ = kUpFilter;
     auto previous = above.begin();
     for (int x = 0; x < bitmap.width; ++x) {
-      for (const std::uint8_t value : Rgba(bitmap.At(x, y), Alpha::Straight)) *out++ = value - std::exchange(*previous++, value);
+      for (const std::uint8_t value : Rgba(bitmap.At(x, y), Alpha::Straight))
+        *out++ = value - std::exchange(*previous++, value);
     }
   }
   const std::string eightBitRgba{8, 6, 0, 0, 0};

@@ -29,6 +29,8 @@ struct Bitmap {
   Rect InkBounds() const;
   /// Pixels beyond the edges are clear.
   Bitmap Cropped(int left, int top, int newWidth, int newHeight) const;
+  /// Half as wide and high, as the first mipmap would be.
+  Bitmap Halved();
   /// Copies `source` in, and repeats its outermost pixels `extrusion` times round it.
   void Paste(const Bitmap& source, int left, int top, int extrusion);
 

@@ -4,7 +4,7 @@
 
 namespace tavi {
 namespace {
-constexpr std::string_view kFormat = "tavi manifest 1";
+constexpr std::string_view kFormat = "tavi manifest 2";
 }
 
 std::string Manifest::Encode() const { return archive::Encode(kFormat, *this); }

@@ -23,7 +23,8 @@ struct Manifest {
     Vec2 size;
     float density = 1;  ///< Stored pixels for each design pixel.
     bool opaque = false;
-    void Fields(auto& io) { io(file, size, density, opaque); }
+    std::string halfFile;  ///< The same at half the density; may be empty.
+    void Fields(auto& io) { io(file, size, density, opaque, halfFile); }
   };
 
   struct Sprite {

@@ -36,7 +36,7 @@ std::unique_ptr<GpuTexture> Upload(const PackedImage& image, Gpu& gpu) {
 }  // namespace
 
 BakedTexture::BakedTexture(const Manifest::Image& image)
-    : Texture(image.size, image.density, image.opaque), file_(image.file) {}
+    : Texture(image.size, image.density, image.opaque), file_(image.file), halfFile_(image.halfFile) {}
 
 TexturePtr BakedTexture::Make(std::string_view name, const Manifest::Image& image) {
   const std::shared_ptr<BakedTexture> texture(new BakedTexture(image));
@@ -68,6 +68,13 @@ GpuTexture& BakedTexture::Stored() const {
   return *stored_;
 }
 
+const Texture& BakedTexture::Halved() const {
+  if (halfFile_.empty()) return *this;
+  if (!half_) half_ = Make(name, {halfFile_, Size(), Density() / 2, IsOpaque()});
+  half_->wrap = wrap;
+  return *half_;
+}
+
 bool BakedTexture::MakeRoom(std::size_t bytes, int hiddenFor) {
   std::vector<std::shared_ptr<BakedTexture>> hidden;
   for (const auto& entry : shelf->textures) {
@@ -92,7 +99,8 @@ std::size_t BakedTexture::ByteCount() const {
 std::unique_ptr<GpuTexture> BakedTexture::Load() const {
   Gpu& gpu = GraphicsBackend::Current().GetGpu();
   try {
-    if (const std::optional<std::string> bytes = Assets::ReadFile(file_)) return Upload(PackedImage::Decode(*bytes), gpu);
+    if (const std::optional<std::string> bytes = Assets::ReadFile(file_))
+      return Upload(PackedImage::Decode(*bytes), gpu);
   } catch (const std::runtime_error& fault) {
     Log::Error(file_ + ": the picture \"" + name + "\" is damaged: " + fault.what());
   }

@@ -20,6 +20,7 @@ class BakedTexture final : public Texture {
   static void NextPicture();
 
   GpuTexture& Stored() const override;
+  const Texture& Halved() const override;
 
  private:
   explicit BakedTexture(const Manifest::Image& image);
@@ -29,9 +30,11 @@ class BakedTexture final : public Texture {
   std::size_t ByteCount() const;
   std::unique_ptr<GpuTexture> Load() const;
 
-  std::string file_;
-  mutable std::int64_t lastUse_ = kNever;  // The number of a picture.
   static constexpr std::int64_t kNever = -1;
+
+  std::string file_, halfFile_;
+  mutable TexturePtr half_;
+  mutable std::int64_t lastUse_ = kNever;  // The number of a picture.
 };
 
 }  // namespace tavi

@@ -1,6 +1,7 @@
 #include "engine/graphics/draw_list.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/graphics/brush.h"
 #include "engine/graphics/quad_clipping.h"
@@ -32,8 +33,8 @@ bool Holds(const Box& outer, const Box& inner) {
 
 bool MayTouch(const DrawList::Batch& batch, const Box& box) {
   if (!Overlap(batch.bounds, box)) return false;
-  return batch.boxes.size() > kBoxesCompared ||
-         std::ranges::any_of(batch.boxes, [&box](const Box& other) { return Overlap(other, box); });
+  return batch.boxes.size() > kBoxesCompared || std::any_of(batch.boxes.rbegin(), batch.boxes.rend(),
+                                                            [&box](const Box& other) { return Overlap(other, box); });
 }
 
 bool IsUpright(const GpuQuad& quad) {
@@ -126,23 +127,27 @@ void DrawList::Append(const Style& style, const GpuQuad& quad, const Box& box) {
   batch.quads.push_back(quad);
   if (batch.boxes.size() <= kBoxesCompared) batch.boxes.push_back(box);
   batch.bounds = {glm::min(batch.bounds.min, box.min), glm::max(batch.bounds.max, box.max)};
-  if (style.texture && !batch.shrunk) {
-    const auto& [a, b, c, d] = quad.corners;
-    batch.shrunk = Spanned(a.uv, b.uv, c.uv) * style.texture->StoredPixelCount() >
-                   4 * Spanned(a.position, b.position, c.position) * pixelsPerArea_;
-  }
+
+  const auto& [a, b, c, d] = quad.corners;
+  const float shown = Spanned(a.position, b.position, c.position) * pixelsPerArea_;
+  if (!style.texture || shown <= 0) return;
+  const float density = Spanned(a.uv, b.uv, c.uv) * style.texture->StoredPixelCount() / shown;
+  batch.leastDensity = std::min(batch.leastDensity, density);
+  batch.mostDensity = std::max(batch.mostDensity, density);
 }
 
+// The earliest leaves most room for the quads that follow: in a row of framed icons, all the frames join one batch.
 DrawList::Batch& DrawList::BatchFor(const Style& style, const Box& box) {
-  const std::size_t oldest = used_ - std::min(used_, kBatchesSearched);
-  for (std::size_t index = used_; index-- > oldest;) {
-    Batch& batch = batches_[index];
-    if (batch.style == style && batch.route == route_) return batch;
+  const auto suits = [&](const Batch& batch) { return batch.style == style && batch.route == route_; };
+  const auto end = batches_.begin() + static_cast<std::ptrdiff_t>(used_);
+  const auto first = std::find_if(end - static_cast<std::ptrdiff_t>(std::min(used_, kBatchesSearched)), end, suits);
+  Batch* found = nullptr;
+  for (auto batch = end; batch != first;) {
+    if (suits(*--batch)) found = &*batch;
     // A sheet holds one mask after another, so what uses one stays on its side of a wipe.
-    const bool inTheWay = batch.route.target == 0 ? MayTouch(batch, box) : route_ != Route{};
-    if (inTheWay) break;
+    if (batch == first || (batch->route.target == 0 ? MayTouch(*batch, box) : route_ != Route{})) break;
   }
-  return OpenBatch(style);
+  return found ? *found : OpenBatch(style);
 }
 
 DrawList::Batch& DrawList::OpenBatch(const Style& style) {
@@ -150,7 +155,9 @@ DrawList::Batch& DrawList::OpenBatch(const Style& style) {
   Batch& batch = batches_[used_++];
   batch.style = style;
   batch.route = route_;
-  batch.wipesTarget = batch.shrunk = false;
+  batch.wipesTarget = false;
+  batch.leastDensity = std::numeric_limits<float>::max();
+  batch.mostDensity = 0;
   batch.quads.clear();
   batch.boxes.clear();
   batch.bounds = {visible_.max, visible_.min};

@@ -10,7 +10,7 @@ namespace tavi {
 
 /// A picture as batches of quads, each of them one draw call. Making it needs no GPU and loads no pixels.
 ///
-/// A quad joins an earlier batch of its texture, blend and shader whenever it touches nothing drawn since. So mixing
+/// A quad joins the earliest batch of its texture, blend and shader since which it touches nothing. So mixing
 /// atlas pages and text costs draw calls only where they overlap.
 class DrawList {
  public:
@@ -36,7 +36,8 @@ class DrawList {
     Style style;
     Route route;
     bool wipesTarget = false;
-    bool shrunk = false;
+    /// The least and the most stored pixels that one of its quads has for each pixel of the picture.
+    float leastDensity = 0, mostDensity = 0;
     std::vector<GpuQuad> quads;
     std::vector<Box> boxes;
     Box bounds;

@@ -3,6 +3,12 @@
 #include "engine/core/world_local.h"
 
 namespace tavi {
+namespace {
+
+/// Stored pixels for each one shown, when a picture appears at half its stored size.
+constexpr float kHalfSize = 4;
+
+}  // namespace
 
 Renderer& Renderer::Current() {
   static WorldLocal<Renderer> renderer;
@@ -25,13 +31,15 @@ void Renderer::Submit(const DrawList& list, GpuTexture* target, PixelRect viewpo
       gpu.SetTarget(&sheet.Stored(), sheet.Extent());
     }
     if (batch.quads.empty()) continue;
+    const Texture* const full = batch.style.texture;
+    const Texture* const image = full && batch.leastDensity > kHalfSize ? &full->Halved() : full;
     gpu.Draw({.quads = batch.quads,
               .view = list.Area(),
-              .image = batch.style.texture,
+              .image = image,
               .material = batch.style.material,
               .mask = batch.route.mask == 0 ? nullptr : &Sheet(batch.route.mask, viewport),
               .blend = batch.style.blend,
-              .shrunk = batch.shrunk});
+              .shrunk = batch.mostDensity > (image == full ? kHalfSize : kHalfSize * kHalfSize)});
   }
 }
 

@@ -47,7 +47,10 @@ class Texture {
   bool IsLoaded() const { return stored_ != nullptr; }
   /// Loads it now if need be.
   virtual GpuTexture& Stored() const;
+  /// Its copy at half the density, where it has one, and otherwise itself.
+  virtual const Texture& Halved() const { return *this; }
   bool IsOpaque() const { return opaque_; }
+  float Density() const { return density_; }
   float StoredPixelCount() const { return size_.x * size_.y * density_ * density_; }
 
  protected:

@@ -50,6 +50,16 @@ TEST_F(TextureTest, WhatIsHiddenLongestMakesRoomAndComesBackWhenShown) {
   for (const TexturePtr& page : pages) EXPECT_TRUE(page->IsLoaded()) << "what one picture needs stays";
 }
 
+TEST_F(TextureTest, WhatIsOnlyDrawnSmallLoadsOnlyItsHalfSizeCopy) {
+  Assets::EditIndex().images["red"].halfFile = Assets::Index().images.at("green").file;
+  const Ref<Node> user = MakeAll("{sprite: red}");
+  user->SetLocalScale(0.45f);
+  EXPECT_TRUE(Screenshot().Shows(kCentre, kGreen));
+  EXPECT_FALSE(Texture::Find("red")->IsLoaded());
+  user->SetLocalScale(0.55f);
+  EXPECT_TRUE(Screenshot().Shows(kCentre, kRed));
+}
+
 TEST_F(TextureTest, ADenseTextureIsSeenInDesignPixels) {
   Manifest::Image& image = Assets::EditIndex().images["corner"];
   image.size = {50, 50};
