@@ -18,6 +18,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 /// Long enough that a stop does not click.
 constexpr int kStopMilliseconds = 40;
+/// A second of sound takes 176 kB to keep, and about a millisecond to decode again.
+constexpr float kLongestKeptSeconds = 0.5f;
 
 int Level(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
@@ -145,7 +147,8 @@ std::shared_ptr<Mix_Chunk> MixerSpeaker::Decode(const Manifest::Sound& sound) {
   if (!bytes) return nullptr;
   std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(Reader(*bytes), SDL_TRUE), &Mix_FreeChunk);
   if (!samples) ReportBroken(sound);
-  if (sound.kind == Manifest::Sound::Kind::Effect) effects_[sound.file] = samples;
+  if (sound.kind == Manifest::Sound::Kind::Effect && sound.seconds <= kLongestKeptSeconds)
+    effects_[sound.file] = samples;
   return samples;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/graphics/graphics.h"
@@ -51,7 +52,11 @@ WindowPlatform::WindowPlatform(bool fullscreen, const std::string& dataFolder)
 WindowPlatform::~WindowPlatform() = default;
 
 void WindowPlatform::Run(Engine& engine) {
+  engine.Step();
+  Show();
+  Log::Info("the first picture is shown");
   SetIcon();
+
   StepPacer pacer;
   int stepsUnshown = 0;
   for (Clock::time_point last = Clock::now(); !IsQuitting();) {
