@@ -36,7 +36,7 @@ TEST_F(DriverTest, RemakesOnlyWhatAChangeReaches) {
   Bake();
   EXPECT_EQ(Bake(), 0);
   palette("#f00");
-  EXPECT_EQ(Bake(), 2) << "one picture and its page";
+  EXPECT_EQ(Bake(), 3) << "one picture, and its page at both sizes";
   EXPECT_EQ(Pixel("a#sunny"), 0xffff0000);
 }
 
