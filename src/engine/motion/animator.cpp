@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/world_local.h"
 #include "engine/motion/rig.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/live_list.h"
 
 namespace tavi {
 namespace {
@@ -15,7 +15,7 @@ using Kind = RigData::Channel;
 /// The allowance of Time::StepsFor, so that a clip and a wait of one length end in the same step.
 constexpr double kSlack = 0.001 / Time::kStepsPerSecond;
 
-WorldLocal<std::vector<Ref<Animator>>> animators;
+LiveList<Animator> animators;
 
 bool Blends(Kind kind) { return kind <= Kind::Alpha; }
 
@@ -35,7 +35,7 @@ TAVI_COMPONENT(Animator, Component) {
   type.Copied<&Self::rig>();
 }
 
-void Animator::Created() { animators->emplace_back(this); }
+void Animator::Enabled() { animators.Add(this); }
 
 void Animator::Play(const RigData::Clip& clip, bool loop, float fadeSeconds) {
   Stop();
@@ -171,11 +171,7 @@ void Animator::Announce(double from, double to) {
 }
 
 void Animator::AdvanceAll() {
-  for (std::size_t i = 0; i < animators->size(); ++i) {
-    Animator* animator = (*animators)[i].Get();
-    if (animator && animator->IsLive()) Guarded(animator, [animator] { animator->Advance(); });
-  }
-  std::erase(*animators, nullptr);
+  animators.ForEach([](Animator& animator) { animator.Advance(); });
 }
 
 }  // namespace tavi

@@ -37,7 +37,7 @@ class Animator final : public Component {
   static void AdvanceAll();
 
  protected:
-  void Created() override;
+  void Enabled() override;
 
  private:
   /// A track with what it writes to.

@@ -1,14 +1,14 @@
 #include "engine/physics/body.h"
 
-#include "engine/core/world_local.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/live_list.h"
 
 namespace tavi {
 namespace {
 
 constexpr float kLeastRadius = 0.01f;
 
-WorldLocal<std::vector<Ref<Body>>> liveBodies;
+LiveList<Body> liveBodies;
 
 /// In strides shorter than the radius, so that no wall is thin enough to step through.
 Vec2 Slide(Vec2 center, Vec2 move, float radius, const std::vector<Shape>& walls) {
@@ -24,15 +24,13 @@ Vec2 Slide(Vec2 center, Vec2 move, float radius, const std::vector<Shape>& walls
 
 TAVI_COMPONENT(Body, Component) {}
 
-void Body::Enabled() { liveBodies->emplace_back(this); }
-
-void Body::Disabled() {
-  std::erase(*liveBodies, Ref<Body>(this));
+void Body::Enabled() {
+  liveBodies.Add(this);
   lastCenter_.reset();
 }
 
 void Body::StopAllAtWalls() {
-  for (const Ref<Body> body : *liveBodies) body->StopAtWalls();
+  liveBodies.ForEach([](Body& body) { body.StopAtWalls(); });
 }
 
 void Body::StopAtWalls() {

@@ -18,7 +18,6 @@ class Body final : public Component {
 
  private:
   void Enabled() override;
-  void Disabled() override;
 
   void StopAtWalls();
   std::vector<Shape> Walls() const;

@@ -1,15 +1,13 @@
 #include "engine/physics/collider.h"
 
-#include "engine/core/world_local.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/node_build.h"
 
 namespace tavi {
 namespace {
 
-WorldLocal<std::vector<Ref<Collider>>> liveColliders;
-
-Vec2 AxisLengths(const Affine& map) { return {glm::length(map.xAxis), glm::length(map.yAxis)}; }
+LiveList<Collider> liveColliders;
 
 }  // namespace
 
@@ -22,9 +20,8 @@ TAVI_COMPONENT(BoxCollider, Collider) { TAVI_FIELDS(size); }
 TAVI_COMPONENT(CircleCollider, Collider) { TAVI_FIELDS(radius); }
 TAVI_COMPONENT(PolygonCollider, Collider) { TAVI_FIELDS(points); }
 
-const std::vector<Ref<Collider>>& Collider::Live() { return *liveColliders; }
-void Collider::Enabled() { liveColliders->emplace_back(this); }
-void Collider::Disabled() { std::erase(*liveColliders, Ref<Collider>(this)); }
+std::vector<Ref<Collider>> Collider::Live() { return liveColliders.All(); }
+void Collider::Enabled() { liveColliders.Add(this); }
 
 void Collider::FitDrawing(NodeBuild& build) {
   // On a canvas the picture is the node's rectangle, which may yet be resized.
@@ -43,7 +40,7 @@ Shape Collider::WorldShape() const {
 Rect Collider::FittedArea() const { return drawing.area == Rect() ? node()->LocalRect() : drawing.area; }
 
 Shape Collider::BoxShape(Rect area, const Affine& toWorld) const {
-  const Vec2 least = minSize / kPixelsPerUnit / AxisLengths(toWorld);
+  const Vec2 least = minSize / kPixelsPerUnit / node()->WorldScale();
   return Shape::Box(Rect::Around(area.Center(), glm::max(area.Size(), least)), toWorld);
 }
 
@@ -59,7 +56,7 @@ Shape BoxCollider::Place(const Affine& toWorld) const {
 
 Shape CircleCollider::Place(const Affine& toWorld) const {
   const Rect area = radius > 0 ? Rect::Around({}, Vec2(2 * radius)) : FittedArea();
-  const Vec2 scale = AxisLengths(toWorld);
+  const Vec2 scale = node()->WorldScale();
   return Grown({{toWorld.Point(area.Center())}, glm::max(area.width, area.height) / 2 * glm::max(scale.x, scale.y)});
 }
 

@@ -35,7 +35,7 @@ class Collider : public Component {
   bool Contains(Vec2 worldPoint) const { return IsLive() && WorldShape().Overlaps({{worldPoint}}); }
 
   /// Every collider that is on.
-  static const std::vector<Ref<Collider>>& Live();
+  static std::vector<Ref<Collider>> Live();
 
   void FitDrawing(NodeBuild& build);
   /// What FitDrawing found, in the node's own units.
@@ -53,7 +53,6 @@ class Collider : public Component {
 
  private:
   void Enabled() final;
-  void Disabled() final;
   virtual Shape Place(const Affine& toWorld) const = 0;
 };
 

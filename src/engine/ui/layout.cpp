@@ -1,6 +1,6 @@
 #include "engine/ui/layout.h"
 
-#include "engine/core/world_local.h"
+#include "engine/scene/live_list.h"
 
 namespace tavi {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 // A pass settles at least one level of nesting. The limit only stops rules that contradict each other.
 constexpr int kMaxPasses = 8;
 
-WorldLocal<std::vector<Ref<LayoutRule>>> rules;
+LiveList<LayoutRule> rules;
 
 }  // namespace
 
@@ -17,26 +17,17 @@ Vec2 Fractions(Alignment alignment) {
   return Vec2(column, 2 - row) / 2.f;
 }
 
-void LayoutRule::Enabled() {
-  if (!std::exchange(listed_, true)) rules->emplace_back(this);
-}
+void LayoutRule::Enabled() { rules.Add(this); }
 
 void LayoutRule::ApplyAll() {
-  std::erase_if(*rules, [](Ref<LayoutRule> rule) { return !rule || !(rule->listed_ = rule->IsLive()); });
-
   bool changed = true;
   for (int pass = 0; changed && pass < kMaxPasses; ++pass) {
     changed = false;
-    for (const Ref<LayoutRule> rule : *rules) changed |= rule->Apply();
+    rules.ForEach([&changed](LayoutRule& rule) { changed |= rule.Apply(); });
   }
-
-  std::vector<Ref<LayoutRule>> newcomers;
-  for (const Ref<LayoutRule> rule : *rules) {
-    if (!std::exchange(rule->laidOut_, true)) newcomers.push_back(rule);
-  }
-  for (const Ref<LayoutRule> rule : newcomers) {
-    if (rule) Guarded(rule.Get(), [rule] { rule->LaidOut(); });
-  }
+  rules.ForEach([](LayoutRule& rule) {
+    if (!std::exchange(rule.laidOut_, true)) rule.LaidOut();
+  });
 }
 
 }  // namespace tavi

@@ -35,7 +35,6 @@ class LayoutRule : public Component {
   void Enabled() override;
 
  private:
-  bool listed_ = false;
   bool laidOut_ = false;
 };
 
