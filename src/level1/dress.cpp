@@ -1,11 +1,11 @@
 // Step 3: an outfit and then a pacifier, from the second bar.
 
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "frame/pages/block_layer.h"
-#include "frame/util/parse_number.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "level1/game_view_controller.h"
 #include "tools/drag/ui_tool_complete_check.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +14,5 @@ std::string_view Trim(std::string_view text, std::string_view unwanted = kSpaces
 std::vector<std::string> Split(std::string_view text, std::string_view separators = kSpaces);
 
 std::string Lowercase(std::string text);
-
-/// Empty unless all of the text is one finite number.
-std::optional<float> ParseNumber(std::string_view text);
 
 }  // namespace tavi::bake

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "bake/core/text.h"
+#include "engine/core/parse.h"
 
 namespace tavi::bake {
 namespace {

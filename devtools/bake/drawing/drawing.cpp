@@ -6,6 +6,7 @@
 
 #include "bake/core/text.h"
 #include "bake/core/yaml_file.h"
+#include "engine/core/parse.h"
 
 namespace tavi::bake {
 namespace {

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "bake/core/text.h"
 #include "bake/core/yaml_file.h"
 #include "bake/drawing/svg_syntax.h"
 #include "bake/rig/rig.h"
+#include "engine/core/parse.h"
 
 namespace tavi::bake {
 namespace {
@@ -133,14 +133,9 @@ class ClipReader {
   }
 
   Values ReadColor(int part, const YAML::Node& node) const {
-    const std::string text = yaml_.Text(node);
-    unsigned rgb = 0;
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(&text[1], &text[7], rgb, 16).ptr != &text[7]) {
-      yaml_.Fail(node, "a colour is \"#rrggbb\" or three numbers");
-    }
-    return {{{part, Channel::Red}, (rgb >> 16) / 255.f},
-            {{part, Channel::Green}, (rgb >> 8 & 255) / 255.f},
-            {{part, Channel::Blue}, (rgb & 255) / 255.f}};
+    const std::optional<Color> color = ParseColor(yaml_.Text(node));
+    if (!color || color->a != 1) yaml_.Fail(node, "a colour is \"#rrggbb\" or three numbers");
+    return {{{part, Channel::Red}, color->r}, {{part, Channel::Green}, color->g}, {{part, Channel::Blue}, color->b}};
   }
 
   Values ReadDisplay(int part, const YAML::Node& node) const {

@@ -4,6 +4,7 @@
 
 #include "bake/core/text.h"
 #include "bake/rig/clips.h"
+#include "engine/core/parse.h"
 
 namespace tavi::bake {
 namespace {

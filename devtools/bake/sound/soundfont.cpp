@@ -3,12 +3,13 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+
+#include "engine/core/parse.h"
 
 namespace tavi::bake {
 namespace {
@@ -104,9 +105,8 @@ class Synth {
 
 std::optional<Instrument> FindInstrument(std::string_view name) {
   if (const auto named = kInstruments.find(name); named != kInstruments.end()) return named->second;
-  int program = -1;
-  const char* end = name.data() + name.size();
-  if (std::from_chars(name.data(), end, program).ptr != end || program < 0 || program > 127) return std::nullopt;
+  const int program = ParseNumber<int>(name).value_or(-1);
+  if (program < 0 || program > 127) return std::nullopt;
   return Instrument{.program = program};
 }
 

@@ -4,20 +4,10 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+
+#include "engine/core/parse.h"
 
 namespace tavi {
-namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& number) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  return error == std::errc() && stop == end;
-}
-
-}  // namespace
 
 class Data::Builder {
  public:
@@ -68,15 +58,15 @@ const std::string& Data::Text() const {
 }
 
 float Data::Float() const {
-  float number = 0;
-  if (!ParseNumber(Text(), number) || !std::isfinite(number)) Fail(fmt::format("\"{}\" is not a number", text_));
-  return number;
+  const std::optional<float> number = ParseNumber(Text());
+  if (!number) Fail(fmt::format("\"{}\" is not a number", text_));
+  return *number;
 }
 
 int Data::Int() const {
-  int number = 0;
-  if (!ParseNumber(Text(), number)) Fail(fmt::format("\"{}\" is not a whole number", text_));
-  return number;
+  const std::optional<int> number = ParseNumber<int>(Text());
+  if (!number) Fail(fmt::format("\"{}\" is not a whole number", text_));
+  return *number;
 }
 
 bool Data::Bool() const {

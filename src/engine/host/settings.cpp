@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 #include "engine/core/world_local.h"
 #include "engine/host/platform.h"
 #include "engine/host/storage.h"
@@ -56,12 +56,9 @@ class Store {
     const std::size_t equals = line.rfind('=');
     if (equals == 0 || equals == std::string_view::npos) return false;
     if (std::ranges::any_of(line, [](unsigned char letter) { return letter < ' '; })) return false;
-    int value = 0;
-    const char* end = line.data() + line.size();
-    const auto [stop, error] = std::from_chars(line.data() + equals + 1, end, value);
-    if (error != std::errc() || stop != end) return false;
-    values[std::string(line.substr(0, equals))] = value;
-    return true;
+    const std::optional<int> value = ParseNumber<int>(line.substr(equals + 1));
+    if (value) values[std::string(line.substr(0, equals))] = *value;
+    return value.has_value();
   }
 
   Storage& storage_ = Platform::Current().GetStorage();

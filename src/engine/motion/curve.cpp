@@ -1,9 +1,9 @@
 #include "engine/motion/curve.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/assets/data.h"
+#include "engine/core/parse.h"
 
 namespace tavi {
 namespace {
@@ -53,10 +53,9 @@ void Read(const Data& data, Curve& curve, const Node&) {
     for (const Data& item : data.Items()) keys.emplace_back(EvenTime(keys.size(), data.Items().size()), item.Float());
   } else {
     for (const Data& entry : data.Entries()) {
-      char* end = nullptr;
-      const float time = std::strtof(entry.Key().c_str(), &end);
-      if (*end || (!keys.empty() && time <= keys.back().x)) entry.Fail("a curve's keys are rising times");
-      keys.emplace_back(time, entry.Float());
+      const std::optional<float> time = ParseNumber(entry.Key());
+      if (!time || (!keys.empty() && *time <= keys.back().x)) entry.Fail("a curve's keys are rising times");
+      keys.emplace_back(*time, entry.Float());
     }
   }
   if (keys.empty()) data.Fail("a curve needs a value");

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
+#include "engine/core/parse.h"
 #include "engine/scene/type_info.h"
 
 namespace tavi {
@@ -104,13 +104,9 @@ void Read(const Data& data, Rect& value, const Node&) {
 void Read(const Data& data, Color& value, const Node&) {
   value = Color::White();
   if (data.IsList()) return ReadNumbers(data, {&value.r, &value.g, &value.b, &value.a}, 3);
-  const std::string text = data.IsText() ? data.Text() + (data.Text().size() == 7 ? "ff" : "") : "";
-  std::uint32_t bits = 0;
-  if (text.size() != 9 || text[0] != '#' || std::from_chars(&text[1], &text[9], bits, 16).ptr != &text[9]) {
-    data.Fail("expected a colour like \"#ffa697\", in quotes");
-  }
-  const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
-  value = {channel(24), channel(16), channel(8), channel(0)};
+  const std::optional<Color> color = data.IsText() ? ParseColor(data.Text()) : std::nullopt;
+  if (!color) data.Fail("expected a colour like \"#ffa697\", in quotes");
+  value = *color;
 }
 
 void Read(const Data& data, Ease& value, const Node&) {

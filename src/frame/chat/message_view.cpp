@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/loader.h"
@@ -11,7 +12,6 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/chat/new_message_box.h"
 #include "frame/util/csv.h"
-#include "frame/util/parse_number.h"
 #include "frame/widgets/ui_touch_scale.h"
 
 namespace tavi {

@@ -7,7 +7,7 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "frame/util/parse_number.h"
+#include "engine/core/parse.h"
 
 namespace tavi {
 namespace {

@@ -1,9 +1,9 @@
 #include "frame/speech/sound_time_line_player.h"
 
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 #include "engine/scene/describe.h"
 #include "frame/util/csv.h"
-#include "frame/util/parse_number.h"
 
 namespace tavi {
 namespace {
