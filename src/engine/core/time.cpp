@@ -26,8 +26,7 @@ float Scale() { return clocks->scale; }
 void SetScale(float scale) { clocks->scale = std::max(scale, 0.f); }
 
 int StepsFor(float seconds) {
-  // The thousandth keeps 0.1f, which is a hair above 6 steps, from taking 7.
-  const double steps = std::ceil(static_cast<double>(seconds) * kStepsPerSecond - 0.001);
+  const double steps = std::ceil((seconds - kSlack) * kStepsPerSecond);
   return steps >= 1 ? static_cast<int>(std::min(steps, 1e9)) : 1;
 }
 

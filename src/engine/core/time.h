@@ -7,6 +7,9 @@ namespace tavi::Time {
 
 inline constexpr int kStepsPerSecond = 60;
 inline constexpr float kStep = 1.f / kStepsPerSecond;
+/// Seconds by which a wait, a tween or a clip may fall short and still be over. It keeps 0.1f, which is a hair above 6
+/// steps, from taking 7.
+inline constexpr double kSlack = 0.001 / kStepsPerSecond;
 
 /// Game seconds in this step: 0 at time scale 0.
 float Delta();

@@ -12,9 +12,6 @@ namespace {
 
 using Kind = RigData::Channel;
 
-/// The allowance of Time::StepsFor, so that a clip and a wait of one length end in the same step.
-constexpr double kSlack = 0.001 / Time::kStepsPerSecond;
-
 LiveList<Animator> animators;
 
 bool Blends(Kind kind) { return kind <= Kind::Alpha; }
@@ -73,12 +70,9 @@ void Animator::BindField(Channel& channel) const {
   const TypeInfo* type = TypeInfo::Find(path.substr(0, dot));
   const FieldInfo* field = type ? type->FindField(path.substr(dot + 1)) : nullptr;
   const Ref<Node> holder = channel.track->part < 0 ? node() : channel.part;
-  for (const auto& component : holder->ComponentList()) {
-    if (!field || !field->setNumber || !component->Type() || !component->Type()->IsA(*type)) continue;
-    channel.component = component.get();
-    channel.field = field;
-    return;
-  }
+  channel.field = field;
+  channel.component = field && field->setNumber ? type->FindOn(*holder) : nullptr;
+  if (channel.component) return;
   Log::Warning(holder->Path() + " has no number \"" + channel.track->field + "\" for the clip \"" + clip_->name + "\"");
 }
 
@@ -150,7 +144,7 @@ void Animator::Advance() {
   const bool fresh = !std::exchange(announced_, true);
   const int play = plays_;
   if (fresh || loop_ || clip_->tail > 0 || before < std::max(clip_->length, fadeSeconds_)) Pose();
-  if (plays_ == play) Announce(fresh ? -1 : before + kSlack, elapsed_ + kSlack);
+  if (plays_ == play) Announce(fresh ? -1 : before + Time::kSlack, elapsed_ + Time::kSlack);
 }
 
 // Raises what lies after `from`, up to and including `to`.

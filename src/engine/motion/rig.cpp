@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/world_local.h"
+#include "engine/graphics/shared_by_name.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/describe.h"
@@ -15,17 +16,16 @@
 namespace tavi {
 namespace {
 
-WorldLocal<std::map<std::string, std::weak_ptr<const RigData>>> loadedRigs;
+WorldLocal<SharedByName<const RigData>> loadedRigs;
 
 std::shared_ptr<const RigData> Load(const Manifest::Rig& entry, const Data& name) {
-  std::weak_ptr<const RigData>& loaded = (*loadedRigs)[entry.file];
-  std::shared_ptr<const RigData> data = loaded.lock();
   try {
-    if (!data) loaded = data = std::make_shared<RigData>(RigData::Decode(Assets::ReadFile(entry.file).value_or("")));
+    return loadedRigs->Get(entry.file, [&entry] {
+      return std::make_shared<RigData>(RigData::Decode(Assets::ReadFile(entry.file).value_or("")));
+    });
   } catch (const std::runtime_error& damage) {
     name.Fail("the rig \"" + name.Text() + "\" is damaged: " + damage.what());
   }
-  return data;
 }
 
 }  // namespace

@@ -69,8 +69,7 @@ void Skeleton::OnClipComplete() {
 }
 
 void Skeleton::LateTick() {
-  constexpr float kSlack = 0.001f * Time::kStep;
-  if (!queue_.empty() && animator->Elapsed() >= endsAt_ + queue_.front().delay - kSlack) {
+  if (!queue_.empty() && animator->Elapsed() >= endsAt_ + queue_.front().delay - Time::kSlack) {
     const Entry next = queue_.front();
     queue_.pop_front();
     Play(next);

@@ -7,8 +7,6 @@
 namespace tavi::detail {
 namespace {
 
-/// The allowance of Time::StepsFor, so that a tween and a wait of one length end in the same step.
-constexpr double kSlack = 0.001 / Time::kStepsPerSecond;
 constexpr double kBeforeStart = -1;
 
 }  // namespace
@@ -19,11 +17,11 @@ double Timeline::TotalSeconds() const {
 
 void Timeline::WindTo(double seconds) {
   if (state != State::Playing) return;
-  if (seconds < delay - kSlack) {
+  if (seconds < delay - Time::kSlack) {
     if (std::exchange(shown_, std::nullopt)) ShowFraction(0, 0);
     return;
   }
-  const bool atEnd = seconds >= TotalSeconds() - kSlack;
+  const bool atEnd = seconds >= TotalSeconds() - Time::kSlack;
   const double time = atEnd ? legSeconds * legs : std::max(seconds - delay, 0.0);
   if (std::exchange(shown_, time) == time) return;
 
@@ -31,7 +29,7 @@ void Timeline::WindTo(double seconds) {
     ShowFraction(std::max(legs - 1, 0), 1);
   } else {
     // The moment between two legs belongs to the earlier one, so that each leg is seen to arrive.
-    const int leg = static_cast<int>(std::max(time - kSlack, 0.0) / legSeconds);
+    const int leg = static_cast<int>(std::max(time - Time::kSlack, 0.0) / legSeconds);
     ShowFraction(leg, Clamp01(static_cast<float>(time / legSeconds - leg)));
   }
   if (state == State::Playing) onUpdate();

@@ -50,24 +50,17 @@ Node* FollowPath(const Node& from, std::string_view path) {
   return !next || slash == std::string_view::npos ? next : FollowPath(*next, path.substr(slash + 1));
 }
 
-Component* ComponentOfType(const Node& node, const TypeInfo& type) {
-  for (const auto& component : node.ComponentList()) {
-    if (component->Type() && component->Type()->IsA(type)) return component.get();
-  }
-  return nullptr;
-}
-
 Component& FindReceiver(const Data& call, const Data* on, const TypeInfo& type, const Node& origin) {
   if (on) {
-    Component* component = ComponentOfType(ResolveNode(*on, origin), type);
+    Component* component = type.FindOn(ResolveNode(*on, origin));
     if (!component) on->Fail(fmt::format("\"{}\" has no {}", on->Text(), type.name));
     return *component;
   }
   for (const Node* node = &origin; node; node = node->Parent().Get()) {
-    if (Component* component = ComponentOfType(*node, type)) return *component;
+    if (Component* component = type.FindOn(*node)) return *component;
   }
-  const auto match = [&type](Node& node) { return ComponentOfType(node, type) ? &node : nullptr; };
-  return *ComponentOfType(FindNearest(call, type.name, origin, match), type);
+  const auto match = [&type](Node& node) { return type.FindOn(node) ? &node : nullptr; };
+  return *type.FindOn(FindNearest(call, type.name, origin, match));
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ class Node final : public Object {
     if (moved_) UpdateWorldPose();
     return toWorld_;
   }
+  /// From its own space to an ancestor's. Unlike a way through the world, it holds while that ancestor is at scale 0.
+  Affine PoseIn(Ref<Node> ancestor) const;
   Vec3 LocalToWorld(Vec3 point) const;
   Vec3 WorldToLocal(Vec3 point) const;
 

@@ -296,10 +296,7 @@ class Builder {
   void BuildPart(Node& owner, const ChildRecipe& child, Surroundings around) {
     Node* part = FindDescendant(owner, child.name);
     if (!part) child.recipe["part"]->Fail(fmt::format("{} has no part \"{}\"", owner.name, child.name));
-    Vec2 offset;
-    for (const Node* node = part; node != &owner; node = node->Parent().Get()) {
-      offset = Affine::FromPose(node->LocalPosition(), node->LocalAngles(), node->LocalScale()).Point(offset);
-    }
+    const Vec2 offset = part->PoseIn(&owner).origin;
     around.drawnOrigin += around.onCanvas ? offset : offset * kPixelsPerUnit;
     BuildNode(*part, child.recipe, around);
   }

@@ -41,6 +41,11 @@ void Node::SetPosition(Vec3 position) {
 
 void Node::SetAngles(Vec3 angles) { SetLocalAngles(parent_ ? angles - parent_->Angles() : angles); }
 
+Affine Node::PoseIn(Ref<Node> ancestor) const {
+  if (this == ancestor.Get() || !parent_) return {};
+  return parent_->PoseIn(ancestor) * Affine::FromPose(position_, angles_, scale_);
+}
+
 Vec3 Node::LocalToWorld(Vec3 point) const { return {ToWorld().Point(point), point.z + worldZ_}; }
 
 Vec3 Node::WorldToLocal(Vec3 point) const { return {ToWorld().Inverse().Point(point), point.z - worldZ_}; }

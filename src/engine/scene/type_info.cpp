@@ -51,6 +51,13 @@ TypeInfo& TypeInfo::Register(const std::type_info& type, const std::type_info& b
 
 bool TypeInfo::IsA(const TypeInfo& other) const { return this == &other || (Base() && Base()->IsA(other)); }
 
+Component* TypeInfo::FindOn(const Node& node) const {
+  for (const auto& component : node.ComponentList()) {
+    if (component->Type() && component->Type()->IsA(*this)) return component.get();
+  }
+  return nullptr;
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
   const auto found = std::ranges::find(fields, field, &FieldInfo::name);
   if (found != fields.end()) return &*found;

@@ -52,6 +52,8 @@ class TypeInfo {
   /// Null when the base is Component itself.
   const TypeInfo* Base() const { return Find(*base_); }
   bool IsA(const TypeInfo& other) const;
+  /// The node's first component of this type or a subtype; or null.
+  Component* FindOn(const Node& node) const;
   /// These look at the bases too.
   const FieldInfo* FindField(std::string_view field) const;
   std::vector<const MethodInfo*> FindMethods(std::string_view method) const;

@@ -95,8 +95,7 @@ Rect ScrollView::ViewRect() const {
 ScrollView::Leeway ScrollView::MeasureLeeway() const {
   if (!content || Viewport().ToWorld().Collapsed()) return {};
   const Rect view = ViewRect();
-  const Rect box = Affine::FromPose(content->LocalPosition(), content->LocalAngles(), content->LocalScale())
-                       .Bounds(content->LocalRect());
+  const Rect box = content->PoseIn(content->Parent()).Bounds(content->LocalRect());
   // Content that is smaller than the view rests where its pivot says.
   const Vec2 spare = glm::max(view.Size() - box.Size(), 0.f);
   const Vec2 most = view.Min() - box.Min() + spare * content->Pivot();

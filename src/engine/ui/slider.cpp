@@ -3,18 +3,6 @@
 #include "engine/scene/describe.h"
 
 namespace tavi {
-namespace {
-
-/// From a node's own space to an ancestor's. Unlike a way through the world, it holds while the gauge is at scale 0.
-Affine PoseIn(Ref<Node> node, Ref<Node> ancestor) {
-  Affine pose;
-  for (; node && node != ancestor; node = node->Parent()) {
-    pose = Affine::FromPose(node->LocalPosition(), node->LocalAngles(), node->LocalScale()) * pose;
-  }
-  return pose;
-}
-
-}  // namespace
 
 TAVI_COMPONENT(Slider, Component) {
   TAVI_FIELDS(fill, handle);
@@ -34,7 +22,7 @@ void Slider::Show() {
   const Side from = fill->fillFrom;
   const int axis = from == Side::Left || from == Side::Right ? 0 : 1;
   const Rect filled = fill->FilledRect();
-  const Affine fillToHandleParent = PoseIn(handle->Parent(), this).Inverse() * PoseIn(fill, this);
+  const Affine fillToHandleParent = handle->Parent()->PoseIn(this).Inverse() * fill->node()->PoseIn(this);
   Vec2 place = fillToHandleParent.Inverse().Point(handle->LocalPosition());
   place[axis] = (from == Side::Left || from == Side::Bottom ? filled.Max() : filled.Min())[axis];
   handle->SetLocalPosition({fillToHandleParent.Point(place), handle->LocalPosition().z});
