@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -22,10 +23,10 @@ class Callback {
   Callback(Owner owner, Function function) : owner_(owner) {
     if constexpr (std::is_invocable_v<Function&, Args...>) {
       static_assert(!std::is_same_v<std::invoke_result_t<Function&, Args...>, Routine>, "Start() the routine");
-      function_ = std::move(function);
+      Keep(std::move(function));
     } else {
       static_assert(!std::is_same_v<std::invoke_result_t<Function&>, Routine>, "Start() the routine");
-      function_ = [inner = std::move(function)](Args...) mutable { inner(); };
+      Keep([inner = std::move(function)](Args...) mutable { inner(); });
     }
   }
 
@@ -33,23 +34,27 @@ class Callback {
     requires std::is_member_function_pointer_v<Method>
   Callback(T* owner, Method method) : owner_(owner) {
     if constexpr (std::is_invocable_v<Method, T*, Args...>) {
-      function_ = [owner, method](Args... args) { Run(owner, method, std::forward<Args>(args)...); };
+      Keep([owner, method](Args... args) { Run(owner, method, std::forward<Args>(args)...); });
     } else {
-      function_ = [owner, method](Args...) { Run(owner, method); };
+      Keep([owner, method](Args...) { Run(owner, method); });
     }
   }
 
   /// False when there is nothing to call, or its owner is gone.
-  explicit operator bool() const { return static_cast<bool>(owner_); }
+  explicit operator bool() const { return owner_ && function_; }
   Owner GetOwner() const { return owner_; }
 
   /// Does nothing when false. It may replace itself while it runs, and what it throws is logged, not passed on.
   void operator()(Args... args) const {
-    if (!owner_) return;
-    Guarded(owner_.Get(), [&, function = function_] { function(std::forward<Args>(args)...); });
+    if (!*this) return;
+    Guarded(owner_.Get(), [&, function = function_] { (*function)(std::forward<Args>(args)...); });
   }
 
  private:
+  using Erased = std::function<void(Args...)>;
+
+  void Keep(Erased function) { function_ = std::make_shared<Erased>(std::move(function)); }
+
   template <class T, class Method, class... Given>
   static void Run(T* owner, Method method, Given&&... given) {
     if constexpr (std::is_same_v<std::invoke_result_t<Method, T*, Given...>, Routine>) {
@@ -60,7 +65,7 @@ class Callback {
   }
 
   Owner owner_;
-  std::function<void(Args...)> function_;
+  std::shared_ptr<Erased> function_;  // Shared, so that a call can keep it alive without copying what it captured.
 };
 
 }  // namespace tavi
