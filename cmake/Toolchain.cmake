@@ -13,6 +13,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
+# libstdc++ 12 builds std::stable_sort on a function that it calls deprecated itself. This drops only its own marks.
+add_compile_options(-U__DEPRECATED)
 add_link_options(-fuse-ld=lld-19)
 
 if(TAVI_SANITIZE)

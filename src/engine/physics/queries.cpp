@@ -27,7 +27,7 @@ ColliderHits Overlap(const Shape& shape, const Filter& filter) {
     if (!filter.layers.Has(node.layer) || glm::abs(node.Position().z) > filter.depth) continue;
     if (collider->WorldShape().Overlaps(shape)) hits.push_back(collider);
   }
-  std::ranges::sort(hits, InFront, [](Ref<Collider> hit) { return hit->node(); });
+  std::ranges::stable_sort(hits, InFront, [](Ref<Collider> hit) { return hit->node(); });
   return hits;
 }
 
