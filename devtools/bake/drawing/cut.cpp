@@ -11,7 +11,7 @@
 namespace tavi::bake {
 namespace {
 
-constexpr std::string_view kFormat = "cut 1";
+constexpr std::string_view kFormat = "cut 2";
 constexpr float kLongestSide = 4096;
 
 Rect Grown(const Rect& rect, float margin) { return Rect::Between(rect.Min() - margin, rect.Max() + margin); }

@@ -48,6 +48,7 @@ class Reader {
   void operator()(T&... values) {
     (Get(values), ...);
   }
+  std::string_view Rest() const { return rest_; }
 
  private:
   void Need(std::size_t size) const {
@@ -88,19 +89,32 @@ class Reader {
   std::string_view rest_;
 };
 
+/// FNV-1a.
+inline std::uint32_t Checksum(std::string_view bytes) {
+  std::uint32_t sum = 2166136261;
+  for (const unsigned char byte : bytes) sum = (sum ^ byte) * 16777619;
+  return sum;
+}
+
 /// `format` names the layout and its version, so that stale or foreign bytes are refused.
 template <class T>
 std::string Encode(std::string_view format, const T& value) {
-  Writer writer{std::string(format)};
-  writer(value);
-  return std::move(writer.bytes);
+  Writer body, whole{std::string(format)};
+  body(value);
+  whole(Checksum(body.bytes));
+  return whole.bytes + body.bytes;
 }
 
+/// Throws std::runtime_error unless the bytes are just as Encode made them.
 template <class T>
 T Decode(std::string_view format, std::string_view bytes) {
   if (!bytes.starts_with(format)) throw std::runtime_error("not in the format \"" + std::string(format) + "\"");
+  Reader reader(bytes.substr(format.size()));
+  std::uint32_t checksum = 0;
+  reader(checksum);
+  if (checksum != Checksum(reader.Rest())) throw std::runtime_error("the data fails its checksum");
   T value;
-  Reader(bytes.substr(format.size()))(value);
+  reader(value);
   return value;
 }
 

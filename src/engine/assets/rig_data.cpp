@@ -7,7 +7,7 @@
 namespace tavi {
 namespace {
 
-constexpr std::string_view kFormat = "tavi rig 1";
+constexpr std::string_view kFormat = "tavi rig 2";
 
 void Validate(const RigData& rig) {
   int count = 0;
