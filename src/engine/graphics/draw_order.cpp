@@ -99,7 +99,8 @@ void DrawOrder::VisitContent(const Node& node, const Parts& parts, int scope, bo
   if (parts.modifies) {
     DrawEffects effects;
     ForEachVisual(node, [&effects](Visual& visual) {
-      if (visual.GetRole() == Visual::Role::Modifier) static_cast<DrawModifier&>(visual).Modify(effects);
+      if (visual.GetRole() != Visual::Role::Modifier) return;
+      Guarded(&visual, [&] { static_cast<DrawModifier&>(visual).Modify(effects); });
     });
     Scope own = scopes_[scope];
     own.alpha *= Clamp01(effects.alpha);

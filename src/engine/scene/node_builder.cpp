@@ -219,6 +219,18 @@ void Pose(Node& node, const Recipe& recipe, std::optional<Vec2> drawnPosition) {
   }
 }
 
+/// Runs a component's own code on a value. Whatever that throws is a mistake at the value's line.
+template <class Action>
+void Blaming(const Data& value, Action action) {
+  try {
+    action();
+  } catch (const DataError&) {
+    throw;
+  } catch (const std::exception& fault) {
+    value.Fail(fault.what());
+  }
+}
+
 void Prepare(const TypeInfo& type, Component& component, NodeBuild& build) {
   if (type.Base()) Prepare(*type.Base(), component, build);
   if (type.prepare) type.prepare(component, build);
@@ -248,7 +260,7 @@ class Builder {
     const float unit = build.Unit();
     if (const Data* at = recipe["at"]) PlaceAt(build, *at);
     for (const auto& [key, shorthand] : Shorthands()) {
-      if (const Data* value = recipe[key]) shorthand(build, *value);
+      if (const Data* value = recipe[key]) Blaming(*value, [&] { shorthand(build, *value); });
     }
     ShapeRectangle(node, recipe);
     AddComponents(build, recipe);
@@ -284,7 +296,7 @@ class Builder {
       if (value->Key() == "enabled") {
         component->SetEnabled(value->Bool());
       } else if (const FieldInfo* field = component->Type()->FindField(value->Key()); field && field->read) {
-        field->read(*component, *value);
+        Blaming(*value, [&] { field->read(*component, *value); });
       } else {
         value->Fail(fmt::format("{} has no field \"{}\"", component->Type()->name, value->Key()));
       }
@@ -313,7 +325,7 @@ class Builder {
         if (!wanted.type->make) wanted.source->Fail(wanted.type->name + " is only a base for other components");
         build.node.Attach(wanted.type->make());
         component = list.back().get();
-        Prepare(*wanted.type, *component, build);
+        Blaming(*wanted.source, [&] { Prepare(*wanted.type, *component, build); });
       }
       for (const Data* field : wanted.fields) assignments_.emplace_back(component, field);
     }

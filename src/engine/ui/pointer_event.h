@@ -67,7 +67,8 @@ class DragHandler : public virtual PointerHandler {
   ~DragHandler() = default;
 };
 
-/// Lets the pointer pass through its node and everything under it. It is asked only while it is enabled.
+/// Lets the pointer pass through its node and everything under it. It is asked only while it is enabled, and must
+/// neither change the scene nor look for hits itself.
 class HitFilter {
  public:
   virtual bool AcceptsPointerAt(Vec2 screenPoint) const = 0;

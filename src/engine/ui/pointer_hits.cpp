@@ -22,7 +22,11 @@ bool PassesFilters(Ref<Node> node, Vec2 screenPoint) {
   for (; node; node = node->Parent()) {
     for (const auto& component : node->ComponentList()) {
       const auto* filter = dynamic_cast<const HitFilter*>(component.get());
-      if (filter && component->IsLive() && !filter->AcceptsPointerAt(screenPoint)) return false;
+      bool accepts = true;
+      if (filter && component->IsLive()) {
+        Guarded(component.get(), [&] { accepts = filter->AcceptsPointerAt(screenPoint); });
+      }
+      if (!accepts) return false;
     }
   }
   return true;

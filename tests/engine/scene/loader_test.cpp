@@ -1,6 +1,7 @@
 #include "engine/scene/loader.h"
 
 #include "engine/assets/assets.h"
+#include "engine/scene/describe.h"
 #include "probe.h"
 #include "support/game_test.h"
 
@@ -58,6 +59,13 @@ TEST_F(Loader, NodesGoWhereTheyWereDrawn) {
   EXPECT_TRUE(Near(Named("ui")->Size(), {40, 40}));
 }
 
+struct Fussy : Component {
+  float Size() const { return 0; }
+  void SetSize(float size) { unset->SetLocalScale(size); }
+  Ref<Node> unset;
+};
+TAVI_COMPONENT(Fussy, Component) { type.Property<&Self::Size, &Self::SetSize>("size"); }
+
 TEST_F(Loader, MistakesNameFileAndLineAndLeaveNothingBehind) {
   DefineTemplate("Loop", "use: Loop");
   DefineTemplate("Nest", "children: [{use: Nest}]");
@@ -70,6 +78,7 @@ TEST_F(Loader, MistakesNameFileAndLineAndLeaveNothingBehind) {
       {"Probe: {other: ../x}", "Test.yaml:2: cannot find"},
       {"Probe: {entries: [{cont: 1}]}", "Test.yaml:2: unknown key"},
       {"Probe: {onTouch: Probe.Dance}", "Test.yaml:2: unknown method"},
+      {"Fussy: {size: 1}", "Test.yaml:2: used an empty reference"},
       {"children: [{name: a/b}]", "Test.yaml:2: there is no child"},
       {"at: nowhere", "Test.yaml:2: unknown mark"},
       {"name: twice", "Test.yaml:2: \"name\" is given twice"},

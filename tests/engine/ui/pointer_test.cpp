@@ -43,6 +43,13 @@ class DragSpy : public TapSpy, public DragHandler, public PointerExitHandler, pu
   bool held_ = false;
 };
 
+class Faulty : public DrawModifier, public HitFilter {
+ public:
+  void Modify(DrawEffects&) const override { throw std::logic_error("in drawing"); }
+  bool AcceptsPointerAt(Vec2) const override { throw std::logic_error("in filtering"); }
+};
+
+TAVI_COMPONENT(Faulty, Component) {}
 TAVI_COMPONENT(TapSpy, Component) {}
 TAVI_COMPONENT(DragSpy, TapSpy) { TAVI_FIELDS(grabs, dies); }
 
@@ -109,6 +116,14 @@ TEST_F(PointerTest, APressThatIsCancelledOrCoveredOrDestroyedIsNoClick) {
   Named("Blocker")->SetActive(true);
   Release();
   EXPECT_EQ(Events(), "A.down A.up ");
+}
+
+TEST_F(PointerTest, AFaultWhileLookingForTheHitIsLoggedAndTheTapArrives) {
+  Show("- {name: A, size: 200, HitArea: {}, TapSpy: {}, Faulty: {}}");
+  Tap(At(0, 0));
+  EXPECT_EQ(Events(), "A.down A.up A.click ");
+  EXPECT_TRUE(Logged("A (Faulty): in drawing"));
+  EXPECT_TRUE(Logged("A (Faulty): in filtering"));
 }
 
 TEST_F(PointerTest, WhatIsParkedOutsideThePictureCannotBePressed) {
