@@ -30,6 +30,9 @@ class Gesture {
     grabbed_ = event_.dragging;
   }
 
+  /// True once a modal layer has come or gone since the press.
+  bool IsInterrupted() const { return Input::Modal() != modal_; }
+
   void Follow(const PointerState& pointer) {
     event_.position = pointer.position;
     event_.delta = pointer.delta;
@@ -64,6 +67,7 @@ class Gesture {
 
   PointerEvent event_;
   Ref<Node> up_, click_, drag_, exit_;
+  Ref<Node> modal_ = Input::Modal();
   bool grabbed_ = false;
 };
 
@@ -78,6 +82,8 @@ void Dispatch() {
   std::optional<Gesture>& current = *gesture;
   if (pointer.pressed) {
     current.emplace(TopHit(pointer.position), pointer.position);
+  } else if (current && current->IsInterrupted()) {
+    std::exchange(current, std::nullopt)->Release(/*cancelled=*/true);
   } else if (current) {
     current->Follow(pointer);
     if (pointer.released) std::exchange(current, std::nullopt)->Release(pointer.cancelled);

@@ -126,6 +126,15 @@ TEST_F(PointerTest, AFaultWhileLookingForTheHitIsLoggedAndTheTapArrives) {
   EXPECT_TRUE(Logged("A (Faulty): in filtering"));
 }
 
+TEST_F(PointerTest, AModalLayerTakesWhatIsCarriedOutOfTheHand) {
+  Show("- {name: A, size: 200, HitArea: {}, DragSpy: {grabs: true}}");
+  Press(At(0, 0));
+  Input::AddModal(Node::Create("Panel"));
+  MoveTo(At(50, 0));
+  Release();
+  EXPECT_EQ(Events(), "A.down A.up A.end ");
+}
+
 TEST_F(PointerTest, WhatIsParkedOutsideThePictureCannotBePressed) {
   Show("- {name: A, position: [384, 0], size: 200, HitArea: {}, TapSpy: {}}");
   EXPECT_EQ(HitAt(380, 0), "A");
