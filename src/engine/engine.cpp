@@ -44,11 +44,16 @@ void Engine::Step() {
   Animator::AdvanceAll();
   world_.LateTick();
 
-  world_.BeginPending();
-  LayoutRule::ApplyAll();
+  Settle();
 
   Routines::Resume(Wait::Phase::EndOfFrame);
   world_.Sweep();
+  Settle();  // A window draws between steps, and so also what those two have made.
+}
+
+void Engine::Settle() {
+  world_.BeginPending();
+  LayoutRule::ApplyAll();
 }
 
 }  // namespace tavi

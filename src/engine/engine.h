@@ -18,6 +18,9 @@ class Engine {
   void Step();
 
  private:
+  /// Gets the scene ready to be drawn.
+  void Settle();
+
   Platform::InUse platform_;
   World world_;
 };

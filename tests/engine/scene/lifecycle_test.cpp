@@ -36,6 +36,16 @@ children:
   EXPECT_EQ(Probe::TakeDiary(), "hidden.Created hidden.Enabled hidden.Disabled off.Enabled off.Begin");
 }
 
+TEST_F(Lifecycle, WhatALastStepMakesBeginsBeforeItCanBeDrawn) {
+  const Ref<Node> a = Pair();
+  On<Probe>("b")->hook = [this](const std::string& step) {
+    if (step == "Destroyed") Make("{name: heir, Probe: {}}");
+  };
+  Destroy(a);
+  Step();
+  EXPECT_TRUE(Probe::TakeDiary().ends_with("heir.Begin"));
+}
+
 TEST_F(Lifecycle, ASubtreeIsDisabledThenDestroyedAndOnlyThenGone) {
   const Ref<Node> a = Pair();
   const Ref<Probe> b = On<Probe>("b");
