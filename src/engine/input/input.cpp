@@ -20,9 +20,8 @@ struct State {
   std::vector<Ref<Node>> modals;
   Ref<Node> backGoesTo;
   bool backPosted = false, back = false;
-  bool focusPosted = true, focus = true;
+  bool focus = true;
   Vec3 tilt;
-  Event<bool> focusChanged;
 };
 WorldLocal<State> state;
 
@@ -74,7 +73,6 @@ const PointerState& Pointer() { return state->game; }
 const PointerState& DevicePointer() { return state->device; }
 Vec3 Tilt() { return state->tilt; }
 bool HasFocus() { return state->focus; }
-Event<bool>& OnFocusChanged() { return state->focusChanged; }
 
 bool BackPressed(Ref<Node> asker) {
   // The layer of the step's start counts, so that the key that closes it does not reach the game too.
@@ -113,7 +111,7 @@ void PostBack() { state->backPosted = true; }
 void PostTilt(Vec3 acceleration) { state->tilt = acceleration; }
 
 void PostFocus(bool focused) {
-  state->focusPosted = focused;
+  state->focus = focused;
   if (!focused) state->queue.push_back({Posted::Kind::Cancel});
 }
 
@@ -122,7 +120,6 @@ void Advance() {
   AdvanceGamePointer();
   state->back = std::exchange(state->backPosted, false);
   state->backGoesTo = Modal() ? Modal() : Ref<Node>(&Node::Root());
-  if (std::exchange(state->focus, state->focusPosted) != state->focusPosted) state->focusChanged.Raise(state->focus);
 }
 
 }  // namespace tavi::Input

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/scene/event.h"
 #include "engine/scene/node.h"
 
 namespace tavi {
@@ -27,9 +26,8 @@ bool BackPressed(Ref<Node> asker = {});
 Vec3 Tilt();
 /// In the picture or the banner strip. A press in the border round them, where tools are parked unseen, is only a move.
 bool IsOnScreen(Vec2 screenPoint);
+/// False while the player has turned to another program.
 bool HasFocus();
-/// Raised with false when the player turns to another program, and with true on their return.
-Event<bool>& OnFocusChanged();
 
 /// While `layer` is active it has all the input, unless a later one takes it in turn.
 void AddModal(Ref<Node> layer);

@@ -137,10 +137,6 @@ Tween MoveAlong(Ref<Node> node, std::vector<Vec3> points, float seconds) {
 
 Tween Jump(Ref<Node> node, Spot to, float height, float seconds) { return Leap(node, kPosition, to, height, seconds); }
 
-Tween JumpLocal(Ref<Node> node, Spot to, float height, float seconds) {
-  return Leap(node, kLocalPosition, to, height, seconds);
-}
-
 Tween JumpAnchored(Ref<Node> node, Vec2 to, float height, float seconds) {
   return Leap(node, kAnchored, to, height, seconds);
 }
@@ -149,7 +145,6 @@ Tween Scale(Ref<Node> node, Spot to, float seconds) { return Go(node, kScale, to
 Tween Scale(Ref<Node> node, float to, float seconds) { return Go(node, kScale, Vec3(to), seconds); }
 Tween ScaleX(Ref<Node> node, float to, float seconds) { return GoOnAxis(node, kScale, kX, to, seconds); }
 Tween ScaleY(Ref<Node> node, float to, float seconds) { return GoOnAxis(node, kScale, kY, to, seconds); }
-Tween ScaleZ(Ref<Node> node, float to, float seconds) { return GoOnAxis(node, kScale, kZ, to, seconds); }
 Tween Resize(Ref<Node> node, Vec2 to, float seconds) { return Go(node, kSizeDelta, to, seconds); }
 
 Tween Rotate(Ref<Node> node, Vec3 to, float seconds, Turn turn) { return Spin(node, kAngles, kXYZ, to, seconds, turn); }

@@ -41,7 +41,6 @@ Tween MoveAlong(Ref<Node> node, std::vector<Vec3> points, float seconds);
 
 /// One arc that rises `height` above the straight way.
 Tween Jump(Ref<Node> node, Spot to, float height, float seconds);
-Tween JumpLocal(Ref<Node> node, Spot to, float height, float seconds);
 Tween JumpAnchored(Ref<Node> node, Vec2 to, float height, float seconds);
 
 Tween Scale(Ref<Node> node, Spot to, float seconds);
@@ -49,7 +48,6 @@ Tween Scale(Ref<Node> node, Spot to, float seconds);
 Tween Scale(Ref<Node> node, float to, float seconds);
 Tween ScaleX(Ref<Node> node, float to, float seconds);
 Tween ScaleY(Ref<Node> node, float to, float seconds);
-Tween ScaleZ(Ref<Node> node, float to, float seconds);
 /// The rectangle's size delta.
 Tween Resize(Ref<Node> node, Vec2 to, float seconds);
 

@@ -39,15 +39,10 @@ TEST_F(InputTest, ABurstIsSpreadOverStepsWithItsMovesMerged) {
 }
 
 TEST_F(InputTest, LosingTheFocusEndsThePressOnce) {
-  std::vector<bool> changes;
-  Input::OnFocusChanged().Add(this, [&](bool focused) { changes.push_back(focused); });
   Input::PostPress({10, 10});
   Input::PostFocus(false);
   Input::PostRelease();
   EXPECT_EQ(Trace(3), "PC.");
-  Input::PostFocus(true);
-  Step(2);
-  EXPECT_EQ(changes, (std::vector{false, true}));
 }
 
 TEST_F(InputTest, AModalLayerTakesThePointerAndKeepsThePressThatClosesIt) {
