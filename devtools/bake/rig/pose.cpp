@@ -31,21 +31,25 @@ std::vector<PosedDisplay> Pose(const Rig& rig, const RigData& data, const RigDat
   for (const RigData::Track& track : clip.tracks) states[track.part + 1][track.channel] = track.ValueAt(time);
 
   const auto frameAt = [](Vec2 pivot) { return Affine{{1, 0}, {0, -1}, pivot}; };
-  std::multimap<std::pair<float, float>, PosedDisplay> ordered;
-  int slots = 0;
+  std::vector<int> slots, offsets;
   for (int i = -1; i < std::ssize(data.parts); ++i) {
     PartState& state = states[i + 1];
     state.toPage = (i < 0 ? frameAt(rig.pivot) : states[data.parts[i].parent + 1].toPage) *
                    Affine::FromPose({state[X], state[Y]}, {0, 0, state[Rotation]}, {state[ScaleX], state[ScaleY]});
     if (i < 0 || !data.parts[i].IsSlot()) continue;
-    const std::pair order{slots++ + state[Order], state[Order]};  // A moved slot passes the one whose place it takes.
-    if (state[Display] < 0 || state[Alpha] <= 0 || state.toPage.Collapsed()) continue;
-    ordered.emplace(order, PosedDisplay{&rig.parts[i].displays[static_cast<int>(state[Display])],
-                                        state.toPage * frameAt(rig.parts[i].pivot).Inverse(),
-                                        {state[Red], state[Green], state[Blue], state[Alpha]}});
+    slots.push_back(i);
+    offsets.push_back(static_cast<int>(state[Order]));
   }
+
   std::vector<PosedDisplay> pose;
-  for (const auto& entry : ordered) pose.push_back(entry.second);
+  for (const int slot : SlotOrder(offsets)) {
+    const RigPart& part = rig.parts[slots[slot]];
+    PartState& state = states[slots[slot] + 1];
+    if (state[Display] < 0 || state[Alpha] <= 0 || state.toPage.Collapsed()) continue;
+    pose.push_back({&part.displays[static_cast<int>(state[Display])],
+                    state.toPage * frameAt(part.pivot).Inverse(),
+                    {state[Red], state[Green], state[Blue], state[Alpha]}});
+  }
   return pose;
 }
 

@@ -43,6 +43,24 @@ const RigData::Clip* RigData::FindClip(std::string_view name) const {
   return found == clips.end() ? nullptr : &*found;
 }
 
+std::vector<int> SlotOrder(const std::vector<int>& offsets) {
+  constexpr int kFree = -1;
+  std::vector<int> order(offsets.size(), kFree), unmoved;
+  for (int slot = 0; slot < std::ssize(offsets); ++slot) {
+    const int place = slot + offsets[slot];
+    if (place != slot && place >= 0 && place < std::ssize(order) && order[place] == kFree) {
+      order[place] = slot;
+    } else {
+      unmoved.push_back(slot);
+    }
+  }
+  auto next = unmoved.begin();
+  for (int& slot : order) {
+    if (slot == kFree) slot = *next++;
+  }
+  return order;
+}
+
 std::string RigData::Encode() const { return archive::Encode(kFormat, *this); }
 
 RigData RigData::Decode(std::string_view bytes) {

@@ -82,4 +82,8 @@ struct RigData {
   static RigData Decode(std::string_view bytes);
 };
 
+/// The numbers of a rig's slots from back to front, when each is moved so many places forward. An offset that leads out
+/// of the rig, or to a place already taken, is ignored.
+std::vector<int> SlotOrder(const std::vector<int>& offsets);
+
 }  // namespace tavi

@@ -198,22 +198,12 @@ void Rig::ShowSlots() {
 }
 
 std::vector<Ref<RigSlot>> Rig::SortedSlots() const {
-  std::vector<Ref<RigSlot>> sorted(slots.size()), unmoved;
-  for (const Ref<RigSlot> slot : slots) {
-    if (!slot) continue;
-    // An offset that leads out of the rig, or to a place already taken, is ignored.
-    const int place = slot->zOrder + slot->z;
-    if (slot->z != 0 && place >= 0 && place < std::ssize(sorted) && !sorted[place]) {
-      sorted[place] = slot;
-    } else {
-      unmoved.push_back(slot);
-    }
+  std::vector<int> offsets;
+  for (const Ref<RigSlot> slot : slots) offsets.push_back(slot ? slot->z : 0);
+  std::vector<Ref<RigSlot>> sorted;
+  for (const int index : SlotOrder(offsets)) {
+    if (slots[index]) sorted.push_back(slots[index]);
   }
-  auto next = unmoved.begin();
-  for (Ref<RigSlot>& place : sorted) {
-    if (!place && next != unmoved.end()) place = *next++;
-  }
-  std::erase(sorted, nullptr);
   return sorted;
 }
 
