@@ -9,6 +9,7 @@
 #include "bake/sound/effects.h"
 #include "bake/sound/tunes.h"
 #include "bake/sound/voices.h"
+#include "bake/strays.h"
 
 namespace tavi::bake {
 namespace {
@@ -19,6 +20,7 @@ constexpr auto kBakers = std::to_array<Baker>({
     BakeEffects,
     BakeDrawings,
     BakeCopies,
+    RefuseStrays,
 });
 
 }  // namespace

@@ -35,7 +35,7 @@ void BakeCopies(const Context& context) {
     copyByFileName(".scene.yaml", &Manifest::scenes);
     copyByFileName(".template.yaml", &Manifest::templates);
     if (is(".csv")) Copy(context, *source, &Manifest::texts, source->Without(".csv"));
-    if (is(".vert") || is(".frag")) Copy(context, *source, &Manifest::texts, source->path);
+    if (is(".frag")) Copy(context, *source, &Manifest::texts, source->path);
   });
   CopyFont(context, "Andika", "Andika-Regular.ttf");
   CopyFont(context, "Andika-Bold", "Andika-Bold.ttf");

@@ -26,6 +26,16 @@ TEST_F(DriverTest, CopiesPlainSourcesUnderTheirNames) {
   EXPECT_EQ(manifest.scenes.at("Home").source, "content/pages/Home.scene.yaml");
 }
 
+TEST_F(DriverTest, WhatNoBakerWouldReadIsAnError) {
+  Draw("a", R"(<g data-rig="kettle"><rect width="9" height="9"/></g>)");
+  Write("a.clips.yaml", "pot: {}\nkettle: {like: '#pot'}\nketle: {}");
+  Write("b.variants.yaml", "");
+  Write("c.voice.yaml", "");
+  EXPECT_THAT(Failure(), AllOf(HasSubstr("a.clips.yaml:3: there is no rig \"a#ketle\""),
+                               HasSubstr("b.variants.yaml: there is no drawing"),
+                               HasSubstr("c.voice.yaml: unknown kind of file")));
+}
+
 TEST_F(DriverTest, RemakesOnlyWhatAChangeReaches) {
   const auto palette = [&](const std::string& color) {
     Draw("shared/palette", R"(<linearGradient id="sun"><stop stop-color=")" + color + R"("/></linearGradient>)");
