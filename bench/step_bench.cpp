@@ -66,8 +66,9 @@ void StepAndListDraws(benchmark::State& state) {
   }
 
   state.counters["draw calls"] = list.DrawCallCount();
-  for (const DrawList::Batch& batch : list.Batches())
+  for (const DrawList::Batch& batch : list.Batches()) {
     state.counters["quads"] += static_cast<double>(batch.quads.size());
+  }
 }
 BENCHMARK(StepAndListDraws)->Unit(benchmark::kMillisecond);
 

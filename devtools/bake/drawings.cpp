@@ -189,8 +189,9 @@ class DrawingBaker {
     std::vector<Vec2> points = CornersOf(element);
     for (Vec2& point : points) point = drawing_.Position(element.TransformTo().Point(point));
     Rect bounds = Rect::Around(points[0], {0, 0});
-    for (const Vec2& point : points)
+    for (const Vec2& point : points) {
       bounds = Rect::Between(glm::min(bounds.Min(), point), glm::max(bounds.Max(), point));
+    }
     for (Vec2& point : points) point -= bounds.Center();
     if (!element.Has("points")) points.clear();
     output_.Add(&Manifest::marks, drawing_.Name() + "#" + element.Text("data-mark"),

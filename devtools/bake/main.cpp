@@ -57,8 +57,9 @@ std::optional<std::string> Preview(Studio& studio, const Options& options) {
 std::string Stamp(const Content& content, const fs::path& assets) {
   Key key("stamp", fs::last_write_time("/proc/self/exe").time_since_epoch().count());
   for (const Source* source : content.WithEnding("")) key.Add(source->path, source->text);
-  for (const fs::directory_entry& entry : fs::directory_iterator(assets))
+  for (const fs::directory_entry& entry : fs::directory_iterator(assets)) {
     key.Add(entry.path().native(), entry.file_size());
+  }
   return key.Digest();
 }
 

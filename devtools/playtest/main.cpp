@@ -88,8 +88,9 @@ bool Play(const Request& request, const char* program) {
     fmt::print(stderr, "FAILED at {:.2f} s: {}\nThe last gestures:\n", run.Now(), failure.what());
     for (const std::string& gesture : run.LastGestures()) fmt::print(stderr, "{}\n", gesture);
     fmt::print(stderr, "To repeat it: {} {}\n", program, FlagsOf(request));
-    if (run.SaveScreen(FailurePicture(request)))
+    if (run.SaveScreen(FailurePicture(request))) {
       fmt::print(stderr, "The screen: {}\n", FailurePicture(request).string());
+    }
   }
   if (request.options.stats) fmt::print("{}", run.Measurements().Report());
   return passed;

@@ -57,8 +57,9 @@ void Referee::JudgeLoopsOfMiniGame() {
   if (game_ || !loopsBeforeGame_) return;
   const Loops before = *std::exchange(loopsBeforeGame_, std::nullopt);
   for (const Ref<AudioSource> loop : SoundingLoops()) {
-    if (!std::ranges::count(before, loop))
+    if (!std::ranges::count(before, loop)) {
       throw Failure("a closed mini-game's loop still sounds: " + loop->Clip().Name());
+    }
   }
 }
 

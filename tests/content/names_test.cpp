@@ -85,8 +85,9 @@ Names UnansweredIn(const std::string& code) {
 void CollectMissingSounds(const Data& data, Names& missing) {
   if (data.IsText()) {
     const bool isPrefix = data.Key() == "soundPath";  // A summary numbers its lines.
-    if (IsSoundPath(data.Text()) && !Answers(Assets::Index().sounds, data.Text(), isPrefix))
+    if (IsSoundPath(data.Text()) && !Answers(Assets::Index().sounds, data.Text(), isPrefix)) {
       missing.push_back(data.Text());
+    }
   } else if (!data.IsNull()) {
     for (const Data& inner : data.IsList() ? data.Items() : data.Entries()) CollectMissingSounds(inner, missing);
   }

@@ -98,8 +98,9 @@ class Content : public GameTest {
 };
 
 TEST_F(Content, EverySceneIsSound) {
-  for (const auto& [name, file] : Assets::Index().scenes)
+  for (const auto& [name, file] : Assets::Index().scenes) {
     EXPECT_THAT(FaultsOf(file, DataKind::Scene), IsEmpty()) << name;
+  }
 }
 
 /// One that others start from need not be whole, and is examined where it is used.

@@ -151,8 +151,9 @@ TEST_F(StoryTest, AStoryStopsOtherSoundsOnlyWhereItsMannerSaysAndNeverAfterItsEn
     story->StartStory();
     RunFor(0.2f);
     std::string heard;
-    for (const auto step : {&LevelStoryBase::Skip, &LevelStoryBase::SkipAll, &LevelStoryBase::SkipAll})
+    for (const auto step : {&LevelStoryBase::Skip, &LevelStoryBase::SkipAll, &LevelStoryBase::SkipAll}) {
       heard += hushes(step);
+    }
     EXPECT_EQ(heard, expected);
     DestroyNow(story->node());
   }

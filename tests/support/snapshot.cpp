@@ -34,8 +34,9 @@ testing::AssertionResult Snapshot::Shows(Vec2 point, Color expected, float toler
 
 int Snapshot::Differences(const Snapshot& other) const {
   int count = 0;
-  for (std::size_t index = 0; index < pixels.data.size(); ++index)
+  for (std::size_t index = 0; index < pixels.data.size(); ++index) {
     count += pixels.data[index] != other.pixels.data.at(index);
+  }
   return count;
 }
 

@@ -44,8 +44,9 @@ AtlasPage FillTightly(std::span<const CutRef> cuts, int longestSide) {
   AtlasPage best = Fill(cuts, longestSide, longestSide);
   for (int width = kWidthStep; width < longestSide; width += kWidthStep) {
     AtlasPage page = Fill(cuts, width, longestSide);
-    if (page.places.size() == cuts.size() && page.width * page.height < best.width * best.height)
+    if (page.places.size() == cuts.size() && page.width * page.height < best.width * best.height) {
       best = std::move(page);
+    }
   }
   return best;
 }

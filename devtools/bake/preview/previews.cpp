@@ -60,8 +60,9 @@ struct Frame {
 
 std::vector<Frame> FramesOf(const Rig& rig, const RigData& data, const FilmOptions& options) {
   std::vector<const RigData::Clip*> clips;
-  for (const std::string& name : options.clips)
+  for (const std::string& name : options.clips) {
     clips.push_back(data.FindClip(FindGesture(rig, name, kCommandLine).name));
+  }
   for (const RigData::Clip& clip : data.clips) {
     if (options.clips.empty()) clips.push_back(&clip);
   }
@@ -139,8 +140,9 @@ std::string PreviewFilm(Studio& studio, const std::string& name, const FilmOptio
   for (const Frame& frame : frames) {
     const Affine transform = Fit(view, grid.Next(frame.label), scale);
     if (backdrop) grid->Draw(*backdrop, transform);
-    for (const PosedDisplay& posed : frame.pose)
+    for (const PosedDisplay& posed : frame.pose) {
       grid->Draw(*posed.display->cut, transform * posed.transform, posed.color);
+    }
   }
   return grid->Png();
 }

@@ -140,8 +140,9 @@ class ClipReader {
 
   Values ReadDisplay(int part, const YAML::Node& node) const {
     const RigPart& slot = rig_.parts[part];
-    if (const std::optional<int> display = slot.FindDisplay(yaml_.Text(node)))
+    if (const std::optional<int> display = slot.FindDisplay(yaml_.Text(node))) {
       return {{{part, Channel::Display}, static_cast<float>(*display)}};
+    }
     if (inherited_) return {};
     yaml_.Fail(node, fmt::format("\"{}\" has no display \"{}\"", slot.name, node.Scalar()));
   }

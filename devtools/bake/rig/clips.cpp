@@ -92,8 +92,9 @@ std::deque<Performance> Perform(const Rig& rig, const std::vector<DialogueRow>& 
     const DialogueRow* row = found == rows.end() ? nullptr : &*found;
     const Performance* before = row && clip.after.empty() ? lastLine : nullptr;
     if (!clip.after.empty() && clip.after != "none") {
-      if (!earlier.contains(clip.after))
+      if (!earlier.contains(clip.after)) {
         throw SourceError(clip.where, fmt::format("no earlier clip \"{}\"", clip.after));
+      }
       before = earlier[clip.after];
     }
     earlier[clip.name] = &performances.emplace_back(rig, clip, before, row);

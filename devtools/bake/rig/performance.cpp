@@ -41,8 +41,9 @@ void Performance::AddLayer(Layer layer) {
   const Actor* actor = rig_.actors.empty() ? nullptr : &rig_.actors[layer.actor];
   for (const auto& [own, curve] : layer.gesture->keys) {
     Address address = own;
-    if (actor)
+    if (actor) {
       address.part = *rig_.FindPart(actor->name + "." + (own.part < 0 ? "root" : actor->cast->parts[own.part].name));
+    }
     layer.curves[address] = &curve;
   }
   layers_.push_back(std::move(layer));
@@ -59,8 +60,9 @@ void Performance::AddIdles() {
 void Performance::CarryOn(const Performance& before) {
   for (const auto& [address, curve] : before.base_) base_[address] = Curve(curve.ValueAt(before.length_));
   for (const Layer& layer : before.layers_) {
-    if (layer.role == Layer::Role::Gesture && layer.end == kNever)
+    if (layer.role == Layer::Role::Gesture && layer.end == kNever) {
       AddLayer({.actor = layer.actor, .gesture = layer.gesture});
+    }
   }
 }
 
@@ -117,8 +119,9 @@ void Performance::LayOutCues() {
 void Performance::Measure(const DialogueRow* row) {
   float needed = clip_.Length();
   for (const Layer& layer : layers_) {
-    if (layer.role == Layer::Role::Gesture)
+    if (layer.role == Layer::Role::Gesture) {
       needed = std::max(needed, (layer.end == kNever ? layer.start : layer.end) + kBlendSeconds);
+    }
     if (layer.Repeats() && layer.end == kNever) tail_ = std::max(tail_, layer.cycle);
   }
   const bool staged = !rig_.actors.empty();

@@ -115,8 +115,9 @@ class EffectReader {
                 .at = Number(node["at"], kSeconds).value_or(0),
                 .seed = static_cast<std::uint32_t>(seeds_())};
     if (node["tone"]) layer.source = ReadTone(node);
-    if (node["noise"])
+    if (node["noise"]) {
       layer.source = Noise{ReadGlide(node["noise"], kHertz), Number(node["q"], {0.1f, 50}).value_or(1)};
+    }
     if (node["play"]) layer.source = ReadNotes(node);
     if (node["like"]) layer.source = Layer::Mix{Borrow(node["like"])};
     if (node["layers"]) layer.source = ReadMix(node["layers"]);

@@ -182,8 +182,9 @@ class ScriptReader {
 Script ReadScript(const Content& content) {
   Script script;
   for (const Source* source : content.WithEnding(".voices.yaml")) ScriptReader(content, *source, script).ReadVoices();
-  for (const Source* source : content.WithEnding(kDialogueEnding))
+  for (const Source* source : content.WithEnding(kDialogueEnding)) {
     ScriptReader(content, *source, script).ReadDialogue();
+  }
   for (const Source* source : content.WithEnding(kChatEnding)) ScriptReader(content, *source, script).ReadChat();
 
   // A line carries only its own words, so that listing a new word leaves the others cached.

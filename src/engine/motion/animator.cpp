@@ -110,8 +110,9 @@ void Animator::Write(const Channel& channel, float value, float unit) {
     case Kind::ScaleY:
       return part->SetLocalScale(With(part->LocalScale(), kind == Kind::ScaleY, value));
     case Kind::Display:
-      if (const int index = static_cast<int>(value); slot && slot->DisplayIndex() != index)
+      if (const int index = static_cast<int>(value); slot && slot->DisplayIndex() != index) {
         slot->SetDisplayIndex(index);
+      }
       return;
     case Kind::Order:
       if (slot) slot->z = static_cast<int>(value);

@@ -14,8 +14,9 @@ namespace {
 /// Fills the first `least` or more of the numbers.
 void ReadNumbers(const Data& data, std::initializer_list<float*> numbers, std::size_t least) {
   const auto& items = data.Items();
-  if (items.size() < least || items.size() > numbers.size())
+  if (items.size() < least || items.size() > numbers.size()) {
     data.Fail(fmt::format("expected {} numbers", numbers.size()));
+  }
   for (std::size_t i = 0; i < items.size(); ++i) *numbers.begin()[i] = items[i].Float();
 }
 

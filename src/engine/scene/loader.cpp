@@ -63,8 +63,9 @@ Ref<Node> Clone(Ref<Node> original, Ref<Node> parent) {
 
 void Read(const Data& data, TemplateName& value, const Node& origin) {
   Read(data, value.name, origin);
-  if (value && !Assets::Find(Assets::Index().templates, value.name))
+  if (value && !Assets::Find(Assets::Index().templates, value.name)) {
     data.Fail("unknown template \"" + value.name + "\"");
+  }
 }
 
 Draft::Draft() : holder_(Node::Create({}, &World::Current().Workshop())) {}

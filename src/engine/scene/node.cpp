@@ -129,8 +129,9 @@ Ref<Node> Node::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');
   const std::string_view first = path.substr(0, slash);
   for (const auto& child : children_) {
-    if (child->name == first)
+    if (child->name == first) {
       return slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1));
+    }
   }
   return {};
 }
@@ -171,8 +172,9 @@ void Node::Deliver(std::string_view method, Arguments arguments, Receiver receiv
   for (const Ref<Component> component : GetAll<Component>()) {
     if (component && CallByName(*component, method, arguments)) answered = true;
   }
-  if (!answered && receiver == Receiver::Required)
+  if (!answered && receiver == Receiver::Required) {
     Log::Error(fmt::format("{}: no receiver for \"{}\"", Path(), method));
+  }
 }
 
 }  // namespace tavi

@@ -210,8 +210,9 @@ void Pose(Node& node, const Recipe& recipe, std::optional<Vec2> drawnPosition) {
   } else if (drawnPosition && (place || !recipe["anchors"])) {
     node.SetLocalPosition({*drawnPosition, 0});
   }
-  if (const Data* offset = recipe["offset"])
+  if (const Data* offset = recipe["offset"]) {
     node.SetLocalPosition(node.LocalPosition() + ReadOver(Vec3(), *offset, node));
+  }
   if (const Data* z = recipe["z"]) node.SetLocalPosition({Vec2(node.LocalPosition()), z->Float()});
   if (const Data* scale = recipe["scale"]) node.SetLocalScale(ReadOver(Vec3(1), *scale, node));
   if (const Data* rotation = recipe["rotation"]) {

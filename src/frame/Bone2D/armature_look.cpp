@@ -51,8 +51,9 @@ bool Armature::PreMultiplyAlpha() const { return textureFrames->materials.front(
 
 void Armature::SetPreMultiplyAlpha(bool premultiplied) {
   const BlendFactor source = premultiplied ? BlendFactor::One : BlendFactor::SrcAlpha;
-  for (const MaterialPtr& material : textureFrames->materials)
+  for (const MaterialPtr& material : textureFrames->materials) {
     material->SetFloat("_BlendSrc", static_cast<float>(source));
+  }
 }
 
 std::string Armature::SkinName() const { return skinIndex_ < std::ssize(skins) ? skins[skinIndex_] : ""; }

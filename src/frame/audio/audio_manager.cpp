@@ -64,8 +64,9 @@ void AudioManager::RandomPlaySoundEffect(std::string_view path, float probabilit
 
 void AudioManager::StopSoundEffect(std::string_view path) {
   for (const Ref<Node> child : node()->Children()) {
-    if (child->name.find(path) != std::string::npos && !child->Get<AudioSource>()->IsLooping())
+    if (child->name.find(path) != std::string::npos && !child->Get<AudioSource>()->IsLooping()) {
       return DestroyNow(child);
+    }
   }
 }
 

@@ -24,8 +24,9 @@ TAVI_COMPONENT(ImageLoadSetting, Component) {
 
 void ImageLoadSetting::StartSearch() {
   searchArmature = false;
-  if (const auto layer = Node::Root().InChildren<Native2DLayerScaler>())
+  if (const auto layer = Node::Root().InChildren<Native2DLayerScaler>()) {
     armatures = layer->AllInChildren<Bone2D::Armature>();
+  }
 }
 
 void ImageLoadSetting::StartSet() {

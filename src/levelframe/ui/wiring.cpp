@@ -36,8 +36,9 @@ bool HasMethod(const Node& view, std::string_view method) {
 template <class... Args>
 void Relay(Event<Args...>& event, Ref<Node> view, std::string method, Owner argument,
            Receiver receiver = Receiver::Required) {
-  if (receiver == Receiver::Required && !HasMethod(*view, method))
+  if (receiver == Receiver::Required && !HasMethod(*view, method)) {
     Log::Error(view->Path() + " lacks the handler " + method);
+  }
   event.Add(view, [=] { view->Send(method, argument, receiver); });
 }
 

@@ -42,8 +42,9 @@ void SayNext(std::string_view path) {
   CutIf([now](const Line& line) { return line.end + kBreath <= now; });
   const float start = lines->empty() ? now : lines->back().end + kBreath;
   const AudioClip clip = LoadSoundOrWarn(path);
-  if (clip)
+  if (clip) {
     lines->push_back({AudioManager::Instance()->PlaySoundEffect(clip, 1, start - now), start, start + clip.Length()});
+  }
 }
 
 void SayAgain() {

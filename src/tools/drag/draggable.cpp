@@ -81,8 +81,9 @@ void Draggable::PickUp(Vec2 screenPoint) {
   home_ = PresentPose();
   damping_ = kFirstDamping;
   grip_ = Vec2(Target()->Position()) - WorldPointAt(screenPoint);
-  if (dragChangeRotate != 0)
+  if (dragChangeRotate != 0) {
     turning_ = RotateLocal(Target(), home_.angles + Vec3(0, 0, dragChangeRotate), kTiltSeconds);
+  }
   MoveInDepth(dragOffsetZ);
 }
 
@@ -188,8 +189,9 @@ Ref<Collider> FirstListed(const ColliderHits& hits, const std::vector<Ref<Collid
 void KeepInside(Ref<Node> node, const Collider& zone) {
   const Rect bounds = zone.Bounds();
   const Vec3 position = node->Position();
-  if (!bounds.Contains(position))
+  if (!bounds.Contains(position)) {
     node->SetPosition({glm::clamp(Vec2(position), bounds.Min(), bounds.Max()), position.z});
+  }
 }
 
 }  // namespace tavi

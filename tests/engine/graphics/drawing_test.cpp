@@ -88,8 +88,9 @@ TEST_F(DrawingTest, GroupsFadeAndClipWhatIsUnderThem) {
   Apply("Inner", {.alpha = 0.5f, .clip = Rect{-9, -9, 18, 9.5f}});
   const Snapshot shot = Screenshot();
   EXPECT_TRUE(shot.Shows(kCentre + Vec2(-5, 5), {0.25f, 0.25f, 1, 1}));
-  for (const Vec2& bare : {Vec2(-55, 5), Vec2(-5, 55), Vec2(5, 5), Vec2(-5, -5)})
+  for (const Vec2& bare : {Vec2(-55, 5), Vec2(-5, 55), Vec2(5, 5), Vec2(-5, -5)}) {
     EXPECT_TRUE(shot.Shows(kCentre + bare, kBlue));
+  }
 }
 
 TEST_F(DrawingTest, PictureMasksNestAndFollowOneAnother) {
@@ -153,8 +154,9 @@ TEST_F(DrawingTest, ACameraRendersItsLayersOnDemand) {
 TEST_F(DrawingTest, TexturesThatAlternateWithoutOverlapShareBatches) {
   for (int cell = 0; cell < 60; ++cell) {
     const Vec3 place(cell % 6 - 3, cell / 6 - 5, 0);
-    for (const char* sprite : {"red", "corner", "green"})
+    for (const char* sprite : {"red", "corner", "green"}) {
       Make(std::string("{scale: 0.9, sprite: ") + sprite + "}")->SetPosition(place);
+    }
   }
   DrawList list;
   list.Build(Camera::MainView());
