@@ -78,7 +78,7 @@ WorldLocal<std::optional<Gesture>> gesture;
 bool IsOverUi() { return static_cast<bool>(TopHit(Input::DevicePointer().position)); }
 
 void Dispatch() {
-  const PointerState pointer = Input::DevicePointer();
+  const PointerState& pointer = Input::DevicePointer();
   std::optional<Gesture>& current = *gesture;
   if (pointer.pressed) {
     current.emplace(TopHit(pointer.position), pointer.position);

@@ -104,8 +104,9 @@ Routine ResManager::LoadPackaged(AssetPtr asset) {
   co_await NextFrame();
   if (asset->type == AssetType::Texture) {
     asset->texture = Texture::Find(asset->url);
-  } else if ((asset->sprite = Sprite::Find(asset->url))) {
-    asset->texture = asset->sprite->texture;
+  } else {
+    asset->sprite = Sprite::Find(asset->url);
+    if (asset->sprite) asset->texture = asset->sprite->texture;
   }
 }
 
