@@ -139,7 +139,8 @@ void Playthrough::StepEngine() {
 }
 
 std::string Playthrough::ScreenName() const {
-  if (Loading::current || Scenes::ActiveName() == StartOptions::kLaunchScene) return "(loading)";
+  constexpr float kStartUp = 1;  // A run that starts in a level has no overlay to load under.
+  if (Loading::current || Now() < kStartUp || Scenes::ActiveName() == StartOptions::kLaunchScene) return "(loading)";
   return miniGame_ ? miniGame_->name : Scenes::ActiveName();
 }
 

@@ -62,7 +62,7 @@ void Stats::Measure(const std::string& name, const std::function<void()>& step, 
   if (screen.steps++ % Time::kStepsPerSecond == 0) screen.mostMemoryMb = std::max(screen.mostMemoryMb, MemoryMb());
 }
 
-void Stats::EndRound() { roundMemoryMb_.push_back(MemoryMb()); }
+void Stats::EndRound() { roundMemoryMb_ += fmt::format(" {} (peak {})", MemoryMb(), PeakMemoryMb()); }
 
 std::string Stats::Report() const {
   if (stepMs_.empty()) return {};
@@ -70,10 +70,10 @@ std::string Stats::Report() const {
   std::ranges::sort(sorted);
   std::string report = fmt::format(
       "game_seconds: {:.1f}\nwall_seconds: {:.2f}\nstep_ms_p99: {:.3f}\nstep_ms_max: {:.3f}\npeak_rss_mb: {}\n"
-      "rss_mb_after_each_level: {}\n\n",
+      "rss_mb_after_each_level:{}\n\n",
       static_cast<float>(sorted.size()) * Time::kStep,
       std::chrono::duration<float>(std::chrono::steady_clock::now() - start_).count(), sorted[sorted.size() * 99 / 100],
-      sorted.back(), PeakMemoryMb(), fmt::join(roundMemoryMb_, " "));
+      sorted.back(), PeakMemoryMb(), roundMemoryMb_);
 
   report += "screen            picture ms  all CPU ms  longest ms  longest CPU ms    at s  draw calls   MB\n";
   for (const auto& [name, screen] : screens_) {

@@ -34,7 +34,7 @@ class Stats {
   DrawList list_;
   std::vector<float> stepMs_;
   std::map<std::string, Screen> screens_;
-  std::vector<long> roundMemoryMb_;
+  std::string roundMemoryMb_;
 };
 
 }  // namespace tavi::playtest

@@ -13,7 +13,7 @@ namespace tavi {
 class BakedTexture final : public Texture {
  public:
   /// In bytes. It is exceeded only when one picture of the screen needs more.
-  static constexpr std::size_t kBudget = 48 << 20;
+  static constexpr std::size_t kBudget = 40 << 20;
 
   static TexturePtr Make(std::string_view name, const Manifest::Image& image);
   /// Call it before each picture of the screen. It loads one texture that is held but has not been drawn yet.
