@@ -10,6 +10,7 @@
 #include "engine/host/settings.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "frame/pages/loading.h"
 #include "frame/pages/unlock_manager.h"
 #include "pages/map/map_node.h"
 #include "playtest/stall_report.h"
