@@ -52,7 +52,7 @@ AtlasPage FillTightly(std::span<const CutRef> cuts, int longestSide) {
 }
 
 fs::path Encoded(const AtlasPage& page, Cache& cache, const char* extension, const auto& encode) {
-  Key key("page 2", page.width, page.height, std::string(extension));
+  Key key("page 3", page.width, page.height, std::string(extension));
   for (const auto& [digest, place] : page.places) key.Add(digest, place.left, place.top);
   return cache.File(key, extension, [&] {
     Bitmap bitmap{page.width, page.height};
