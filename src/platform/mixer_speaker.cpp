@@ -147,8 +147,9 @@ std::shared_ptr<Mix_Chunk> MixerSpeaker::Decode(const Manifest::Sound& sound) {
   if (!bytes) return nullptr;
   std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(Reader(*bytes), SDL_TRUE), &Mix_FreeChunk);
   if (!samples) ReportBroken(sound);
-  if (sound.kind == Manifest::Sound::Kind::Effect && sound.seconds <= kLongestKeptSeconds)
+  if (sound.kind == Manifest::Sound::Kind::Effect && sound.seconds <= kLongestKeptSeconds) {
     effects_[sound.file] = samples;
+  }
   return samples;
 }
 

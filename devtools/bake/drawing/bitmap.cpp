@@ -111,8 +111,9 @@ std::string EncodePng(const Bitmap& bitmap) {
     *out++ = kUpFilter;
     auto previous = above.begin();
     for (int x = 0; x < bitmap.width; ++x) {
-      for (const std::uint8_t value : Rgba(bitmap.At(x, y), Alpha::Straight))
+      for (const std::uint8_t value : Rgba(bitmap.At(x, y), Alpha::Straight)) {
         *out++ = value - std::exchange(*previous++, value);
+      }
     }
   }
   const std::string eightBitRgba{8, 6, 0, 0, 0};

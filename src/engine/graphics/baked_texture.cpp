@@ -99,8 +99,9 @@ std::size_t BakedTexture::ByteCount() const {
 std::unique_ptr<GpuTexture> BakedTexture::Load() const {
   Gpu& gpu = GraphicsBackend::Current().GetGpu();
   try {
-    if (const std::optional<std::string> bytes = Assets::ReadFile(file_))
+    if (const std::optional<std::string> bytes = Assets::ReadFile(file_)) {
       return Upload(PackedImage::Decode(*bytes), gpu);
+    }
   } catch (const std::runtime_error& fault) {
     Log::Error(file_ + ": the picture \"" + name + "\" is damaged: " + fault.what());
   }

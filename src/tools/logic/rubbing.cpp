@@ -153,7 +153,8 @@ void CommonToolLogicManager::HandleEraseSlot(Ref<Node> tool, Ref<Node> target, C
   HideArrows(target);
   if (!target->Get<HandleTarget>()) CounterOf(target).userFloat = 1;
   AddWork(tool, delta, 1 - kErasedAlpha, showProgress);
-  if ((CounterOf(target).userFloat -= delta) > kErasedAlpha) {
+  CounterOf(target).userFloat -= delta;
+  if (CounterOf(target).userFloat > kErasedAlpha) {
     (slot ? slot->color : sprite->color).a -= delta;
     return;
   }

@@ -13,7 +13,7 @@ TAVI_COMPONENT(SpriteLayerInputManager, Component) {
 }
 
 void SpriteLayerInputManager::Tick() {
-  const PointerState pointer = Input::Pointer();
+  const PointerState& pointer = Input::Pointer();
   if (!touch_ && !pointer.pressed) return;
   if (!(touch_ && isCheckMoveOnCanvas) && IsOverUi()) {
     if (!pointer.held) touch_.reset();
