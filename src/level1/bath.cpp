@@ -84,9 +84,8 @@ bool GameViewController::FoamMayChange() {
 
 void GameViewController::AddFoam(Vec3 place) {
   ++paoNum_;
-  const Ref<Node> face = bg->Find("Pao");
-  const Ref<Node> blob = Instantiate(perfabsPao, face);
-  blob->SetPosition({FoamPlace(place, face->Position()), place.z});
+  const Ref<Node> blob = Instantiate(perfabsPao, bg->Find("Pao"));
+  blob->SetPosition({FoamPlace(place, bg->Find("Face")->Position()), place.z});
   KeepInside(blob, *bg->Find("BabyTarget")->Get<Collider>());
   blob->SetLocalScale(0);
   Scale(blob, 1, 0.25f).SetEase(Ease::OutBack);
@@ -172,9 +171,8 @@ Routine GameViewController::OnClickBabyCloth(Ref<SpriteTouch> garment) {
   ShowOutfit(*animBaby2, ++curAnimbabyIndex_, true);
   if (curAnimbabyIndex_ <= std::ssize(kGarmentLines)) co_return OfferGarment();
 
-  co_await Seconds(1);
   bg->Find("BabyDressed")->SetActive(true);
-  co_await Scale(bg->Find("baby"), 0, 0.5f);
+  co_await Scale(bg->Find("baby"), 0, 0.5f).SetEase(Ease::InBack);  // Lingers, so that the bow is seen.
   blackMask->SetActive(false);
   EndStep(kBathStep);
 }

@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::array kThanksForToy{"47", "29_1", "35"};
 constexpr int kToyCount = kThanksForToy.size();
-/// What a toy leaves on the tray once it is in her bed.
-constexpr Color kImprint{0.6f, 0.4f, 0.2f, 0.12f};
 
 constexpr float kCrankSpeed = -180;  // Degrees a second.
 constexpr float kArrowsTime = 1;
@@ -84,7 +82,7 @@ Routine GameViewController::GiveToy(Ref<SpriteDrag> toy) {
   co_await Move(toy, Vec2(inBed->Position()), 0.3f);
   toy->BackPosition(DragBackEffect::TweenScale, 0.2f);
   toy->touchEnable = false;
-  toy->Get<SpriteRenderer>()->color = kImprint;
+  toy->Get<SpriteRenderer>()->color = Color::Clear();  // Its wagon stays empty.
   PlayAt(pars[kCared], inBed);
   co_await Scale(inBed, 0.5f, 0.5f);
 }

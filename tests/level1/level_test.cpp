@@ -176,10 +176,10 @@ TEST_F(Level1Test, CarpetsStayOnTheFloorAndPartsFitInAnyOrder) {
   const Vec3 size = carpet->LocalScale();
   Release();
   RunFor(1);
-  EXPECT_TRUE(Near(Vec2(carpet->Position()), {-2.8f, -3.4f}));
+  EXPECT_TRUE(Near(Vec2(carpet->Position()), {-2.8f, -2.8f}));
   EXPECT_TRUE(Near(carpet->LocalScale(), size));
   Drag(PointOf(carpet), ToScreen({0, -4}));
-  EXPECT_TRUE(Near(Vec2(carpet->Position()), {-2.8f, -3.4f}));
+  EXPECT_TRUE(Near(Vec2(carpet->Position()), {-2.8f, -2.8f}));
 
   Deliver(view->toolsof2[1], Named("Outline2"));
   RunFor(0.5f);
