@@ -88,7 +88,7 @@ void GameViewController::AddFoam(Vec3 place) {
   blob->SetPosition({FoamPlace(place, bg->Find("Face")->Position()), place.z});
   KeepInside(blob, *bg->Find("BabyTarget")->Get<Collider>());
   blob->SetLocalScale(0);
-  Scale(blob, 1, 0.25f).SetEase(Ease::OutBack);
+  Scale(blob, Random::Range(0.7f, 1.1f), 0.25f).SetEase(Ease::OutBack);
 }
 
 Routine GameViewController::OfferShower(Ref<CollisionTriggerTool> soap) {

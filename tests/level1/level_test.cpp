@@ -163,6 +163,17 @@ TEST_F(Level1Test, SoapThatIsPutDownKeepsItsFoamAndGetsItsHandBack) {
   EXPECT_FALSE(Heard("Tool/click")) << "The garments go on in order";
 }
 
+TEST_F(Level1Test, AFingerThatRestsWithTheSoapIsShownHowToRub) {
+  RunTheBath();
+  Bring(Named("SoapTool"), Named("BabyTarget")->Position());
+  RunFor(1);
+  EXPECT_FALSE(ui->handTip->IsActive());
+  RunFor(1);
+  EXPECT_TRUE(ui->handTip->IsActive());
+  Rub(0.2f);
+  EXPECT_FALSE(ui->handTip->IsActive());
+}
+
 TEST_F(Level1Test, CarpetsStayOnTheFloorAndPartsFitInAnyOrder) {
   SkipTo(1);
   const Ref<Node> carpet = view->toolsof2[0];

@@ -1,5 +1,6 @@
 #include "levelframe/view/level_view.h"
 
+#include "engine/input/input.h"
 #include "engine/motion/skeleton.h"
 #include "engine/scene/describe.h"
 #include "frame/audio/audio_manager.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kMagicSounds = 10;
 constexpr float kCoverTime = 0.7f;
+constexpr float kRestingFinger = 1.5f;
 
 void ScaleArrows(const CollisionTriggerTool& tool, float scale) {
   for (const Ref<Collider> target : tool.colliders) {
@@ -25,6 +27,21 @@ void ScaleArrows(const CollisionTriggerTool& tool, float scale) {
 void SetShown(Ref<Node> stage, bool shown, const StageSwap& swap) {
   if (!stage) return;
   swap.deactivate ? stage->SetActive(shown) : stage->SetLocalScale(shown ? 1 : 0);
+}
+
+/// A tool works only while it moves. When one has put the hand away and is then held still, the hand shows how to rub.
+Routine WatchForRestingFinger(Ref<Node> sceneTools) {
+  constexpr Vec3 kReach{0.5f, 0, 0};
+  for (float movedAt = Time::Now();;) {
+    co_await NextFrame();
+    if (const PointerState& finger = Input::Pointer(); !finger.held || finger.moved) movedAt = Time::Now();
+    if (Time::Now() - movedAt < kRestingFinger || LevelView::UI()->handTip->IsActive()) continue;
+    for (const Ref<CollisionTriggerTool> tool : sceneTools->AllInChildren<CollisionTriggerTool>()) {
+      if (!tool->drager()->IsHeld() || tool->LiveTargets().empty()) continue;
+      const Vec3 middle = tool->LiveTargets().front()->node()->Position();
+      LevelView::ShowYoyoHandTip(middle - kReach, middle + kReach, {.legs = 3});
+    }
+  }
 }
 
 }  // namespace
@@ -147,6 +164,7 @@ Routine LevelView::PlayStartStory() {
   co_await Tell(startStory);
   AudioManager::Instance()->PlayBgMusic(bgMusic_Tool);
   gaming->SetLocalScale(1);
+  if (sceneTools) Start(WatchForRestingFinger(sceneTools));
 }
 
 Routine LevelView::WindDown() {
