@@ -38,6 +38,7 @@ GameTest::GameTest() : platform_(std::make_unique<HeadlessPlatform>()) {
 }
 
 GameTest::~GameTest() {
+  Expire();  // The world's last steps must not call into a fixture that is half gone.
   engine_.reset();
   Log::SetSink(formerSink_);
   for (const std::string& complaint : complaints_) ADD_FAILURE() << "logged: " << complaint;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <pugixml.hpp>
 #include <string>
 
@@ -85,6 +86,8 @@ std::string Lowered(std::string_view text) {
 template <class Number = float>
 Number Require(const char* text) {
   if (const std::optional<Number> number = ParseNumber<Number>(text)) return *number;
+  // Particle editors write this for a radius that was never set.
+  if (std::is_floating_point_v<Number> && Lowered(text) == "nan") return std::numeric_limits<Number>::quiet_NaN();
   throw ParticleFormatError("\"" + std::string(text) + "\" is not a number");
 }
 
