@@ -19,7 +19,8 @@ constexpr int kBufferFrames = 1024;
 /// Long enough that a stop does not click.
 constexpr int kStopMilliseconds = 40;
 /// A second of sound takes 176 kB to keep, and about a millisecond to decode again.
-constexpr float kLongestKeptSeconds = 0.5f;
+constexpr float kLongestKeptSeconds = 2;
+constexpr std::size_t kMostKept = 16;
 
 int Level(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
@@ -142,13 +143,17 @@ void MixerSpeaker::PlayDecoded(const Manifest::Sound& sound, float volume, bool 
 }
 
 std::shared_ptr<Mix_Chunk> MixerSpeaker::Decode(const Manifest::Sound& sound) {
-  if (const auto kept = effects_.find(sound.file); kept != effects_.end()) return kept->second;
+  if (const auto kept = std::ranges::find(effects_, sound.file, &Effect::file); kept != effects_.end()) {
+    std::rotate(kept, kept + 1, effects_.end());
+    return effects_.back().samples;
+  }
   const auto bytes = Assets::ReadFile(sound.file);
   if (!bytes) return nullptr;
   std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(Reader(*bytes), SDL_TRUE), &Mix_FreeChunk);
   if (!samples) ReportBroken(sound);
   if (sound.kind == Manifest::Sound::Kind::Effect && sound.seconds <= kLongestKeptSeconds) {
-    effects_[sound.file] = samples;
+    if (effects_.size() == kMostKept) effects_.erase(effects_.begin());
+    effects_.push_back({sound.file, samples});
   }
   return samples;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/host/speaker.h"
 
@@ -35,6 +35,10 @@ class MixerSpeaker final : public Speaker {
     std::shared_ptr<Mix_Chunk> samples;
     bool paused = false;
   };
+  struct Effect {
+    std::string file;
+    std::shared_ptr<Mix_Chunk> samples;
+  };
   struct Stream;
 
   void PlayStreamed(const Manifest::Sound& sound, float volume, bool loop);
@@ -50,7 +54,7 @@ class MixerSpeaker final : public Speaker {
   float masterVolume_ = 1;
   std::array<Channel, kChannelCount> channels_;
   std::unique_ptr<Stream> stream_;
-  std::map<std::string, std::shared_ptr<Mix_Chunk>> effects_;  // Short and often repeated, so they are kept.
+  std::vector<Effect> effects_;  // The short ones played last, oldest first: a step repeats its sounds.
 };
 
 }  // namespace tavi

@@ -29,7 +29,7 @@ Pixel Load(const std::byte* pixels, std::size_t index) {
 /// What each nudge adds to a pixel taken as one number: -2 to 1 for red, green and blue.
 constexpr std::array<Pixel, 64> kNudges = [] {
   std::array<Pixel, 64> nudges{};
-  for (std::uint8_t bits = 0; bits < nudges.size(); ++bits) {
+  for (std::size_t bits = 0; bits < nudges.size(); ++bits) {
     const auto field = [bits](int shift) { return static_cast<std::uint8_t>(bits >> shift & 3); };
     nudges[bits] =
         std::bit_cast<Pixel>(Channels{field(4), field(2), field(0), 0}) - std::bit_cast<Pixel>(Channels{2, 2, 2, 0});

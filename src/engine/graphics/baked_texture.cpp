@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/packed_image.h"
@@ -38,7 +39,7 @@ std::unique_ptr<GpuTexture> Upload(const PackedImage& image, Gpu& gpu) {
 BakedTexture::BakedTexture(const Manifest::Image& image)
     : Texture(image.size, image.density, image.opaque), file_(image.file), halfFile_(image.halfFile) {}
 
-TexturePtr BakedTexture::Make(std::string_view name, const Manifest::Image& image) {
+std::shared_ptr<BakedTexture> BakedTexture::Make(std::string_view name, const Manifest::Image& image) {
   const std::shared_ptr<BakedTexture> texture(new BakedTexture(image));
   texture->name = name;
   std::erase_if(shelf->textures, [](const auto& other) { return other.expired(); });
@@ -48,15 +49,30 @@ TexturePtr BakedTexture::Make(std::string_view name, const Manifest::Image& imag
 
 void BakedTexture::NextPicture() {
   ++shelf->picture;
+  if (!LoadMissed() && !LoadAhead()) MakeRoom(0, kHiddenBriefly + 1);  // Mipmaps may have been added.
+}
+
+bool BakedTexture::LoadMissed() {
+  for (const auto& entry : shelf->textures) {
+    const auto texture = entry.lock();
+    if (!texture || texture->IsLoaded() || texture->missedIn_ == kNever) continue;
+    if (std::exchange(texture->missedIn_, kNever) != shelf->picture - 1) continue;
+    texture->Stored();
+    return true;
+  }
+  return false;
+}
+
+bool BakedTexture::LoadAhead() {
   for (const auto& entry : shelf->textures) {
     const auto texture = entry.lock();
     if (!texture || texture->lastUse_ != kNever) continue;
     texture->lastUse_ = shelf->picture;  // Without room now, it waits until it is drawn.
     if (!MakeRoom(texture->ByteCount(), kHiddenLong)) continue;
     texture->Stored();
-    return;
+    return true;
   }
-  MakeRoom(0, kHiddenBriefly + 1);  // Mipmaps may have been added.
+  return false;
 }
 
 GpuTexture& BakedTexture::Stored() const {
@@ -73,6 +89,18 @@ const Texture& BakedTexture::Halved() const {
   if (!half_) half_ = Make(name, {halfFile_, Size(), Density() / 2, IsOpaque()});
   half_->wrap = wrap;
   return *half_;
+}
+
+const Texture& BakedTexture::AtHand(bool halved) const {
+  if (halfFile_.empty() || (!halved && IsLoaded())) return *this;
+  const Texture& half = Halved();
+  if (!halved) {
+    missedIn_ = shelf->picture;
+  } else if (IsLoaded() && !half.IsLoaded()) {
+    half_->missedIn_ = shelf->picture;
+    return *this;
+  }
+  return half;
 }
 
 bool BakedTexture::MakeRoom(std::size_t bytes, int hiddenFor) {

@@ -15,16 +15,20 @@ class BakedTexture final : public Texture {
   /// In bytes. It is exceeded only when one picture of the screen needs more.
   static constexpr std::size_t kBudget = 40 << 20;
 
-  static TexturePtr Make(std::string_view name, const Manifest::Image& image);
-  /// Call it before each picture of the screen. It loads one texture that is held but has not been drawn yet.
+  static std::shared_ptr<BakedTexture> Make(std::string_view name, const Manifest::Image& image);
+  /// Call it before each picture of the screen. It loads one texture: one that the last picture had to do without,
+  /// or else one that is held but has not been drawn yet.
   static void NextPicture();
 
   GpuTexture& Stored() const override;
   const Texture& Halved() const override;
+  const Texture& AtHand(bool halved) const override;
 
  private:
   explicit BakedTexture(const Manifest::Image& image);
 
+  static bool LoadMissed();
+  static bool LoadAhead();
   /// Unloads what has been hidden for more than that many pictures. False when it is not enough.
   static bool MakeRoom(std::size_t bytes, int hiddenFor);
   std::size_t ByteCount() const;
@@ -33,8 +37,9 @@ class BakedTexture final : public Texture {
   static constexpr std::int64_t kNever = -1;
 
   std::string file_, halfFile_;
-  mutable TexturePtr half_;
-  mutable std::int64_t lastUse_ = kNever;  // The number of a picture.
+  mutable std::shared_ptr<BakedTexture> half_;
+  mutable std::int64_t lastUse_ = kNever;   // The number of a picture.
+  mutable std::int64_t missedIn_ = kNever;  // The last picture in which the other copy stood in for it.
 };
 
 }  // namespace tavi

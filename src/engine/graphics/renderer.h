@@ -26,11 +26,13 @@ class Renderer {
   }
 
  private:
+  static void WarmUp(int way, PixelRect viewport);
   void Submit(const DrawList& list, GpuTexture* target, PixelRect viewport);
   RenderTexture& Sheet(int number, PixelRect viewport);
 
   DrawList scene_, sketch_;
   std::vector<RenderTexturePtr> sheets_;
+  int warmWays_ = 0;
 };
 
 }  // namespace tavi

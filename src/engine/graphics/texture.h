@@ -49,6 +49,9 @@ class Texture {
   virtual GpuTexture& Stored() const;
   /// Its copy at half the density, where it has one, and otherwise itself.
   virtual const Texture& Halved() const { return *this; }
+  /// As the above or itself, but for a picture that must not be late: while the copy that is asked for is not loaded,
+  /// the other one stands in for it.
+  virtual const Texture& AtHand(bool /*halved*/) const { return *this; }
   bool IsOpaque() const { return opaque_; }
   float Density() const { return density_; }
   float StoredPixelCount() const { return size_.x * size_.y * density_ * density_; }

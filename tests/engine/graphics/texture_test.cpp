@@ -60,6 +60,17 @@ TEST_F(TextureTest, WhatIsOnlyDrawnSmallLoadsOnlyItsHalfSizeCopy) {
   EXPECT_TRUE(Screenshot().Shows(kCentre, kRed));
 }
 
+TEST_F(TextureTest, InAWindowTheOtherCopyStandsInUntilTheNextPicture) {
+  Assets::EditIndex().images["red"].halfFile = Assets::Index().images.at("green").file;
+  const TexturePtr earlier = Texture::Find("blue"), red = Texture::Find("red");
+  const Texture& standIn = red->AtHand(false);
+  EXPECT_EQ(&standIn, &red->Halved());
+  Graphics::LoadSlice();
+  EXPECT_FALSE(earlier->IsLoaded()) << "what is missed comes before loading ahead";
+  EXPECT_EQ(&red->AtHand(false), red.get());
+  EXPECT_EQ(&red->AtHand(true), red.get()) << "the half-size copy has not been drawn yet";
+}
+
 TEST_F(TextureTest, ADenseTextureIsSeenInDesignPixels) {
   Manifest::Image& image = Assets::EditIndex().images["corner"];
   image.size = {50, 50};
