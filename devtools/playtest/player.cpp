@@ -164,7 +164,7 @@ void Player::Use(const Move& move, const Sight& sight) {
   const std::string name = tool->node()->name;
   stage_.Announce("drag " + tool->node()->Path() + " to " + move.target->node()->Path());
   const std::vector<Vec2> points = PointsIn(*move.target);
-  const Vec2 aim = points[move.tries < 3 ? 0 : random_.Range(0, static_cast<int>(points.size()))];
+  const Vec2& aim = points[move.tries < 3 ? 0 : random_.Range(0, static_cast<int>(points.size()))];
 
   const float stop = kGaugeStops[move.tries % std::size(kGaugeStops)];
   std::vector<Ref<Slider>> rising = sight.gauges;

@@ -16,7 +16,11 @@ bool IsHarmless(const Control& control) {
   return control.role == Role::Play || control.role == Role::Locked || control.role == Role::Dismiss;
 }
 
-bool Spend(int& left) { return left > 0 && left-- > 0; }
+bool Spend(int& left) {
+  if (left <= 0) return false;
+  --left;
+  return true;
+}
 
 }  // namespace
 

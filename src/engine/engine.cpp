@@ -23,6 +23,7 @@ bool Engine::MountAssets() {
 void Engine::Step() {
   Time::Advance();
   Scenes::RunPendingLoads();
+  Routines::Resume(Wait::Phase::StartOfStep);
   world_.BeginPending();
 
   Input::Advance();

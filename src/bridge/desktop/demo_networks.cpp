@@ -11,8 +11,14 @@ namespace {
 
 constexpr const char* kNoFill = "no fill";
 
+/// What the device side says reaches the game at the start of a step, ahead of the pointer.
+struct Arrival final : RealSeconds {
+  using RealSeconds::RealSeconds;
+  Phase GetPhase() const override { return Phase::StartOfStep; }
+};
+
 Routine WaitAndAct(float seconds, std::function<void()> action) {
-  co_await RealSeconds(seconds);
+  co_await Arrival(seconds);
   action();
 }
 

@@ -72,7 +72,7 @@ class RoutineHandle {
 /// Something a routine can `co_await`. It is asked at once, and then in every pass of its phase.
 class Wait {
  public:
-  enum class Phase { Physics, Frame, EndOfFrame };
+  enum class Phase { StartOfStep, Physics, Frame, EndOfFrame };
   /// Never ends the routine, and those that await it, where it stands.
   enum class Status { Pending, Ready, Never };
 
