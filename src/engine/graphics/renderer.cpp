@@ -45,7 +45,10 @@ void Renderer::WarmUp(int way, PixelRect viewport) {
 }
 
 void Renderer::DrawView(const View& view, GpuTexture* target, PixelRect viewport) {
-  if (!target && warmWays_ < kWaysOfSampling) WarmUp(warmWays_++, viewport);
+  if (!target && windowPictures_ <= kWaysOfSampling) {
+    if (windowPictures_ > 0) WarmUp(windowPictures_ - 1, viewport);  // The first picture must not wait.
+    ++windowPictures_;
+  }
   scene_.Build(view, viewport.width);
   Submit(scene_, target, viewport);
 }

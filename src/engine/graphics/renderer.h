@@ -32,7 +32,7 @@ class Renderer {
 
   DrawList scene_, sketch_;
   std::vector<RenderTexturePtr> sheets_;
-  int warmWays_ = 0;
+  int windowPictures_ = 0;  // Counted only until the driver is warm.
 };
 
 }  // namespace tavi
