@@ -107,7 +107,7 @@ TEST(BakedSounds, EffectsAreWholeAndSoft) {
     ExpectWhole(effect);
     const Signal& signal = effect.channels[0];
     EXPECT_TRUE(HasQuietEnds(signal) || (loops.contains(effect.name) && JoinsItself(signal))) << "it clicks";
-    EXPECT_LT(Shrillness(effect.channels[0]), 0.3f);
+    EXPECT_LT(Shrillness(signal), 0.3f);
   }
 }
 
