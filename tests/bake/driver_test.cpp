@@ -77,6 +77,8 @@ TEST_F(DriverTest, BadDrawingsAreNamedByFileAndLine) {
       {R"(<use href="nowhere#x"/>)", "no drawing \"nowhere\""},
       {R"(<g id="x"><use href="#x"/></g>)", "uses itself"},
       {R"svg(<g transform="turn(3)"/>)svg", "bad transform"},
+      {R"(<rect data-sprite="x" width="5" height="5" fill="#ffd95e1"/>)", "fill=\"#ffd95e1\" is no colour"},
+      {R"(<stop stop-color="#12345g"/>)", "stop-color=\"#12345g\" is no colour"},
       {R"(<circle data-sprite="x" r="5" data-pivot="1"/>)", "data-pivot takes 2"},
       {R"(<circle data-sprite="first" r="4"/>)", "already taken, at content/a.svg:1"},
       {R"(<g data-rig="r"><g data-bone="b"/><g data-bone="b"/></g>)", "already has a part \"b\""},

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sndfile.hh>
 
 #include "bake/bake.h"
+#include "bake/core/source.h"
 #include "bake/sound/mastering.h"
+#include "bake/sound/recipe_reader.h"
 
 namespace tavi::bake {
 namespace {
@@ -72,6 +75,15 @@ void ExpectWhole(const Decoded& sound) {
   }
 }
 
+/// The effects whose recipes fold them round into loops: only these may end loud.
+std::set<std::string> Loops() {
+  std::set<std::string> loops;
+  for (const Effect& effect : ReadEffects(Content(fs::path(TAVI_SOURCE_FOLDER).parent_path() / "content"))) {
+    if (effect.recipe.loop) loops.insert(effect.name);
+  }
+  return loops;
+}
+
 std::vector<float> SortedLoudness(Kind kind) {
   std::vector<float> levels;
   for (const Decoded& sound : All(kind)) levels.push_back(Loudness(sound.channels[0]));
@@ -83,17 +95,19 @@ TEST(BakedSounds, VoicesAreWholeAndStartPromptly) {
   for (const Decoded& voice : All(Kind::Voice)) {
     SCOPED_TRACE(voice.name);
     ExpectWhole(voice);
-    EXPECT_TRUE(HasQuietEnds(voice.channels[0]));
+    EXPECT_TRUE(HasQuietEnds(voice.channels[0])) << "it clicks";
     EXPECT_GT(Peak(Start(voice.channels[0], 0.25f)), 0.03f);
   }
 }
 
 TEST(BakedSounds, EffectsAreWholeAndSoft) {
+  const std::set<std::string> loops = Loops();
   for (const Decoded& effect : All(Kind::Effect)) {
     SCOPED_TRACE(effect.name);
     ExpectWhole(effect);
-    EXPECT_TRUE(HasQuietEnds(effect.channels[0]) || JoinsItself(effect.channels[0])) << "it clicks";
-    EXPECT_LT(Shrillness(effect.channels[0]), 0.3f);
+    const Signal& signal = effect.channels[0];
+    EXPECT_TRUE(HasQuietEnds(signal) || (loops.contains(effect.name) && JoinsItself(signal))) << "it clicks";
+    EXPECT_LT(Shrillness(signal), 0.3f);
   }
 }
 
@@ -103,7 +117,7 @@ TEST(BakedSounds, TunesAreLongAndLoopWithoutASeam) {
     ExpectWhole(tune);
     EXPECT_GE(tune.listedSeconds, 30);
     for (const Signal& channel : tune.channels) {
-      EXPECT_TRUE(JoinsItself(channel));
+      EXPECT_TRUE(JoinsItself(channel)) << "it clicks where it starts again";
       EXPECT_GT(Peak(End(channel, 0.05f)), 0.001f) << "it falls silent before it starts again";
     }
   }

@@ -38,6 +38,9 @@ void SvgFile::Index(pugi::xml_node node) {
     const std::string_view name = attribute.name();
     if (node.attribute(attribute.name()) != attribute) throw SourceError(At(node), fmt::format("{} twice", name));
     if (name.starts_with("data-") && !IsKnownMark(name)) throw SourceError(At(node), fmt::format("unknown {}", name));
+    if (IsBadColour(name, attribute.value())) {
+      throw SourceError(At(node), fmt::format("{}=\"{}\" is no colour", name, attribute.value()));
+    }
   }
   for (const char* mark : kPieceMarks) {
     if (node.attribute(mark)) pieces_.emplace(node.attribute(mark).value(), node);

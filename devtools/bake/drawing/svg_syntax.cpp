@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -36,6 +37,16 @@ bool IsKnownMark(std::string_view attribute) {
                  {"sprite", "backdrop", "mark",  "pivot",   "box",  "slice", "hidden", "texture", "check",
                   "raw",    "sheet",    "motif", "density", "rig",  "bone",  "slot",   "display", "shown",
                   "alpha",  "follow",   "actor", "cast",    "pose", "show",  "on",     "after",   "before"});
+}
+
+bool IsBadColour(std::string_view attribute, std::string_view value) {
+  if (!value.starts_with('#') || !IsOneOf(attribute, {"fill", "stroke", "stop-color", "color", "flood-color"})) {
+    return false;
+  }
+  const std::string_view digits = value.substr(1);
+  const bool hex = std::ranges::all_of(digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  const std::size_t n = digits.size();
+  return !hex || (n != 3 && n != 4 && n != 6 && n != 8);
 }
 
 std::vector<float> ParseNumbers(std::string_view text, const Location& where) {

@@ -24,6 +24,9 @@ inline bool IsOneOf(std::string_view word, std::initializer_list<std::string_vie
 /// Whether the bake reads this "data-" attribute.
 bool IsKnownMark(std::string_view attribute);
 
+/// Whether a paint attribute holds a "#…" that is no colour, which would quietly draw black.
+bool IsBadColour(std::string_view attribute, std::string_view value);
+
 /// Reads "1 2,3-4".
 std::vector<float> ParseNumbers(std::string_view text, const Location& where);
 Affine ParseTransform(std::string_view text, const Location& where);
