@@ -99,7 +99,8 @@ TEST_F(Resources, APageFinishesPreloadingWhateverIsMissingAndOnlyCachedPicturesO
   DefineRaw("a.png", Png(5));
   const Ref<BasePageManager> page = Make(R"(
 BasePageManager:
-  preLoadTextures: [{path: a.png}, {path: lost.png}, {path: ui/buttons, folder: Resources, type: Sprites, cache: true}]
+  preLoadTextures: [{path: a.png}, {path: lost.png}, {path: ui/buttons, folder: Resources, type: Sprites, cache: true},
+                    {path: ui/nothing, folder: Resources, type: Sprites}]
   dynamicAssets: [shown, empty]
 children:
   - {name: shown, Image: {}, DynamicAsset: {url: a.png}}
