@@ -108,7 +108,10 @@ std::string Encode(std::string_view format, const T& value) {
 /// Throws std::runtime_error unless the bytes are just as Encode made them.
 template <class T>
 T Decode(std::string_view format, std::string_view bytes) {
-  if (!bytes.starts_with(format)) throw std::runtime_error("not in the format \"" + std::string(format) + "\"");
+  if (!bytes.starts_with(format)) {
+    const std::string_view name = format.substr(0, format.find_last_not_of(" \n") + 1);
+    throw std::runtime_error("not in the format \"" + std::string(name) + "\"");
+  }
   Reader reader(bytes.substr(format.size()));
   std::uint32_t checksum = 0;
   reader(checksum);

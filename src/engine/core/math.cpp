@@ -24,8 +24,10 @@ Vec3 MoveTowards(Vec3 value, Vec3 target, float maxStep) {
   return distance <= maxStep || distance == 0 ? target : Lerp(value, target, maxStep / distance);
 }
 
-Affine Affine::FromPose(Vec2 position, Vec3 angles, Vec2 scale) {
-  Affine map{.origin = position};
+Affine Affine::FromPose(Vec2 position, Vec3 angles, Vec2 scale) { return FromPose(position, FromTurn(angles), scale); }
+
+Affine Affine::FromTurn(Vec3 angles) {
+  Affine map;
   if (angles.z != 0) {
     const float sine = std::sin(Radians(angles.z)), cosine = std::cos(Radians(angles.z));
     map.xAxis = {cosine, sine};
@@ -37,8 +39,6 @@ Affine Affine::FromPose(Vec2 position, Vec3 angles, Vec2 scale) {
     map.xAxis = tilt.Vector(map.xAxis);
     map.yAxis = tilt.Vector(map.yAxis);
   }
-  map.xAxis *= scale.x;
-  map.yAxis *= scale.y;
   return map;
 }
 

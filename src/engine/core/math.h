@@ -74,6 +74,11 @@ struct Affine {
 
   /// Scales, turns by Euler degrees (z, then x, then y, seen from the front), then moves.
   static Affine FromPose(Vec2 position, Vec3 angles, Vec2 scale);
+  /// The turn alone, for a caller that keeps it while only the position and the scale change.
+  static Affine FromTurn(Vec3 angles);
+  static Affine FromPose(Vec2 position, const Affine& turn, Vec2 scale) {
+    return {turn.xAxis * scale.x, turn.yAxis * scale.y, position};
+  }
 
   Vec2 Vector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
   Vec2 Point(Vec2 p) const { return Vector(p) + origin; }

@@ -218,6 +218,9 @@ class Node final : public Object {
   mutable Affine toWorld_;
   mutable float worldZ_ = 0;
   mutable bool moved_ = true;  // When set, it is set on all descendants too.
+  // The turn of `turnAngles_`, kept because most nodes move and scale far more often than they turn.
+  mutable Vec3 turnAngles_;
+  mutable Affine turn_;
 
   bool activeSelf_ = true;
   bool active_ = false;

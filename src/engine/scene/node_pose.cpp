@@ -61,7 +61,11 @@ void Node::MarkMoved() {
 }
 
 void Node::UpdateWorldPose() const {
-  toWorld_ = ParentToWorld() * Affine::FromPose(position_, angles_, scale_);
+  if (angles_ != turnAngles_) {
+    turnAngles_ = angles_;
+    turn_ = Affine::FromTurn(angles_);
+  }
+  toWorld_ = ParentToWorld() * Affine::FromPose(position_, turn_, scale_);
   worldZ_ = position_.z + (parent_ ? parent_->worldZ_ : 0);
   moved_ = false;
 }

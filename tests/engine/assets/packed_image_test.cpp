@@ -43,7 +43,12 @@ TEST(PackedImageTest, LosesNothing) {
 TEST(PackedImageTest, DamageIsRefusedOrStaysInsideThePicture) {
   const std::string sound = PackedImage::Pack(5, 12, Sample(5, 12)).Encode();
   for (std::size_t place = 0; place < sound.size(); ++place) {
-    EXPECT_THROW(Unpacked(sound.substr(0, place)), std::runtime_error);
+    try {
+      Unpacked(sound.substr(0, place));
+      ADD_FAILURE() << "cut at " << place;
+    } catch (const std::runtime_error& refusal) {
+      EXPECT_EQ(std::string_view(refusal.what()).find('\n'), std::string_view::npos) << "one line of the log";
+    }
     for (const char wrong : {'\x3f', '\x47', '\xbf'}) {
       std::string damaged = sound;
       damaged[place] = wrong;

@@ -1,4 +1,8 @@
 #include "engine/motion/tweens.h"
+
+#include <functional>
+#include <tuple>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -109,6 +113,34 @@ TEST_F(TweenTest, SettlesOnceHoweverItEnds) {
   DestroyNow(node);
   RunFor(2);
   EXPECT_EQ(notes, "scsscs");
+}
+
+TEST_F(TweenTest, AnOwnerMayDestroyItselfInItsOwnCompletion) {
+  // The completion and the sequence's call fall in one step. What dies with the node stops, and a call whose owner is
+  // gone is dropped while the sequence goes on.
+  const std::tuple<const char*, std::function<void(Ref<Lamp>)>, std::string> endings[] = {
+      {"now", [](Ref<Lamp> self) { DestroyNow(self->node()); }, "c"},
+      {"at the frame's end", [](Ref<Lamp> self) { Destroy(self->node()); }, "cq"},
+      {"the component alone", [](Ref<Lamp> self) { DestroyComponentNow(self); }, "cz"},
+  };
+  for (const auto& [how, end, expected] : endings) {
+    const Ref<Node> doomed = Node::Create("Doomed");
+    const Ref<Lamp> self = doomed->Add<Lamp>();
+    MoveX(doomed, 1, 0.25f).OnComplete(self, [&, self] {
+      notes += 'c';
+      end(self);
+    });
+    Sequence()
+        .Then(MoveY(doomed, 1, 0.25f))
+        .Call(self, [this] { notes += 'q'; })
+        .Then(MoveY(doomed, 2, 0.25f))
+        .Call(Note('z'));
+    Fade(self, 0, 1).OnComplete(self, [this] { notes += 'f'; });
+    self->Start(self->Travel());
+    Step(90);
+    EXPECT_FALSE(self) << how;
+    EXPECT_EQ(std::exchange(notes, {}), expected) << how;
+  }
 }
 
 TEST_F(TweenTest, AKilledTweenEndsItsWaiterUnlessThatAwaitsItSettled) {

@@ -19,6 +19,21 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhileItCanBeUsed) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, AButtonMayDestroyItselfInItsClick) {
+  Show("- {name: A, size: 100, Image: {}, Button: {}}");
+  const Ref<Button> button = On<Button>("A");
+  int clicks = 0;
+  button->onClick.Add(button, [&, button] {
+    ++clicks;
+    DestroyNow(button->node());
+  });
+  button->onClick.Add(this, [&] { ++clicks; });
+  Tap(Named("A"));
+  Step();
+  EXPECT_FALSE(button);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ControlsTest, AGroupKeepsOneToggleOnAgainstTapsButNotAgainstCode) {
   Show(R"(
 - name: Group
