@@ -123,6 +123,7 @@ Tween MoveZ(Ref<Node> node, float to, float seconds) { return GoOnAxis(node, kPo
 Tween MoveLocal(Ref<Node> node, Spot to, float seconds) { return Go(node, kLocalPosition, to, seconds); }
 Tween MoveLocalX(Ref<Node> node, float to, float seconds) { return GoOnAxis(node, kLocalPosition, kX, to, seconds); }
 Tween MoveLocalY(Ref<Node> node, float to, float seconds) { return GoOnAxis(node, kLocalPosition, kY, to, seconds); }
+Tween MoveLocalZ(Ref<Node> node, float to, float seconds) { return GoOnAxis(node, kLocalPosition, kZ, to, seconds); }
 Tween MoveAnchored(Ref<Node> node, Vec2 to, float seconds) { return Go(node, kAnchored, to, seconds); }
 Tween MoveAnchoredX(Ref<Node> node, float to, float seconds) { return GoOnAxis(node, kAnchored, kX, to, seconds); }
 Tween MoveAnchoredY(Ref<Node> node, float to, float seconds) { return GoOnAxis(node, kAnchored, kY, to, seconds); }

@@ -32,6 +32,7 @@ Tween MoveZ(Ref<Node> node, float to, float seconds);
 Tween MoveLocal(Ref<Node> node, Spot to, float seconds);
 Tween MoveLocalX(Ref<Node> node, float to, float seconds);
 Tween MoveLocalY(Ref<Node> node, float to, float seconds);
+Tween MoveLocalZ(Ref<Node> node, float to, float seconds);
 Tween MoveAnchored(Ref<Node> node, Vec2 to, float seconds);
 Tween MoveAnchoredX(Ref<Node> node, float to, float seconds);
 Tween MoveAnchoredY(Ref<Node> node, float to, float seconds);
