@@ -24,7 +24,6 @@ ColliderHits Overlap(const Shape& shape, const Filter& filter = {});
 ColliderHits OverlapPoint(Vec2 point, const Filter& filter = {});
 ColliderHits OverlapCircle(Vec2 center, float radius, const Filter& filter = {});
 ColliderHits OverlapBox(Vec2 center, Vec2 size, float degrees, const Filter& filter = {});
-ColliderHits OverlapLine(Vec2 from, Vec2 to, const Filter& filter = {});
 /// The first hit at a point, or empty.
 Ref<Collider> Pick(Vec2 point, const Filter& filter = {});
 

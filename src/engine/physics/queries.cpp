@@ -41,8 +41,6 @@ ColliderHits OverlapBox(Vec2 center, Vec2 size, float degrees, const Filter& fil
   return Overlap(Shape::Box(Rect::Around({}, size), Affine::FromPose(center, {0, 0, degrees}, {1, 1})), filter);
 }
 
-ColliderHits OverlapLine(Vec2 from, Vec2 to, const Filter& filter) { return Overlap({{from, to}}, filter); }
-
 Ref<Collider> Pick(Vec2 point, const Filter& filter) {
   const ColliderHits hits = OverlapPoint(point, filter);
   return hits.empty() ? Ref<Collider>() : hits.front();

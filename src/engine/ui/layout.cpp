@@ -25,9 +25,6 @@ void LayoutRule::ApplyAll() {
     changed = false;
     rules.ForEach([&changed](LayoutRule& rule) { changed |= rule.Apply(); });
   }
-  rules.ForEach([](LayoutRule& rule) {
-    if (!std::exchange(rule.laidOut_, true)) rule.LaidOut();
-  });
 }
 
 }  // namespace tavi

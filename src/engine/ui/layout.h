@@ -28,14 +28,9 @@ class LayoutRule : public Component {
  protected:
   /// Tells whether it changed anything. It runs every step, so it must be cheap when there is nothing to do.
   virtual bool Apply() { return false; }
-  /// Once, after the first pass that this component took part in.
-  virtual void LaidOut() {}
 
   /// A subclass that overrides this must call it.
   void Enabled() override;
-
- private:
-  bool laidOut_ = false;
 };
 
 }  // namespace tavi

@@ -61,7 +61,6 @@ TEST_F(PhysicsTest, AreaQueriesFindCrossingAndEnclosedShapes) {
   EXPECT_EQ(Names(Physics::OverlapBox({}, {9, 9}, 0)), "a");
   EXPECT_EQ(Names(Physics::OverlapCircle({2.3f, 0.4f}, 0.45f)), "a");
   EXPECT_EQ(Names(Physics::OverlapCircle({2.3f, 0.4f}, 0.4f)), "");
-  EXPECT_EQ(Names(Physics::OverlapLine({0, 1}, {0, -1})), "a");
 }
 
 TEST_F(PhysicsTest, TheTopColliderGetsThePressAndItsReleaseAnywhere) {
