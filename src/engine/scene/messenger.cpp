@@ -17,7 +17,7 @@ Messenger::Channels& Messenger::All() {
 std::unique_ptr<Messenger::Channel>& Messenger::Named(std::string_view name) { return All()[std::string(name)]; }
 
 void Messenger::Clear() {
-  for (auto& [name, channel] : All()) channel->Clear();
+  for (auto& [name, channel] : All()) channel->ClearPassing();
 }
 
 void Messenger::ThrowMismatch(std::string_view name) {

@@ -20,32 +20,39 @@ class Messenger {
  public:
   template <class... Args, class Who, class Function>
   static void AddListener(Topic<Args...> topic, Who owner, Function function) {
-    Open(topic)->listeners.Add(owner, std::move(function));
+    Open(topic)->passing.Add(owner, std::move(function));
+  }
+
+  /// A listener that Clear() leaves alone.
+  template <class... Args, class Who, class Function>
+  static void AddPermanentListener(Topic<Args...> topic, Who owner, Function function) {
+    Open(topic)->permanent.Add(owner, std::move(function));
   }
 
   template <class... Args>
   static void RemoveListener(Topic<Args...> topic, Owner owner) {
-    Open(topic)->listeners.Remove(owner);
+    Open(topic)->permanent.Remove(owner);
+    Open(topic)->passing.Remove(owner);
   }
 
   template <class... Args>
   static void Dispatch(Topic<Args...> topic, std::type_identity_t<Args>... args) {
-    Open(topic)->listeners.Raise(args...);
+    Open(topic)->permanent.Raise(args...);
+    Open(topic)->passing.Raise(args...);
   }
 
-  /// Drops every listener, as a new scene begins.
   static void Clear();
 
  private:
   struct Channel {
     virtual ~Channel() = default;
-    virtual void Clear() = 0;
+    virtual void ClearPassing() = 0;
   };
 
   template <class... Args>
   struct TypedChannel final : Channel {
-    void Clear() override { listeners.Clear(); }
-    Event<Args...> listeners;
+    void ClearPassing() override { passing.Clear(); }
+    Event<Args...> permanent, passing;
   };
 
   struct Channels;

@@ -141,13 +141,14 @@ TEST_F(Lifecycle, EventsMayChangeWhileRaisedAndDropDeadOwners) {
   EXPECT_EQ(Probe::TakeDiary(), "late2");
 }
 
-TEST_F(Lifecycle, ClearingTheMessengerDropsItsListeners) {
+TEST_F(Lifecycle, ClearingTheMessengerKeepsPermanentListeners) {
   constexpr Topic<std::string, int> kTopic{"topic"};
-  Messenger::AddListener(kTopic, this, [](const std::string& word, int) { Probe::Write(word); });
+  Messenger::AddListener(kTopic, this, [] { Probe::Write("passing"); });
+  Messenger::AddPermanentListener(kTopic, this, [](const std::string& word, int) { Probe::Write(word); });
   Messenger::Dispatch(kTopic, "one", 1);
   Messenger::Clear();
   Messenger::Dispatch(kTopic, "two", 2);
-  EXPECT_EQ(Probe::TakeDiary(), "one");
+  EXPECT_EQ(Probe::TakeDiary(), "one passing two");
   EXPECT_THROW(Messenger::Dispatch(Topic<>{"topic"}), std::logic_error);
 }
 
