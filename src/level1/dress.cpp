@@ -102,8 +102,13 @@ Routine GameViewController::OnClickFinish() {
     UI()->HideSecondBar(true);
     SetToolDone(tools[kDressStep]);
     PlayVo("f_beautiful");
+    // The room lights up as the wardrobe flies off, so that the bars are not left bright on a dark room.
+    const Ref<SpriteRenderer> dim = blackMask->Get<SpriteRenderer>();
+    const Color dimmed = dim->color;
+    Fade(dim, 0, 0.3f);
     co_await Scale(animBaby3, 0, 0.3f);
     blackMask->SetActive(false);
+    dim->color = dimmed;
     React(animBg2, "pleased", "hungry");
   }
 }

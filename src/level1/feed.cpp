@@ -26,6 +26,7 @@ void GameViewController::OnEndOfMakeMilk() {
 Routine GameViewController::OnToolBottleHover(Ref<CollisionTriggerTool> bottle) {
   const Ref<Node> mouth = bottle->currentCollider;
   HideHandTip();
+  animBg2->PlayAnimation("latching", kBlend);
   Scale(bottle, mouth->LocalScale(), 0.8f);
   co_await OnToolMoveHover(bottle, {.during = 0.8f, .angle = mouth->Angles().z});
 

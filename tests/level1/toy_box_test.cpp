@@ -1,3 +1,5 @@
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
 #include "level1/liver/make_liver_popup.h"
 #include "level1/pick/make_pick_popup.h"
 #include "support/game_test.h"
@@ -34,6 +36,43 @@ TEST_F(Level1ToyBoxTest, TheGardenOpensFromTheStartAndFinishesNoStep) {
   Tap(game->node()->Find("Container/CloseBtn"));
   EXPECT_TRUE(RunUntil([&] { return !game; }, 3));
   EXPECT_EQ(LevelView::Current()->StepsDone(), 0);
+}
+
+TEST_F(Level1ToyBoxTest, TheHintsStayOutOfSightWhileTheTrayIsOpen) {
+  const Ref<Node> water = Named("WaterTool");
+  const Vec3 spot = Camera::Main()->WorldToScreen(water->Position());
+  // How many of the pixels round the tool a shown hand would change.
+  const auto changed = [&](const Snapshot& before, const Snapshot& after) {
+    int count = 0;
+    for (float dx = -80; dx <= 80; dx += 8) {
+      for (float dy = -80; dy <= 80; dy += 8) {
+        const Vec2 point{spot.x + dx, spot.y + dy};
+        count += !before.Shows(point, after.At(point), 0.05f);
+      }
+    }
+    return count;
+  };
+
+  Tap(Named("ToyBox")->Find("OpenBtn"));
+  RunFor(1);
+  LevelView::HideHandClickTip();
+  Time::SetScale(0);  // so that only the hand may change the picture
+  RunFor(0.1f);
+  const Snapshot unhinted = Screenshot();
+  LevelView::ShowHandClickTip(water);  // as a spoken hint that ends after the tray opened would
+  RunFor(0.1f);
+  EXPECT_EQ(changed(unhinted, Screenshot()), 0);
+
+  Time::SetScale(1);
+  Tap(Named("ToyBox")->Find("Tray/Box/ShutBtn"));
+  RunFor(1);
+  EXPECT_TRUE(LevelView::UI()->handClickTip->IsActive());
+  Time::SetScale(0);
+  const Snapshot hinted = Screenshot();
+  LevelView::HideHandClickTip();
+  RunFor(0.1f);
+  EXPECT_GT(changed(hinted, Screenshot()), 20);
+  Time::SetScale(1);
 }
 
 TEST_F(Level1ToyBoxTest, LeavingTheCheckUpPointsAtTheMilk) {

@@ -26,6 +26,15 @@ void PopIn(Ref<Node> node) {
 
 bool IsPopup(Ref<Node> node) { return static_cast<bool>(node->Get<BasePopUp>()); }
 
+/// The hints point at what lies under the tray, so they keep out of sight while it is open, and go on unseen.
+void ShowHints(bool shown) {
+  const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
+  if (!ui) return;
+  for (const Ref<Node> hand : {ui->handTip, ui->handClickTip}) {
+    if (hand) hand->SetLocalScale(shown ? 1 : 0);
+  }
+}
+
 bool LevelIsIdle() {
   const Ref<BaseGameViewController> view = GamePageManager::CurrentView();
   const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
@@ -62,6 +71,7 @@ void ToyBox::Open() {
 
   node()->SetAsLastSibling();
   tray->SetActive(true);
+  ShowHints(false);
   PopIn(box);
   PlaySound("UI/pop_up_open");
   PlaySound(kInvitation);
@@ -70,6 +80,7 @@ void ToyBox::Open() {
 void ToyBox::Shut() {
   if (!tray->IsActiveSelf()) return;
   tray->SetActive(false);
+  ShowHints(true);
   AudioManager::Instance()->StopSoundEffect(kInvitation);
   PlaySound("UI/pop_up_close");
 }
