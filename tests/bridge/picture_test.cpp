@@ -65,7 +65,7 @@ TEST_F(PictureTest, APhotoShowsTheWorldAndTheLogoAndEndsInTheAlbum) {
   const Pixels photo = OnlyPictureIn("Pavlora2");
   EXPECT_EQ(Vec2(photo.width, photo.height), Vec2(768, 1152));
   EXPECT_TRUE(IsGreen(photo.At(384, 576)));
-  EXPECT_FALSE(IsGreen(photo.At(620, 50)));
+  EXPECT_FALSE(IsGreen(photo.At(132, 40))) << "the title's ribbon, low on the left";
 
   Answer("Accept");
   TapAndWait("Close");
