@@ -172,8 +172,7 @@ Routine GameViewController::OnClickBabyCloth(Ref<SpriteTouch> garment) {
   if (curAnimbabyIndex_ <= std::ssize(kGarmentLines)) co_return OfferGarment();
 
   bg->Find("BabyDressed")->SetActive(true);
-  co_await Scale(bg->Find("baby"), 0, 0.5f).SetEase(Ease::InBack);  // Lingers, so that the bow is seen.
-  blackMask->SetActive(false);
+  co_await CloseDressing(bg->Find("baby"), 0.5f, Ease::InBack);  // Lingers, so that the bow is seen.
   EndStep(kBathStep);
 }
 

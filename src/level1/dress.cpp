@@ -102,13 +102,7 @@ Routine GameViewController::OnClickFinish() {
     UI()->HideSecondBar(true);
     SetToolDone(tools[kDressStep]);
     PlayVo("f_beautiful");
-    // The room lights up as the wardrobe flies off, so that the bars are not left bright on a dark room.
-    const Ref<SpriteRenderer> dim = blackMask->Get<SpriteRenderer>();
-    const Color dimmed = dim->color;
-    Fade(dim, 0, 0.3f);
-    co_await Scale(animBaby3, 0, 0.3f);
-    blackMask->SetActive(false);
-    dim->color = dimmed;
+    co_await CloseDressing(animBaby3->node(), 0.3f);  // So that the bars are not left bright on a dark room.
     React(animBg2, "pleased", "hungry");
   }
 }

@@ -1,5 +1,6 @@
 #include "level1/game_view_controller.h"
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/describe.h"
 #include "level1/stories.h"
 #include "levelframe/indicators/progress_indicator.h"
@@ -63,6 +64,16 @@ Routine GameViewController::StartFinishStory() {
 void GameViewController::Cheer(Effect effect, Aim place) {
   PlayAt(pars[effect], place);
   PlayMagicLoop();
+}
+
+// The dim keeps the same pace as the screen, and goes away at its own strength, ready for the next one.
+Routine GameViewController::CloseDressing(Ref<Node> screen, float seconds, Ease ease) {
+  const Ref<SpriteRenderer> dim = blackMask->Get<SpriteRenderer>();
+  const Color dimmed = dim->color;
+  Fade(dim, 0, seconds).SetEase(ease);
+  co_await Scale(screen, 0, seconds).SetEase(ease);
+  blackMask->SetActive(false);
+  dim->color = dimmed;
 }
 
 }  // namespace tavi::Level1

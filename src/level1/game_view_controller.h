@@ -100,6 +100,8 @@ class GameViewController final : public LevelView {
   Routine StartFinishStory() override;
   /// A chime, and sparkles at that place.
   void Cheer(Effect effect, Aim place);
+  /// A dressing screen shrinks away, and the dim behind it lifts with it, so that the room lights up as it goes.
+  Routine CloseDressing(Ref<Node> screen, float seconds, Ease ease = Ease::OutQuad);
 
   void OpenTap(Ref<SpriteTouch> tap, std::string_view stream);
   Routine FillTub();

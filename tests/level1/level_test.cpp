@@ -75,6 +75,16 @@ class Level1Test : public GameTest {
     SkipTo(4);
     Deliver(Named("QuiltTool"), Named("QuiltTarget"));
   }
+  /// Waits for a dressing screen to shrink away, and checks that the dim lifts as it goes rather than after it.
+  void ExpectTheDimToLiftWith(Ref<Node> screen) {
+    const Ref<SpriteRenderer> dim = view->blackMask->Get<SpriteRenderer>();
+    const float dimmed = dim->color.a;
+    ASSERT_TRUE(RunUntil([screen] { return screen->LocalScale().x < 0.6f; }, 2));
+    EXPECT_TRUE(view->blackMask->IsActive());
+    EXPECT_THAT(dim->color.a, testing::AllOf(testing::Gt(0), testing::Lt(0.8f * dimmed)));
+    ASSERT_TRUE(RunUntil([this] { return !view->blackMask->IsActive(); }, 1));
+    EXPECT_FLOAT_EQ(dim->color.a, dimmed) << "ready for the next screen";
+  }
   void GiveToy(std::string_view name) { Deliver(view->bg2->Find("Toys")->Find(name), view->bg2->Find("Pao")); }
 
   bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
@@ -163,6 +173,14 @@ TEST_F(Level1Test, SoapThatIsPutDownKeepsItsFoamAndGetsItsHandBack) {
   EXPECT_FALSE(Heard("Tool/click")) << "The garments go on in order";
 }
 
+TEST_F(Level1Test, TheDimLiftsAsTheWashingLineGoes) {
+  RunTheBath();
+  for (const char* tool : {"SoapTool", "ShowerTool", "TowelTool"}) RubUntilTaken(Named(tool));
+  for (int garment = 0; garment < 3; ++garment) TapAsShown();
+  ExpectTheDimToLiftWith(view->bg->Find("baby"));
+  EXPECT_TRUE(RunUntil([this] { return view->StepsDone() == 1; }));
+}
+
 TEST_F(Level1Test, AFingerThatRestsWithTheSoapIsShownHowToRub) {
   RunTheBath();
   Bring(Named("SoapTool"), Named("BabyTarget")->Position());
@@ -230,6 +248,7 @@ TEST_F(Level1Test, SheKeepsTheLastOutfitWithItsHatAndABadIconBlocksNothing) {
     RunFor(0.6f);
   }
   for (int tap = 0; tap < 3; ++tap) TapAsShown();  // The tick, the first pacifier, the tick.
+  ExpectTheDimToLiftWith(view->animBaby3->node());
   EXPECT_TRUE(RunUntil([this] { return view->StepsDone() == 3; }));
   EXPECT_EQ(view->animBg2->GetSlot("Babyclothe_0")->DisplayIndex(), 4);
   EXPECT_EQ(view->animBg2->GetSlot("hat")->DisplayIndex(), 4);
