@@ -279,6 +279,20 @@ TEST_F(Level1Test, TheMilkGameCanBeOpenedAgainAndTheBottleIsDrunkOnce) {
   }
   EXPECT_EQ(view->StepsDone(), 4);
   EXPECT_EQ(bottle->Find("hun")->Get<Image>()->FillAmount(), 0);
+
+  // Drowsy after her milk, she has her pacifier back for most of the time, and lets it go only to yawn.
+  const Ref<Node> pacifier = view->animBg2->GetSlot("Milk_1")->node();
+  int frames = 0;
+  int withPacifier = 0;
+  RunUntil(
+      [&] {
+        ++frames;
+        withPacifier += pacifier->LocalScale().x > 0.5f;
+        return false;
+      },
+      6);
+  EXPECT_GT(withPacifier, frames / 2);
+  EXPECT_LT(withPacifier, frames);
 }
 
 TEST_F(Level1Test, AWrongToyGoesBackEachTimeAndNoToyMovesAfterTheThird) {
