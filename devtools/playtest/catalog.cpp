@@ -63,8 +63,9 @@ Ref<Node> OpenPopup(const std::string& name) {
   const Ref<Node> root = Instantiate(name, Node::FindByTag("Canvas"));
   if (!root) return {};
   if (const Ref<YesNoDialog> question = root->Get<YesNoDialog>()) question->Show("", {});
-  if (const Ref<GameTipPopUpController> tip = root->Get<GameTipPopUpController>())
+  if (const Ref<GameTipPopUpController> tip = root->Get<GameTipPopUpController>()) {
     tip->Show("Drag a tool onto the picture, and see what it does!", {});
+  }
   return root;
 }
 
