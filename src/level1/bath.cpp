@@ -96,7 +96,7 @@ Routine GameViewController::OfferShower(Ref<CollisionTriggerTool> soap) {
   soap->InChildren<ParticleSystem>()->Stop();
   Cheer(kCared, soap);
   co_await DoMoveAway(soap);
-  co_await ObsDomoveInAndWait(SceneTool("ShowerTool"), {.aim = bg->Find("Pao"), .delay = 0.2f});
+  co_await ObsDomoveInAndWait(SceneTool("ShowerTool"), {.aim = bg->Find("Pao")});
   PlayVo("level1/shower");
 }
 
@@ -133,7 +133,7 @@ Routine GameViewController::OfferTowel(Ref<CollisionTriggerTool> shower) {
   Cheer(kRinsed, splashes);
   co_await DoMoveAway(shower);
   PlayVo(20);
-  ObsDomoveInAndWait(SceneTool("TowelTool"), {.aim = splashes, .delay = 0.2f, .punch = false});
+  ObsDomoveInAndWait(SceneTool("TowelTool"), {.aim = splashes, .punch = false});
 }
 
 Routine GameViewController::OnToolTowelHover(Ref<CollisionTriggerTool> towel) {

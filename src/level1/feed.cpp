@@ -19,7 +19,7 @@ void GameViewController::OnEndOfMakeMilk() {
   tools[kMilkStep]->SetEnabled(false);
   HideFirstBar();
   const Ref<CollisionTriggerTool> bottle = SceneTool("BottleTool");
-  ObsDomoveInAndWait(bottle, {.aim = bottle->colliders[0], .delay = 0.2f});
+  ObsDomoveInAndWait(bottle, {.aim = bottle->colliders[0]});
   QueueVo("level1/bottle");
 }
 

@@ -30,11 +30,7 @@ Routine GameViewController::ShowStory() {
   startStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnStoryAnimation(name); });
   co_await PlayStartStory();
 
-  After(1.2f, [this] {
-    tools[kBathStep]->SetEnabled(true);
-    ShowHandClickTip(tools[kBathStep]);
-    OnStepUnlocked(kBathStep);
-  });
+  OfferFirstStep(1.2f);
 }
 
 void GameViewController::OnStoryAnimation(const std::string& animation) {

@@ -39,7 +39,7 @@ void GameViewController::OfferCarpet() {
   const Ref<Node> carpet = toolsof2.at(tool2Num_);
   carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
   PlaceOf(carpet)->SetActive(true);
-  ObsDomoveInAndWait(carpet, {.aim = PlaceOf(carpet), .delay = 0.2f});
+  ObsDomoveInAndWait(carpet, {.aim = PlaceOf(carpet)});
 }
 
 void GameViewController::OnDragCarpet(Ref<Node> carpet) {
@@ -69,7 +69,7 @@ Routine GameViewController::OnDropSceneObject(Ref<Node> carpet) {
   }
 
   tool2Num_ = 0;
-  co_await ObsDomoveInAndWait(bg2->Find("Part"), {.delay = 0.2f});
+  co_await ObsDomoveInAndWait(bg2->Find("Part"));
   PointAtNextPart();
   PlayVo("level1/charms");
 }

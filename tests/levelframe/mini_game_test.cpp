@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/describe.h"
+#include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "levelframe/practice_level.h"
 
@@ -22,7 +23,7 @@ class PracticeGame final : public MiniGame {
 
  private:
   Routine Intro() override {
-    co_await ObsDomoveInAndWait(Tool("SoapTool"), {.aim = InBg("Baby"), .delay = 0.2f});
+    co_await ObsDomoveInAndWait(Tool("SoapTool"), {.aim = InBg("Baby")});
     introduced = true;
   }
   void OnGivenUp() override { onGivenUp.Raise(); }
@@ -123,6 +124,34 @@ TEST_F(MiniGameTest, AToolThatHasLeftIsPutBackForItsNextEntrance) {
   RunFor(0.6f);
   EXPECT_FALSE(soap->node()->IsActiveSelf());
   EXPECT_TRUE(Near(soap->node()->Position(), home));
+}
+
+TEST_F(MiniGameTest, AButtonIsOfferedWithItsHandAndItsLineAndTakenBack) {
+  LaunchAndWait();
+  const Ref<Button> baby = game->InBg("Baby")->GetOrAdd<Button>();
+  baby->SetEnabled(false);
+  SoundsPlayed().clear();
+  game->OfferTap(baby, {"31"});
+  EXPECT_TRUE(baby->IsEnabled());
+  EXPECT_TRUE(game->handClickTip->IsActive());
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("Vo/31"));
+
+  game->TakeTap(baby);
+  EXPECT_FALSE(baby->IsEnabled());
+  EXPECT_FALSE(game->handClickTip->IsActive());
+}
+
+TEST_F(MiniGameTest, ARetiredToolLeavesWithItsArrowsAndCannotBeCaught) {
+  LaunchAndWait();
+  const Ref<Node> arrow = game->InBg("Baby/UIArrow");
+  game->ShowArrow(soap);
+  game->Retire(soap);
+  EXPECT_EQ(arrow->LocalScale().x, 0);
+  Press(soap);
+  EXPECT_FALSE(soap->drager()->IsHeld());
+  Release();
+  RunFor(0.6f);
+  EXPECT_FALSE(soap->node()->IsActiveSelf());
 }
 
 TEST_F(MiniGameTest, ClosedInMidStepItLeavesNoBlocker) {

@@ -100,15 +100,13 @@ Routine MakeGrindPopup::OnToolWoodHover(Ref<CollisionTriggerTool> wood) {
 
   const Ref<Node> box = InBottom("MatchBox");
   co_await Unpark(box);
-  box->InChildren<Button>()->SetEnabled(true);
-  ShowHandClickTip(box->InChildren<Button>()->node()->Position() + Vec3(0, -0.7f, 0));
-  Say({"grind_match_box"});
+  const Ref<Button> button = box->InChildren<Button>();
+  OfferTap(button, {"grind_match_box"}, button->node()->Position() + Vec3(0, -0.7f, 0));
 }
 
 Routine MakeGrindPopup::OnClickMatchBox(Ref<Button> box) {
   const Ref<Node> match = InBottom("MatchBox/MatchTool");
-  box->SetEnabled(false);
-  HideHandClickTip();
+  TakeTap(box);
   PlayTool("pull");
   co_await MoveLocalY(match, 0, 0.5f);
 
@@ -260,16 +258,13 @@ Routine MakeGrindPopup::OnToolPestleHover(Ref<CollisionTriggerTool> pestle) {
   co_await MoveX(pestle, kOffRight, 0.5f);
 
   co_await Unpark(InBg(isGrass ? "bg2/bowl3" : "bg2/bowl2"), kUnderTheLip);
-  InBg("bg2/bowl/out")->Get<Button>()->SetEnabled(true);
-  ShowHandClickTip(InBg("bg2/bowl/out"));
-  Say({"grind_pour"});
+  OfferTap(InBg("bg2/bowl/out")->Get<Button>(), {"grind_pour"});
 }
 
 void MakeGrindPopup::OnToolPestleHoverOut(Ref<CollisionTriggerTool> pestle) { pestle->node()->SetParent(bottom); }
 
 Routine MakeGrindPopup::OnClickOut(Ref<Button> mortar) {
-  mortar->SetEnabled(false);
-  HideHandClickTip();
+  TakeTap(mortar);
   PlayTool("knock");
   co_await RotateLocal(InBg("bg2/bowl"), 45.f, 0.5f);
   co_await (rootCount_ == 0 ? OnClickBowlFirst() : OnClickBowlSec());

@@ -8,7 +8,6 @@
 namespace tavi::Level1 {
 namespace {
 
-constexpr int kMilkStep = 3;
 constexpr char kSwitchClick[] = "Sounds/Lv1/light";
 constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kRed{1, 0, 0, 1};
@@ -37,7 +36,7 @@ void MakeLiverPopup::OnStart() {
 }
 
 void MakeLiverPopup::OnGivenUp() {
-  if (const Ref<LevelView> level = LevelView::Current()) LevelView::ShowHandClickTip(level->tools.at(kMilkStep));
+  if (const Ref<LevelView> level = LevelView::Current()) level->OfferNextStep();
 }
 
 Routine MakeLiverPopup::Intro() {

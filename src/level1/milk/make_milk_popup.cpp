@@ -43,7 +43,7 @@ Routine MakeMilkPopup::Intro() {
   const Ref<Skeleton> look = kettle->InChildren<Skeleton>();
   kettle->onToolStart.Add(look, [look] { look->SetAnimation("carried", true); });
   kettle->onToolEnd.Add(look, [look] { look->SetAnimation("1_standby", true); });
-  co_await ObsDomoveInAndWait(kettle, {.aim = Tool("PotTool"), .delay = 0.2f});
+  co_await ObsDomoveInAndWait(kettle, {.aim = Tool("PotTool")});
   Say({"milk_kettle"});
 }
 
@@ -68,15 +68,12 @@ Routine MakeMilkPopup::OnToolKettleHover(Ref<CollisionTriggerTool> kettle) {
 // The stove and the thermometer
 
 void MakeMilkPopup::OfferSwitch(const std::string& voice) {
-  InBg("Stove/switchbutton")->Get<Button>()->SetEnabled(true);
-  ShowHandClickTip(InBg("Stove/switch"));
-  Say({voice});
+  OfferTap(InBg("Stove/switchbutton")->Get<Button>(), {voice}, InBg("Stove/switch"));
 }
 
 Routine MakeMilkPopup::OnClickSwitch() {
-  HideHandClickTip();
+  TakeTap(InBg("Stove/switchbutton")->Get<Button>());
   PlayTool("open");
-  InBg("Stove/switchbutton")->Get<Button>()->SetEnabled(false);
   const Ref<ParticleSystem> fire = InBg("Stove/fire")->Get<ParticleSystem>();
   const bool lighting = !fire->IsPlaying();
   InBg("Stove/switch")->Get<SwitchChild>()->ChangeChildActive(lighting ? 1 : 0);
@@ -90,7 +87,7 @@ Routine MakeMilkPopup::OnClickSwitch() {
   co_await Seconds(1.5f);
   InBottom("PotTool/steam")->Get<ParticleSystem>()->Play();
   Say({"31"});
-  ObsDomoveInAndWait(Tool("ThermometerTool"), {.aim = Tool("PotTool"), .delay = 0.2f});
+  ObsDomoveInAndWait(Tool("ThermometerTool"), {.aim = Tool("PotTool")});
 }
 
 Routine MakeMilkPopup::OnToolThermometerHover(Ref<CollisionTriggerTool> thermometer) {
@@ -121,7 +118,7 @@ Routine MakeMilkPopup::ChangeNum(Ref<Node> display) {
 
 Routine MakeMilkPopup::FillBottle() {
   const Ref<Node> bottle = InBottom("BottleTool");
-  co_await ObsDomoveInAndWait(bottle, {.delay = 0.2f});
+  co_await ObsDomoveInAndWait(bottle);
   waterPrograss->node()->SetActive(true);
   Tool("PotTool")->drager()->SetEnabled(true);
   Tool("PotTool")->drager()->OnDragAction.Add(this, [this] { SteadyPot(); });
@@ -226,8 +223,8 @@ Routine MakeMilkPopup::OfferPowder() {
   co_await DoMoveAway(Tool("PotTool"));
   co_await DoMoveAway(InBg("Stove"));
   MoveLocal(InBottom("BottleTool"), {0, -100, 0}, 0.5f);
-  co_await ObsDomoveInAndWait(InBottom("Powder"), {.delay = 0.2f});
-  co_await ObsDomoveInAndWait(Tool("SpoonTool"), {.aim = InBottom("Powder"), .delay = 0.2f});
+  co_await ObsDomoveInAndWait(InBottom("Powder"));
+  co_await ObsDomoveInAndWait(Tool("SpoonTool"), {.aim = InBottom("Powder")});
   Say({"milk_scoop"});
 }
 
@@ -280,14 +277,11 @@ Routine MakeMilkPopup::OfferShaking() {
   PlayTool("knock", 0.2f);
   Scale(bottle, 1.3f, 0.5f);
   co_await MoveLocalY(bottle, 0, 0.5f);
-  bottle->Get<Button>()->SetEnabled(true);
-  ShowHandClickTip(bottle);
-  Say({"36"});
+  OfferTap(bottle->Get<Button>(), {"36"});
 }
 
 Routine MakeMilkPopup::OnClicBottlet(Ref<Button> bottle) {
-  HideHandClickTip();
-  bottle->SetEnabled(false);
+  TakeTap(bottle);
   Fade(BottleLayer("water"), -kMixedByOneShake, 1).Relative();
   Fade(BottleLayer("hun"), kMixedByOneShake, 1).Relative();
   PlayTool("shake");
@@ -296,8 +290,7 @@ Routine MakeMilkPopup::OnClicBottlet(Ref<Button> bottle) {
   ShakeRotation(bottle, {.strength = {0, 0, 14}}, 1);
   co_await ShakePosition(bottle, {.strength = {20, 20, 0}}, 1);
   if (BottleLayer("hun")->color.a < 0.95f) {
-    bottle->SetEnabled(true);
-    co_return ShowHandClickTip(bottle);
+    co_return OfferTap(bottle);
   }
 
   InBottom("BottleTool/water")->SetActive(false);

@@ -78,8 +78,7 @@ void MakePickPopup::OfferRow(const std::vector<Ref<Button>>& row) {
 
 Routine MakePickPopup::OnClickGrass(Ref<Button> tuft) {
   const BlockLayer::Hold block;
-  tuft->SetEnabled(false);
-  HideHandClickTip();
+  TakeTap(tuft);
   PlaySound("Sounds/lv1/collect");
   tuft->node()->Find("UIArrow")->SetLocalScale(0);
   co_await Scale(tuft, 0, 0.5f);
@@ -183,14 +182,10 @@ void MakePickPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
 
 // The roots
 
-void MakePickPopup::OfferRoot(const Pit& pit) {
-  pit.root->SetEnabled(true);
-  ShowHandClickTip(pit.plant);
-}
+void MakePickPopup::OfferRoot(const Pit& pit) { OfferTap(pit.root, {}, pit.plant); }
 
 Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
-  root->SetEnabled(false);
-  HideHandClickTip();
+  TakeTap(root);
   OnGoodTaviMusic();
   React(animBody);
   co_await PullOut(root);

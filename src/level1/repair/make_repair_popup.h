@@ -25,7 +25,6 @@ class MakeRepairPopup final : public MiniGame {
 
   Routine Intro() override;
 
-  void OfferTap(Ref<Node> button, std::string voice);
   Routine OpenBox(Ref<Node> box);
   Routine TakePutty(Ref<Node> box);
   Ref<Image> Putty(Look look) const;

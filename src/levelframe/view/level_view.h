@@ -14,8 +14,6 @@
 
 namespace tavi {
 
-class SpriteTouch;
-
 /// How one stage takes the place of another.
 struct StageSwap {
   Callback<> onCovered;     ///< At the swap itself, while nothing can be seen.
@@ -30,22 +28,10 @@ class LevelView : public BaseGameViewController {
   static Ref<LevelView> Current();
   static Ref<BaseGameUIController> UI();
 
-  // Hints, in the hands of the level's UI. Hiding a hand also drops the lines that were waiting to explain it.
+  // Hints, in the hands of the level's UI: see Stagehand.
 
-  static void ShowHandTip(Aim from, Aim to, float during = Hand::kDragTime);
-  /// The same hand, rubbing to and fro.
-  static void ShowYoyoHandTip(Aim from, Aim to, Swing swing = {});
-  static void HideHandTip();
-  static void ShowHandClickTip(Aim place);
-  static void HideHandClickTip();
-  /// Lets something be tapped, and points at it; and the other way round.
-  static void OfferTap(Ref<SpriteTouch> touch);
-  static void TakeTap(Ref<SpriteTouch> touch);
   /// A tool that is let go before its work is done gets its hand back, once it is home.
   Routine OnToolsEnd(Ref<CollisionTriggerTool> tool);
-  /// For a tool's start and end events: the child "Arrow" of each of its targets that has one.
-  void ShowArrow(Ref<CollisionTriggerTool> tool);
-  void HideArrow(Ref<CollisionTriggerTool> tool);
 
   // Steps
 
@@ -55,8 +41,12 @@ class LevelView : public BaseGameViewController {
   Ref<CollisionTriggerTool> SceneTool(std::string_view name) const;
   /// Swaps the stage behind `mask`, with input blocked.
   Routine ShowStage(Ref<Node> stage, StageSwap swap = {});
+  /// A moment after the start story, the first step's tool can be pressed, and the hand and its line say so.
+  void OfferFirstStep(float delay);
+  /// For a mini-game closed before it was won: the tapping hand points the child back to the step's tool.
+  void OfferNextStep();
   /// For a first-bar tool's click: it takes no second one, and the bar and the tapping hand leave.
-  static void BeginStep(Ref<UIToolCompleteCheck> step);
+  void BeginStep(Ref<UIToolCompleteCheck> step);
   /// Brings the first bar back and marks `tools[step]` done.
   void EndStep(int step);
   /// Marks all five done.
