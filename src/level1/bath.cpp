@@ -94,7 +94,7 @@ void GameViewController::AddFoam(Vec3 place) {
 Routine GameViewController::OfferShower(Ref<CollisionTriggerTool> soap) {
   soap->SetDragEnable(false);
   soap->InChildren<ParticleSystem>()->Stop();
-  Cheer(kCared, soap);
+  Celebrate(kCared, soap);
   co_await DoMoveAway(soap);
   co_await ObsDomoveInAndWait(SceneTool("ShowerTool"), {.aim = bg->Find("Pao")});
   PlayVo("level1/shower");
@@ -130,7 +130,7 @@ Routine GameViewController::OfferTowel(Ref<CollisionTriggerTool> shower) {
   OnToolShowerEnd(shower);
   splashes->color = animBaby->GetSlot("face_water")->color = animBaby->GetSlot("body_water")->color = Color::White();
   StopSounds();
-  Cheer(kRinsed, splashes);
+  Celebrate(kRinsed, splashes);
   co_await DoMoveAway(shower);
   PlayVo(20);
   ObsDomoveInAndWait(SceneTool("TowelTool"), {.aim = splashes, .punch = false});
@@ -166,7 +166,7 @@ Routine GameViewController::OnClickBabyCloth(Ref<SpriteTouch> garment) {
   PlayTool("click");
   TakeTap(garment);
   animBaby2->PlayAnimationByIndex(curAnimbabyIndex_, kBlend);
-  Cheer(kGarmentOn, garment);
+  Celebrate(kGarmentOn, garment);
   ShowOutfit(*animBaby2, curAnimbabyIndex_, false);
   ShowOutfit(*animBaby2, ++curAnimbabyIndex_, true);
   if (curAnimbabyIndex_ <= std::ssize(kGarmentLines)) co_return OfferGarment();

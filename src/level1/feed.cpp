@@ -38,7 +38,7 @@ Routine GameViewController::OnToolBottleHover(Ref<CollisionTriggerTool> bottle) 
   bottle->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   bottle->drager()->SetEnabled(false);  // Once home it could be picked up again.
   PlayTool("baby_smile");
-  Cheer(kCared, mouth);
+  Celebrate(kCared, mouth);
   React(animBg2, "pleased", "sleepy");
   co_await Seconds(0.5f);
   co_await DoMoveAway(bottle);

@@ -57,11 +57,6 @@ Routine GameViewController::StartFinishStory() {
   co_await PlayFinishStory();
 }
 
-void GameViewController::Cheer(Effect effect, Aim place) {
-  PlayAt(pars[effect], place);
-  PlayMagicLoop();
-}
-
 // The dim keeps the same pace as the screen, and goes away at its own strength, ready for the next one.
 Routine GameViewController::CloseDressing(Ref<Node> screen, float seconds, Ease ease) {
   const Ref<SpriteRenderer> dim = blackMask->Get<SpriteRenderer>();

@@ -95,11 +95,12 @@ class GameViewController final : public LevelView {
   enum Step { kBathStep, kRoomStep, kDressStep, kMilkStep, kSleepStep };
   /// Places in `pars`.
   enum Effect { kRinsed, kGarmentOn, kCarpetLaid, kPartFitted, kBellMagic, kItemOn, kCared };
+  std::vector<int> EffectsUsed() const override {
+    return {kRinsed, kGarmentOn, kCarpetLaid, kPartFitted, kBellMagic, kItemOn, kCared};
+  }
 
   void OnStoryAnimation(const std::string& animation);
   Routine StartFinishStory() override;
-  /// A chime, and sparkles at that place.
-  void Cheer(Effect effect, Aim place);
   /// A dressing screen shrinks away, and the dim behind it lifts with it, so that the room lights up as it goes.
   Routine CloseDressing(Ref<Node> screen, float seconds, Ease ease = Ease::OutQuad);
 

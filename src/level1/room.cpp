@@ -61,7 +61,7 @@ Routine GameViewController::OnDropSceneObject(Ref<Node> carpet) {
   carpet->Get<Collider>()->SetEnabled(false);
   carpet->SetLocalPosition({Vec2(carpet->LocalPosition()), -0.001f});
   PlaceOf(carpet)->SetActive(false);
-  Cheer(kCarpetLaid, carpet);
+  Celebrate(kCarpetLaid, carpet);
   React(animBg2, "pleased", "sitting");
   if (++tool2Num_ < std::ssize(toolsof2)) {
     OfferCarpet();
@@ -95,7 +95,7 @@ Routine GameViewController::OnAssemleHover(Ref<Node> part) {
 
   part->SetActive(false);
   FittedPicture(part) = Color::White();
-  Cheer(kPartFitted, part);
+  Celebrate(kPartFitted, part);
   React(animBg2, "pleased", "sitting");
   if (++tool2Num_ == 2) PlayVo("m_great");
   if (tool2Num_ < part->Parent()->ChildCount()) co_return PointAtNextPart();

@@ -22,6 +22,8 @@ class PracticeGame final : public MiniGame {
   Event<> onGivenUp;
 
  private:
+  /// The second is left empty in the template, and the third is not there.
+  std::vector<int> EffectsUsed() const override { return {0, 1, 2}; }
   Routine Intro() override {
     co_await ObsDomoveInAndWait(Tool("SoapTool"), {.aim = InBg("Baby")});
     introduced = true;
@@ -40,7 +42,7 @@ class MiniGameTest : public PracticeLevelTest {
   MiniGameTest() {
     DefineTemplate("PracticeGame", R"(
 use: MiniGameFrame
-PracticeGame: {}
+PracticeGame: {par: [Sparkle, ~]}
 children:
   - name: Container/bg
     children:
@@ -152,6 +154,11 @@ TEST_F(MiniGameTest, ARetiredToolLeavesWithItsArrowsAndCannotBeCaught) {
   Release();
   RunFor(0.6f);
   EXPECT_FALSE(soap->node()->IsActiveSelf());
+}
+
+TEST_F(MiniGameTest, NamesTheEffectsThatItsStepsPlayAndItsListLacks) {
+  Launch();
+  EXPECT_THAT(game->MissingEffects(), ElementsAre(1, 2));
 }
 
 TEST_F(MiniGameTest, ClosedInMidStepItLeavesNoBlocker) {

@@ -7,8 +7,6 @@
 namespace tavi::Level1 {
 namespace {
 
-enum Effect { kWashed, kFire, kLanded, kFlying, kFirstPour, kSecondPour, kPowder = 7 };
-
 constexpr int kPieces = 3;
 constexpr float kWashSpeed = 0.5f;
 constexpr float kGrindSpeed = 0.3f;
@@ -48,7 +46,7 @@ Ref<Node> MakeGrindPopup::RootAt(Ref<Collider> target) const { return InBottom("
 Routine MakeGrindPopup::OnToolDirtyRootHover(Ref<CollisionTriggerTool> root) {
   HideHandTip();
   co_await OnToolMoveHover(root, {.during = 0.5f});
-  Celebrate(kLanded, root->currentCollider);
+  Celebrate(root->currentCollider);
   RootAt(root->currentCollider)->SetActive(true);
   root->RemoveCurrentCollider({}, true);  // Left there, it would keep the water running beside the roots.
   root->node()->SetActive(false);
@@ -71,7 +69,7 @@ Routine MakeGrindPopup::OnToolWaterHover(Ref<CollisionTriggerTool> water) {
   ShowProgress(ShareWashed());
   if (!Rub(Layer(RootAt(water->currentCollider), "earth")->color, -kWashSpeed)) co_return;
 
-  Celebrate(kWashed, water->currentCollider);
+  Celebrate(water->currentCollider);
   React(cook, "cheer");
   water->RemoveCurrentCollider({}, true);
   if (--rootCount_ > 0) co_return;
@@ -172,7 +170,7 @@ Routine MakeGrindPopup::MakeRootDry() {
 
   for (const Ref<Node> root : roots) {
     co_await MoveLocal(root, {0, 0, 0}, 0.5f);  // Into the basket.
-    Celebrate(kLanded, root);
+    Celebrate(root);
     Scale(root, 0, 0.3f);
   }
 }
@@ -232,7 +230,7 @@ Routine MakeGrindPopup::DropIntoMortar(Ref<CollisionTriggerTool> piece) {
   blocker.Release();
   place->Get<Image>()->color = Color::White();
   co_await Scale(place, 0, 0.5f).From();
-  Celebrate(kLanded, place);
+  Celebrate(place);
   React(taster, "cheer");
 }
 
@@ -249,7 +247,7 @@ Routine MakeGrindPopup::OnToolPestleHover(Ref<CollisionTriggerTool> pestle) {
   if (!Rub(pestle->currentCollider->Get<Image>()->color, kGrindSpeed)) co_return;
 
   for (const Ref<Node> piece : pieces) piece->SetLocalScale(0);
-  Celebrate(kPowder, pestle->currentCollider);
+  Celebrate(pestle->currentCollider);
   React(taster, "cheer");
   HideArrow(pestle);
   pestle->SetDragEnable(false);
@@ -276,7 +274,7 @@ Routine MakeGrindPopup::PourInto(Ref<Node> bowl, Ref<ParticleSystem> stream) {
   stream->Play();
   Scale(heap, 1, 1);
   co_await Fade(Layer(InBg("bg2/bowl/Medicine"), "yao"), 0, 1);
-  Celebrate(kPowder, heap);
+  Celebrate(heap);
   React(taster, "cheer");
 }
 

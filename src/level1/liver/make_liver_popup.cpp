@@ -110,7 +110,7 @@ Routine MakeLiverPopup::FindSorePlace(Ref<CollisionTriggerTool> torch) {
   torch->Get<UIMask>()->SetEnabled(false);
   DoMoveAway(torch);
   animBody->PlayAnimation("better", 1);
-  Celebrate(0, InBg("hurt"));
+  Celebrate(InBg("hurt"));
   Say({"24-1"});
   DelayFinish(&GameViewController::EndOfTool3, 1.1f);
 }

@@ -9,7 +9,6 @@
 namespace tavi::Level1 {
 namespace {
 
-enum Effect { kAllSpotsGone = 0, kWaterRight = 2, kSpotGone = 3 };
 enum GaugeFace { kTooLittle, kJustRight, kTooMuch };
 
 // Shares of the bottle.
@@ -127,7 +126,7 @@ Routine MakeMilkPopup::FillBottle() {
 
   co_await AddWater();
   waterPrograss->node()->SetActive(false);
-  Celebrate(kWaterRight, bottle);
+  Celebrate(bottle);
   React(animBody);
   co_await OfferPowder();
 }
@@ -306,10 +305,10 @@ void MakeMilkPopup::OnToolLightTool(Ref<CollisionTriggerTool> light) {
   const Ref<Collider> spot = light->currentCollider;
   PlayRubbing("Sounds/LV1/cure");
   if (!Rub(spot->Get<Image>()->color, -0.5f)) return;
-  Celebrate(kSpotGone, spot);
+  Celebrate(spot);
   light->RemoveCurrentCollider({}, true);
   if (--hurtCount_ > 0) return;
-  par.at(kAllSpotsGone)->Play();
+  Sparkle()->Play();
   light->SetDragEnable(false);
   DelayFinish();
 }

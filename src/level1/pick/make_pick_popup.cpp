@@ -6,8 +6,6 @@
 namespace tavi::Level1 {
 namespace {
 
-enum Effect { kFlyingHerb, kRootTapped, kRootTaken, kSoil };
-
 constexpr int kTuftsInRow = 3;
 constexpr int kFlightSounds = 5;
 constexpr int kRoots = 3;
@@ -190,7 +188,7 @@ Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
   React(animBody);
   co_await PullOut(root);
 
-  Celebrate(kRootTaken, root);
+  Celebrate(root);
   co_await Scale(root, 0, 0.5f);
   PopIn(InBg("bg1/Basket/Roots/" + root->node()->Parent()->name));
   co_await MoveY(root, 7, 0.5f);
@@ -208,7 +206,7 @@ Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
 
 /// Out of the earth, and to the middle of the bed for all to see.
 Routine MakePickPopup::PullOut(Ref<Button> root) {
-  Celebrate(kRootTapped, root);
+  Celebrate(root);
   Fill(PictureOf(root), 1, 0.3f).SetEase(Ease::Linear);
   co_await MoveLocalY(root, 50, 0.5f).SetEase(Ease::Linear);
 

@@ -6,8 +6,6 @@
 namespace tavi::Level1 {
 namespace {
 
-enum Effect { kScraped, kPainted, kBoxOpened = 3 };
-
 constexpr float kOffLeft = -7;
 constexpr float kRubSpeed = 0.3f;
 
@@ -91,7 +89,7 @@ Routine MakeRepairPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
   PlayRubbing("Sounds/LV1/shovel");
   if (!Rub(Putty(kSurplus)->color, -kRubSpeed)) co_return;
 
-  Celebrate(kScraped, Putty(kSurplus));
+  Celebrate(Putty(kSurplus));
   React(animbg, "cheer");
   HideArrow(shovel);
   shovel->SetDragEnable(false);

@@ -154,9 +154,9 @@ void MiniGame::OnGoodTaviMusic() {
   if (const Ref<LevelView> level = LevelView::Current()) level->OnGoodTaviMusic();
 }
 
-void MiniGame::Celebrate(int effect, Aim place) const {
-  PlayAt(par.at(effect), place);
-  PlayMagicLoop();
+Ref<ParticleSystem> MiniGame::Sparkle() const {
+  const Ref<Node> sparkle = node()->Find("Container/effects/Sparkle");
+  return sparkle ? sparkle->Get<ParticleSystem>() : nullptr;
 }
 
 }  // namespace tavi

@@ -66,13 +66,11 @@ class MiniGame : public BasePopUp, public Stagehand {
 
   // Success. Outside a level there is neither chime nor praise.
 
-  static void PlayMagicLoop();
+  void PlayMagicLoop() override;
   /// The level view's praise.
   static void OnGoodfMusic();
   static void OnGoodffMusic();
   static void OnGoodTaviMusic();
-  /// Plays `par[effect]` and the next chime; with a place, the effect moves there first.
-  void Celebrate(int effect, Aim place = {}) const;
 
   /// The game is won: input is blocked, and it closes a second later. The hook is called after its delay, of at most
   /// 2 s. A game that is closing already does neither.
@@ -87,7 +85,7 @@ class MiniGame : public BasePopUp, public Stagehand {
   Ref<Node> bottom;  ///< The tools.
   Ref<Node> handTip, handClickTip, tip;
   Ref<Slider> progress;
-  /// The game's effects. Name their places with an enum.
+  /// The game's effects. Name their places in an enum of the game's class, and list them in EffectsUsed.
   std::vector<Ref<ParticleSystem>> par;
 
  protected:
@@ -97,6 +95,9 @@ class MiniGame : public BasePopUp, public Stagehand {
   Ref<Node> DragHand() const override { return handTip; }
   Ref<Node> TapHand() const override { return handClickTip; }
   Ref<Node> SwingHand() const override { return tip; }
+  const std::vector<Ref<ParticleSystem>>& Effects() const override { return par; }
+  /// The frame's "effects/Sparkle".
+  Ref<ParticleSystem> Sparkle() const override;
 
   /// The opening: brings the first tool in.
   virtual Routine Intro() = 0;

@@ -90,6 +90,11 @@ void BaseGameViewController::CountSteps() {
 
 void BaseGameViewController::OnGameDone() { GamePageManager::gamePageInstance->SetLevelComplete(); }
 
+Ref<ParticleSystem> BaseGameViewController::Sparkle() const {
+  const Ref<GamePageManager> page = GamePageManager::gamePageInstance;
+  return page ? page->quanpingsmallParticle : nullptr;
+}
+
 Ref<Node> BaseGameViewController::TapHand() const {
   const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
   return ui ? ui->handClickTip : nullptr;

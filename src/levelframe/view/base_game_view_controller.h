@@ -63,6 +63,8 @@ class BaseGameViewController : public BaseView, public Stagehand {
   /// The level UI's hands.
   Ref<Node> DragHand() const override { return LevelHand(); }
   Ref<Node> TapHand() const override;
+  /// The page's "tool_small".
+  Ref<ParticleSystem> Sparkle() const override;
 
   void Created() override;
   void Begin() override;

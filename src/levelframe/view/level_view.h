@@ -55,7 +55,7 @@ class LevelView : public BaseGameViewController {
   // Praise
 
   /// The next of ten chimes, for any small success.
-  void PlayMagicLoop();
+  void PlayMagicLoop() override;
   /// These three share `goodMusicIndex`.
   void OnGoodfMusic() { goodfMusic.Say(goodMusicIndex); }
   void OnGoodffMusic() { goodffMusic.Say(goodMusicIndex); }
@@ -78,6 +78,7 @@ class LevelView : public BaseGameViewController {
 
  protected:
   void Destroyed() override;
+  const std::vector<Ref<ParticleSystem>>& Effects() const override { return pars; }
   /// Says the step's line.
   void OnStepUnlocked(int step) override;
   /// For ShowStory: plays the start story to its end, and then shows the play area, to its music.

@@ -59,6 +59,30 @@ void Stagehand::React(Ref<Bone2D::Armature> who, std::string_view answer, std::s
   who->PlayAnimation(answer, {who, [who, rest] { who->PlayAnimation(rest, kBlend); }}, kBlend);
 }
 
+void Stagehand::Celebrate(int effect, Aim place) {
+  PlayAt(Effects().at(effect), place);
+  PlayMagicLoop();
+}
+
+void Stagehand::Celebrate(Aim place) {
+  PlayAt(Sparkle(), place);
+  PlayMagicLoop();
+}
+
+const std::vector<Ref<ParticleSystem>>& Stagehand::Effects() const {
+  static const std::vector<Ref<ParticleSystem>> none;
+  return none;
+}
+
+std::vector<int> Stagehand::MissingEffects() const {
+  std::vector<int> missing;
+  for (const int effect : EffectsUsed()) {
+    if (effect < 0 || effect >= std::ssize(Effects()) || !Effects()[effect]) missing.push_back(effect);
+  }
+  if (!Sparkle()) missing.push_back(-1);
+  return missing;
+}
+
 Completion Stagehand::Shake(Ref<Node> target, float changeScale, float during) {
   Completion end;
   if (target == currentShakeTarget_) return end;

@@ -81,6 +81,14 @@ class Stagehand {
   /// A character answers what the child did, and one clip length after the last such call goes back to `rest`.
   static void React(Ref<Bone2D::Armature> who, std::string_view answer = "cheer", std::string rest = "idle");
 
+  /// The next of ten chimes, for any small success. Outside a level there is none.
+  virtual void PlayMagicLoop() {}
+  /// A success: the stage's effect of that place in its list (`par` of a mini-game, `pars` of a view) plays there, and
+  /// the next chime.
+  void Celebrate(int effect, Aim place = {});
+  /// The same with the stage's sparkle.
+  void Celebrate(Aim place = {});
+
   /// Sends a tool off the nearer side of the screen.
   virtual Tween DoMoveAway(Ref<Node> tool) { return ToolMotion::MoveAway(tool); }
   // Tools. Whatever is on its way in cannot be touched until it has arrived.
@@ -143,6 +151,16 @@ class Stagehand {
   virtual Ref<Node> SwingHand() const { return DragHand(); }
   /// The level's drag hand, which follows a jump.
   static Ref<Node> LevelHand();
+  /// The stage's effects, and the places in them that its steps use: MissingEffects names those that the list lacks or
+  /// leaves empty, so that a test can catch them.
+  virtual const std::vector<Ref<ParticleSystem>>& Effects() const;
+  virtual std::vector<int> EffectsUsed() const { return {}; }
+  virtual Ref<ParticleSystem> Sparkle() const = 0;
+
+ public:
+  std::vector<int> MissingEffects() const;
+
+ protected:
   /// Whether ShowArrow, and the hand that helps a resting finger, mark this target.
   virtual bool NeedsArrow(Ref<Collider> /*target*/) const { return true; }
   /// Until the stage ends: a tool under `tools` that is held still is shown how to rub, and with `repeatAfter`, a
