@@ -161,6 +161,20 @@ TEST_F(MiniGameTest, NamesTheEffectsThatItsStepsPlayAndItsListLacks) {
   EXPECT_THAT(game->MissingEffects(), ElementsAre(1, 2));
 }
 
+TEST_F(MiniGameTest, ItsPraiseIsTheLevelsAndSharesItsCount) {
+  LaunchAndWait();
+  for (const char* line : {"f", "ff", "tavi"}) DefineSound(line, 0.1f);
+  view->goodfMusic = {.lines = {"f"}};
+  view->goodffMusic = {.lines = {"ff"}, .everyOther = true};
+  view->goodTaviMusic = {.lines = {"tavi"}};
+  SoundsPlayed().clear();
+  game->OnGoodfMusic();
+  game->OnGoodffMusic();
+  game->OnGoodffMusic();
+  game->OnGoodTaviMusic();
+  EXPECT_THAT(SoundsPlayed(), ElementsAre("f", "ff", "tavi"));
+}
+
 TEST_F(MiniGameTest, ClosedInMidStepItLeavesNoBlocker) {
   LaunchAndWait();
   Drag(soap, game->InBg("Baby"), 40);

@@ -43,8 +43,8 @@ Routine LevelView::OnToolsEnd(Ref<CollisionTriggerTool> tool) {
   if (!tool) co_return;
   const Ref<CanvasDrag> drag = tool->drager();
   co_await Seconds(drag->backDuring + 0.1f);
-  if (!drag || !drag->CanBePickedUp() || drag->IsHeld() || tool->LiveTargets().empty()) co_return;
-  ShowHandTip(tool, tool->LiveTargets().front());
+  if (!drag || !drag->CanBePickedUp() || drag->IsHeld()) co_return;
+  if (const Ref<Collider> target = HintTarget(tool)) ShowHandTip(tool, target);
 }
 
 // Steps

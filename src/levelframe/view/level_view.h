@@ -30,7 +30,7 @@ class LevelView : public BaseGameViewController {
 
   // Hints, in the hands of the level's UI: see Stagehand.
 
-  /// A tool that is let go before its work is done gets its hand back, once it is home.
+  /// A tool that is let go before its work is done gets its hand back to its HintTarget, once it is home.
   Routine OnToolsEnd(Ref<CollisionTriggerTool> tool);
 
   // Steps

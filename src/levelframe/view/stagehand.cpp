@@ -230,13 +230,18 @@ Routine Stagehand::WatchStillness(Ref<Node> tools) {
   }
 }
 
+Ref<Collider> Stagehand::HintTarget(Ref<CollisionTriggerTool> tool) const {
+  for (const Ref<Collider> target : tool->LiveTargets()) {
+    if (NeedsArrow(target)) return target;
+  }
+  return nullptr;
+}
+
 /// A tool works only while it moves, so the hand rubs over its target.
 void Stagehand::PointForHeldTool(Ref<Node> tools) {
   for (const Ref<CollisionTriggerTool> tool : tools->AllInChildren<CollisionTriggerTool>()) {
     if (!tool->drager()->IsHeld()) continue;
-    for (const Ref<Collider> target : tool->LiveTargets()) {
-      if (NeedsArrow(target)) return SwingOver(target, 0.5f, 3);
-    }
+    if (const Ref<Collider> target = HintTarget(tool)) return SwingOver(target, 0.5f, 3);
   }
 }
 

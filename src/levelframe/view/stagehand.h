@@ -163,6 +163,9 @@ class Stagehand {
  protected:
   /// Whether ShowArrow, and the hand that helps a resting finger, mark this target.
   virtual bool NeedsArrow(Ref<Collider> /*target*/) const { return true; }
+  /// Where the hand that comes back to a tool points: by default the first target that it still has and that
+  /// NeedsArrow marks. A tool that does its work at two targets in turn names the one that its state calls for.
+  virtual Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const;
   /// Until the stage ends: a tool under `tools` that is held still is shown how to rub, and with `repeatAfter`, a
   /// child who neither touches nor hears anything for that long hears the latest line again.
   Routine WatchStillness(Ref<Node> tools);
