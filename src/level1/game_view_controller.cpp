@@ -48,7 +48,7 @@ void GameViewController::OnStoryAnimation(const std::string& animation) {
 }
 
 Routine GameViewController::StartFinishStory() {
-  co_await WindDown();
+  co_await WindDown({.settle = 0.5f});
   gaming->SetLocalScale(0);
   for (const Ref<ParticleSystem> effect : pars) {
     effect->Stop();

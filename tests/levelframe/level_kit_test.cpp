@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "bridge/desktop/device_panel.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "levelframe/practice_level.h"
 #include "tools/drag/canvas_drag.h"
@@ -67,6 +69,35 @@ TEST_F(LevelKitTest, TheFirstStepIsOfferedAMomentAfterTheStartAndAGameGivenUpPoi
   view->OfferNextStep();
   EXPECT_TRUE(tapHand->IsActive());
   EXPECT_TRUE(Near(tapHand->Position(), view->tools.at(1)->node()->Position(), 1));
+}
+
+TEST_F(LevelKitTest, WindingDownWaitsItsSecondWait) {
+  OpenAndWait();
+  view->Start(view->Ending({.settle = 0.8f}));
+  RunFor(2.2f);
+  EXPECT_THAT(view->heard, testing::IsEmpty());
+  RunFor(0.2f);
+  EXPECT_THAT(view->heard, testing::ElementsAre("wound down"));
+}
+
+TEST_F(LevelKitTest, WindingDownWithAnInterstitialStandsStillUntilTheAdHasGone) {
+  StartIn("Launch", true);
+  OpenAndWait();
+  RunFor(1);  // The demo networks have their ads by then.
+  view->Start(view->Ending({.interstitial = true}));
+  RunFor(4);
+  ASSERT_TRUE(Input::Modal());
+  EXPECT_EQ(Input::Modal()->name, "DemoInterstitial");
+  EXPECT_EQ(Time::Scale(), 0);
+  RunFor(10);
+  EXPECT_THAT(view->heard, testing::IsEmpty());
+
+  const Ref<Node> card = Input::Modal()->Get<DevicePanel>()->card;
+  Tap(card->Find("Cancel") ? card->Find("Cancel") : card->Child(0)->Find("Cancel"));
+  RunFor(2);
+  EXPECT_THAT(view->heard, testing::IsEmpty()) << "the loading layer is still up";
+  RunFor(1.5f);
+  EXPECT_THAT(view->heard, testing::ElementsAre("wound down"));
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ class GameViewController final : public LevelView {
   void OnToolsStart(Ref<CollisionTriggerTool> tool);
   void OnSoapComplete(Ref<Component> tool) { heard.push_back(tool->Type()->name); }
   void OnToolSoapEnd() { heard.push_back("soap end"); }
+  Routine Ending(WindDownWay way) {
+    co_await WindDown(way);
+    heard.push_back("wound down");
+  }
 
   Ref<CollisionTriggerTool> soap, towel;
   Ref<SpriteRenderer> drops;

@@ -1,5 +1,7 @@
 #include "levelframe/view/level_view.h"
 
+#include "bridge/ads/ads_loading_layer.h"
+#include "bridge/plugin_manager.h"
 #include "engine/motion/skeleton.h"
 #include "engine/scene/describe.h"
 #include "frame/audio/audio_manager.h"
@@ -120,11 +122,15 @@ Routine LevelView::PlayStartStory() {
   if (sceneTools) Start(WatchStillness(sceneTools));
 }
 
-Routine LevelView::WindDown() {
+Routine LevelView::WindDown(WindDownWay way) {
   co_await Seconds(1.5f);
+  const Ref<PluginManager> plugins = way.interstitial ? PluginManager::Instance() : nullptr;
+  if (plugins && plugins->adsPlugin().ShowInterstitialWithLoading()) {
+    co_await Until([] { return !Node::Root().InChildren<AdsLoadingLayer>(); });
+  }
   HideFirstBar();
   UI()->RaiseTopButtons();
-  co_await Seconds(0.5f);
+  co_await Seconds(way.settle);
   AudioManager::Instance()->PlayBgMusic(bgMusic_FinishStory);
 }
 

@@ -20,6 +20,14 @@ struct StageSwap {
   bool deactivate = false;  ///< Stages are switched off and on, not scaled to 0 and 1.
 };
 
+/// How a level's last step gives way to its finish story.
+struct WindDownWay {
+  float settle = 0.5f;  ///< Between the first bar's leaving and the change of music.
+  /// Once the last step has been celebrated, an interstitial behind the ad loading layer (Part 8.101). The level waits
+  /// for the layer, and the ad if one comes, to have gone, and the bridge stops its time while the ad is up.
+  bool interstitial = false;
+};
+
 /// The base of the five levels' views: their hints, praise, stories and what their scenes have in common. A level adds
 /// its steps, ShowStory and StartFinishStory.
 class LevelView : public BaseGameViewController {
@@ -85,7 +93,7 @@ class LevelView : public BaseGameViewController {
   Routine PlayStartStory();
   /// For StartFinishStory: a moment after the last step, the first bar and the top buttons leave, and the music
   /// changes.
-  Routine WindDown();
+  Routine WindDown(WindDownWay way = {});
   /// Shows the finish story, plays it and completes the level. An empty story is passed over.
   Routine PlayFinishStory();
 
