@@ -54,7 +54,7 @@ Routine GameViewController::OnToolShowerGelHover(Ref<CollisionTriggerTool> gel) 
 
   const Ref<CollisionTriggerTool> soap = SceneTool("SoapTool");
   soap->InChildren<ParticleSystem>()->Play();
-  co_await DoMoveAway(gel);
+  co_await Retire(gel);
   soap->drager()->SetEnabled(true);
   ShowHandTip(soap, soap->colliders[0]);
   PlayVo("level1/soap");
@@ -92,10 +92,9 @@ void GameViewController::AddFoam(Vec3 place) {
 }
 
 Routine GameViewController::OfferShower(Ref<CollisionTriggerTool> soap) {
-  soap->SetDragEnable(false);
   soap->InChildren<ParticleSystem>()->Stop();
   Celebrate(kCared, soap);
-  co_await DoMoveAway(soap);
+  co_await Retire(soap);
   co_await ObsDomoveInAndWait(SceneTool("ShowerTool"), {.aim = bg->Find("Pao")});
   PlayVo("level1/shower");
 }
@@ -131,7 +130,7 @@ Routine GameViewController::OfferTowel(Ref<CollisionTriggerTool> shower) {
   splashes->color = animBaby->GetSlot("face_water")->color = animBaby->GetSlot("body_water")->color = Color::White();
   StopSounds();
   Celebrate(kRinsed, splashes);
-  co_await DoMoveAway(shower);
+  co_await Retire(shower);
   PlayVo(20);
   ObsDomoveInAndWait(SceneTool("TowelTool"), {.aim = splashes, .punch = false});
 }

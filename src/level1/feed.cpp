@@ -41,7 +41,7 @@ Routine GameViewController::OnToolBottleHover(Ref<CollisionTriggerTool> bottle) 
   Celebrate(kCared, mouth);
   React(animBg2, "pleased", "sleepy");
   co_await Seconds(0.5f);
-  co_await DoMoveAway(bottle);
+  co_await Retire(bottle);
   EndStep(kMilkStep);
 }
 

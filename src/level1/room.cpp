@@ -36,7 +36,7 @@ Routine GameViewController::OnToolRoomClick(Ref<UIToolCompleteCheck> step) {
 }
 
 void GameViewController::OfferCarpet() {
-  const Ref<Node> carpet = toolsof2.at(tool2Num_);
+  const Ref<Node> carpet = toolsof2.at(carpetsLaid_);
   carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
   PlaceOf(carpet)->SetActive(true);
   ObsDomoveInAndWait(carpet, {.aim = PlaceOf(carpet)});
@@ -63,12 +63,11 @@ Routine GameViewController::OnDropSceneObject(Ref<Node> carpet) {
   PlaceOf(carpet)->SetActive(false);
   Celebrate(kCarpetLaid, carpet);
   React(animBg2, "pleased", "sitting");
-  if (++tool2Num_ < std::ssize(toolsof2)) {
+  if (++carpetsLaid_ < std::ssize(toolsof2)) {
     OfferCarpet();
     co_return PlayVo("level1/carpet");
   }
 
-  tool2Num_ = 0;
   co_await ObsDomoveInAndWait(bg2->Find("Part"));
   PointAtNextPart();
   PlayVo("level1/charms");
@@ -97,8 +96,8 @@ Routine GameViewController::OnAssemleHover(Ref<Node> part) {
   FittedPicture(part) = Color::White();
   Celebrate(kPartFitted, part);
   React(animBg2, "pleased", "sitting");
-  if (++tool2Num_ == 2) PlayVo("m_great");
-  if (tool2Num_ < part->Parent()->ChildCount()) co_return PointAtNextPart();
+  if (++partsFitted_ == 2) PlayVo("m_great");
+  if (partsFitted_ < part->Parent()->ChildCount()) co_return PointAtNextPart();
 
   HideHandTip();
   DoMoveAway(part->Parent());

@@ -48,7 +48,8 @@ Routine MakeGrindPopup::OnToolDirtyRootHover(Ref<CollisionTriggerTool> root) {
   co_await OnToolMoveHover(root, {.during = 0.5f});
   Celebrate(root->currentCollider);
   RootAt(root->currentCollider)->SetActive(true);
-  root->RemoveCurrentCollider({}, true);  // Left there, it would keep the water running beside the roots.
+  root->RemoveCurrentCollider({},
+                              TargetRemoval::Destroy);  // Left there, it would keep the water running beside the roots.
   root->node()->SetActive(false);
   if (--rootCount_ > 0) co_return PointAtNext(InBottom("DirtyRoots"));
 
@@ -71,7 +72,7 @@ Routine MakeGrindPopup::OnToolWaterHover(Ref<CollisionTriggerTool> water) {
 
   Celebrate(water->currentCollider);
   React(cook, "cheer");
-  water->RemoveCurrentCollider({}, true);
+  water->RemoveCurrentCollider({}, TargetRemoval::Destroy);
   if (--rootCount_ > 0) co_return;
 
   rootCount_ = kPieces;
@@ -131,7 +132,7 @@ Routine MakeGrindPopup::OnToolMatchHover(Ref<CollisionTriggerTool> match) {
 Routine MakeGrindPopup::Strike(Ref<CollisionTriggerTool> match) {
   const Ref<Bone2D::Armature> stick = match->InChildren<Bone2D::Armature>();
   co_await OnToolMoveHover(match);
-  match->RemoveCurrentCollider({}, true);
+  match->RemoveCurrentCollider({}, TargetRemoval::Destroy);
   PlaySound("Sounds/lv1/match");
   co_await stick->PlayThrough("2work");
 

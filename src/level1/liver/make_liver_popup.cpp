@@ -108,7 +108,7 @@ Routine MakeLiverPopup::FindSorePlace(Ref<CollisionTriggerTool> torch) {
   co_await Tint(InBg("hurt")->Get<Image>(), kRed, 0.25f).SetLoops(4, Loop::Yoyo);
 
   torch->Get<UIMask>()->SetEnabled(false);
-  DoMoveAway(torch);
+  Retire(torch);
   animBody->PlayAnimation("better", 1);
   Celebrate(InBg("hurt"));
   Say({"24-1"});

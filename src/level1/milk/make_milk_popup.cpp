@@ -58,7 +58,7 @@ Routine MakeMilkPopup::OnToolKettleHover(Ref<CollisionTriggerTool> kettle) {
   co_await Scale(InBottom("PotTool/water"), 1, 1).SetDelay(0.3f);
   drops->Stop();
   React(animBody);
-  co_await DoMoveAway(kettle);
+  co_await Retire(kettle);
 
   InBg("Stove/switchbutton")->Get<Button>()->onClick.Add(this, &MakeMilkPopup::OnClickSwitch);
   OfferSwitch("milk_stove_on");
@@ -92,9 +92,10 @@ Routine MakeMilkPopup::OnClickSwitch() {
 Routine MakeMilkPopup::OnToolThermometerHover(Ref<CollisionTriggerTool> thermometer) {
   HideHandTip();
   co_await OnToolMoveHover(thermometer, {.offset = {0.5f, 0.2f, -1}});
-  thermometer->RemoveCurrentCollider({}, true);  // Left there, it would keep the pot from leaving the bottle.
+  thermometer->RemoveCurrentCollider(
+      {}, TargetRemoval::Destroy);  // Left there, it would keep the pot from leaving the bottle.
   co_await ChangeNum(InBottom("ThermometerTool/num"));
-  co_await DoMoveAway(thermometer);
+  co_await Retire(thermometer);
   OfferSwitch("milk_stove_off");
 }
 
@@ -269,7 +270,7 @@ Routine MakeMilkPopup::Sprinkle(Ref<CollisionTriggerTool> spoon) {
 
 Routine MakeMilkPopup::OfferShaking() {
   const Ref<Node> bottle = InBottom("BottleTool");
-  DoMoveAway(Tool("SpoonTool"));
+  Retire(Tool("SpoonTool"));
   co_await DoMoveAway(InBottom("Powder"));
   InBottom("BottleTool/Stopper")->SetActive(true);
   MoveLocalY(InBottom("BottleTool/Stopper"), 120, 0.5f).Relative().From().SetEase(Ease::OutBounce);
@@ -306,7 +307,7 @@ void MakeMilkPopup::OnToolLightTool(Ref<CollisionTriggerTool> light) {
   PlayRubbing("Sounds/LV1/cure");
   if (!Rub(spot->Get<Image>()->color, -0.5f)) return;
   Celebrate(spot);
-  light->RemoveCurrentCollider({}, true);
+  light->RemoveCurrentCollider({}, TargetRemoval::Destroy);
   if (--hurtCount_ > 0) return;
   Sparkle()->Play();
   light->SetDragEnable(false);

@@ -197,7 +197,7 @@ Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
     co_return Say({"pick_next"});
   }
 
-  DoMoveAway(Tool("ShovelTool"));
+  Retire(Tool("ShovelTool"));
   animBody->PlayAnimation("delighted", 1);
   PlayMagicLoop();
   Say({"pick_done"});

@@ -108,10 +108,10 @@ Completion Stagehand::OnWipeHover(Ref<CollisionTriggerTool> tool, Color& picture
 
   Completion end;
   if (!finished) return end;
-  tool->SetDragEnable(false);
   if (wipe.moveAway) {
-    DoMoveAway(tool).OnComplete(end.Trigger());
+    Retire(tool).OnComplete(end.Trigger());
   } else {
+    tool->SetDragEnable(false);
     end.Trigger()();
   }
   return end;
