@@ -7,6 +7,7 @@
 #include "bridge/desktop/device_panel.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "frame/widgets/hand.h"
 #include "levelframe/practice_level.h"
 #include "tools/drag/canvas_drag.h"
 #include "tools/drag/collision_trigger_tool.h"
@@ -69,6 +70,22 @@ TEST_F(LevelKitTest, TheFirstStepIsOfferedAMomentAfterTheStartAndAGameGivenUpPoi
   view->OfferNextStep();
   EXPECT_TRUE(tapHand->IsActive());
   EXPECT_TRUE(Near(tapHand->Position(), view->tools.at(1)->node()->Position(), 1));
+}
+
+TEST_F(LevelKitTest, AHandAlongAWayPassesEachPointAndSaysWhichForWhoeverReadsIt) {
+  Open(R"(
+  - {name: GameView/Corner, position: [3, 2]}
+  - {name: GameView/End, position: [-3, 2]})");
+  const Ref<Node> soap = view->soap->node();
+  view->ShowPathTip({soap, Named("Corner"), Named("End")});
+  const Ref<Node> hand = Named("HandUITip");
+  ASSERT_TRUE(hand->Get<HandPath>());
+  EXPECT_EQ(hand->Get<HandPath>()->points.size(), 3u);
+  EXPECT_LT(ClosestApproach(Named("Corner"), 1.5f), 0.05f);
+  EXPECT_LT(ClosestApproach(Named("End"), 1), 0.05f);
+
+  view->ShowHandTip(soap, Named("End"));
+  EXPECT_TRUE(hand->Get<HandPath>()->points.empty());
 }
 
 TEST_F(LevelKitTest, WindingDownWaitsItsSecondWait) {

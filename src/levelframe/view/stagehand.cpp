@@ -149,6 +149,12 @@ void Stagehand::ShowHandTip(Aim from, Aim to, float during) {
   Hand::ShowDrag(DragHand(), from.Point().value(), to.Point().value(), during);
 }
 
+void Stagehand::ShowPathTip(std::vector<Aim> points, float during) {
+  std::vector<Vec3> way;
+  for (const Aim& point : points) way.push_back(point.Point().value());
+  Hand::ShowPath(DragHand(), std::move(way), during);
+}
+
 void Stagehand::ShowYoyoHandTip(Aim from, Aim to, Swing swing) {
   Hand::ShowSwing(DragHand(), from.Point().value(), to.Point().value(), swing);
 }

@@ -105,6 +105,8 @@ class Stagehand {
   // also drops the lines that were waiting to explain it.
 
   void ShowHandTip(Aim from, Aim to, float during = Hand::kDragTime);
+  /// The drag hand along a way of points, such as a line to cut along; playtest follows it.
+  void ShowPathTip(std::vector<Aim> points, float during = Hand::kDragTime);
   /// The drag hand, rubbing to and fro.
   void ShowYoyoHandTip(Aim from, Aim to, Swing swing = {});
   void HideHandTip();
