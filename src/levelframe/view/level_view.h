@@ -89,12 +89,13 @@ class LevelView : public BaseGameViewController {
   const std::vector<Ref<ParticleSystem>>& Effects() const override { return pars; }
   /// Says the step's line.
   void OnStepUnlocked(int step) override;
-  /// For ShowStory: plays the start story to its end, and then shows the play area, to its music.
+  /// For ShowStory: plays the start story to its end, and then shows the play area, to its music. A level that is
+  /// being made may have no story yet.
   Routine PlayStartStory();
   /// For StartFinishStory: a moment after the last step, the first bar and the top buttons leave, and the music
   /// changes.
   Routine WindDown(WindDownWay way = {});
-  /// Shows the finish story, plays it and completes the level. An empty story is passed over.
+  /// Shows the finish story, plays it and completes the level. An empty or missing story is passed over.
   Routine PlayFinishStory();
 
   int goodMusicIndex = 0;
