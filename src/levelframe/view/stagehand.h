@@ -88,9 +88,13 @@ class Stagehand {
   void Celebrate(int effect, Aim place = {});
   /// The same with the stage's sparkle.
   void Celebrate(Aim place = {});
+  /// The places in the stage's effect list that its steps play but the list lacks or leaves empty, and -1 for a
+  /// missing sparkle. For tests.
+  std::vector<int> MissingEffects() const;
 
   /// Sends a tool off the nearer side of the screen.
   virtual Tween DoMoveAway(Ref<Node> tool) { return ToolMotion::MoveAway(tool); }
+
   // Tools. Whatever is on its way in cannot be touched until it has arrived.
 
   /// Activates a tool or a group and slides it in from the nearer side, to where it stands. The hand that follows is
@@ -153,16 +157,10 @@ class Stagehand {
   virtual Ref<Node> SwingHand() const { return DragHand(); }
   /// The level's drag hand, which follows a jump.
   static Ref<Node> LevelHand();
-  /// The stage's effects, and the places in them that its steps use: MissingEffects names those that the list lacks or
-  /// leaves empty, so that a test can catch them.
+  /// The stage's effects, and the places in them that its steps play: name them once, in an enum of the class.
   virtual const std::vector<Ref<ParticleSystem>>& Effects() const;
   virtual std::vector<int> EffectsUsed() const { return {}; }
   virtual Ref<ParticleSystem> Sparkle() const = 0;
-
- public:
-  std::vector<int> MissingEffects() const;
-
- protected:
   /// Whether ShowArrow, and the hand that helps a resting finger, mark this target.
   virtual bool NeedsArrow(Ref<Collider> /*target*/) const { return true; }
   /// Where the hand that comes back to a tool points: by default the first target that it still has and that
