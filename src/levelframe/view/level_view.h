@@ -23,7 +23,7 @@ struct StageSwap {
 /// How a level's last step gives way to its finish story.
 struct WindDownWay {
   float settle = 0.5f;  ///< Between the first bar's leaving and the change of music.
-  /// Once the last step has been celebrated, an interstitial behind the ad loading layer (Part 8.101). The level waits
+  /// Once the last step has been celebrated, an interstitial behind the ad loading layer. The level waits
   /// for the layer, and the ad if one comes, to have gone, and the bridge stops its time while the ad is up.
   bool interstitial = false;
 };
