@@ -4,6 +4,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
+#include "frame/audio/audio_manager.h"
 
 namespace tavi {
 namespace {
@@ -14,14 +15,21 @@ constexpr float kSpinTime = 8;
 }  // namespace
 
 TAVI_COMPONENT(FinishRewardPopUp, BasePopUp) {
-  TAVI_FIELDS(bg, btnSpin, spinContent, content, spinCurveEase, particles, finishMask, lightImage);
+  TAVI_FIELDS(bg, btnSpin, spinContent, content, spinCurveEase, particles, finishMask, lightImage, hand, spinLine);
   TAVI_METHODS(OnClickSpin);
+}
+
+void FinishRewardPopUp::OnShow() {
+  BasePopUp::OnShow();
+  if (hand) hand->SetActive(true);
+  if (!spinLine.empty()) PlaySound(spinLine);
 }
 
 void FinishRewardPopUp::OnClickSpin() {
   if (!IsEnabled() || !btnSpin->TakesHits()) return;
   _rewardIndex = Random::Range(0, kPrizes);
   btnSpin->SetTakesHits(false);
+  if (hand) hand->SetActive(false);
   KillTweens(btnSpin->node());
   PlayParticles(true);
   // Six turns clockwise, and 60° more for each prize.

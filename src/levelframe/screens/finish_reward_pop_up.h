@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/motion/curve.h"
@@ -26,8 +27,12 @@ class FinishRewardPopUp final : public BasePopUp {
   Ref<Node> finishMask, lightImage;
 
   int _rewardIndex = 0;
+  /// Shown and said as the wheel arrives, until the spin.
+  Ref<Node> hand;
+  std::string spinLine;
 
  private:
+  void OnShow() override;
   void ShowPrize();
 };
 
