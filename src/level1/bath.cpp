@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/core/random.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -23,15 +22,6 @@ constexpr float kWettingSpeed = 0.3f;
 constexpr float kDryingSpeed = 0.4f;
 
 constexpr std::array kGarmentLines{"level1/vest", "level1/skirt", "level1/bow"};
-
-/// Near the soap, but scattered, so that rubbing on one spot builds no heap; and round the face, which stays in sight.
-Vec2 FoamPlace(Vec2 soap, Vec2 face) {
-  constexpr float kScatter = 0.8f;
-  constexpr float kFaceRadius = 1.3f;
-  const Vec2 way = soap - face + Vec2{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)};
-  const float angle = std::atan2(way.y, way.x);
-  return face + std::max(glm::length(way), kFaceRadius) * Vec2(std::cos(angle), std::sin(angle));
-}
 
 /// The slots of stage n are "infantn_1", "infantn_2" …; stage 1 is the towel.
 void ShowOutfit(Armature& baby, int stage, bool shown) {
@@ -85,8 +75,7 @@ bool GameViewController::FoamMayChange() {
 void GameViewController::AddFoam(Vec3 place) {
   ++paoNum_;
   const Ref<Node> blob = Instantiate(perfabsPao, bg->Find("Pao"));
-  blob->SetPosition({FoamPlace(place, bg->Find("Face")->Position()), place.z});
-  KeepInside(blob, *bg->Find("BabyTarget")->Get<Collider>());
+  blob->SetPosition(place);
   blob->SetLocalScale(0);
   Scale(blob, Random::Range(0.7f, 1.1f), 0.25f).SetEase(Ease::OutBack);
 }

@@ -173,6 +173,22 @@ TEST_F(Level1Test, SoapThatIsPutDownKeepsItsFoamAndGetsItsHandBack) {
   EXPECT_FALSE(Heard("Tool/click")) << "The garments go on in order";
 }
 
+TEST_F(Level1Test, FoamRisesWhereTheSoapRubs) {
+  RunTheBath();
+  const Ref<Node> soap = Named("SoapTool");
+  Bring(soap, Vec2(Named("BabyTarget")->Position()) + Vec2(0.6f, -0.8f));
+  const Ref<Node> foam = view->bg->Find("Pao");
+  const int onTheWay = foam->ChildCount();
+  Rub(1);
+  ASSERT_GT(foam->ChildCount(), onTheWay + 5);
+  for (int index = onTheWay; index < foam->ChildCount(); ++index) {
+    const Ref<Node> blob = foam->Child(index);
+    EXPECT_LT(glm::distance(Vec2(blob->Position()), Vec2(soap->Position())), 0.3f);
+    EXPECT_FLOAT_EQ(blob->Position().z, soap->Position().z - 1) << "in front of the soap";
+  }
+  Release();
+}
+
 TEST_F(Level1Test, TheDimLiftsAsTheWashingLineGoes) {
   RunTheBath();
   for (const char* tool : {"SoapTool", "ShowerTool", "TowelTool"}) RubUntilTaken(Named(tool));
