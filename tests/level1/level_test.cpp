@@ -208,28 +208,37 @@ TEST_F(Level1Test, AFingerThatRestsWithTheSoapIsShownHowToRub) {
   EXPECT_FALSE(ui->handTip->IsActive());
 }
 
-TEST_F(Level1Test, CarpetsStayOnTheFloorAndPartsFitInAnyOrder) {
+TEST_F(Level1Test, ACarpetLiesWhereItIsDroppedOnTheFreeFloorAndPartsFitInAnyOrder) {
   SkipTo(1);
-  const Ref<Node> carpet = view->toolsof2[0];
-  AwaitHand(ui->handTip);
-  RunFor(0.5f);
-  Press(carpet);
-  MoveTo(ToScreen({-3.5f, -5}), 10);
-  RunFor(0.3f);
-  MoveTo(ToScreen({-3.5f, 5}), 10);
-  RunFor(0.3f);
-  const Vec3 size = carpet->LocalScale();
-  Release();
-  RunFor(1);
-  EXPECT_TRUE(Near(Vec2(carpet->Position()), {-2.8f, -2.8f}));
-  EXPECT_TRUE(Near(carpet->LocalScale(), size));
-  Drag(PointOf(carpet), ToScreen({0, -4}));
-  EXPECT_TRUE(Near(Vec2(carpet->Position()), {-2.8f, -2.8f}));
-
-  Deliver(view->toolsof2[1], Named("Outline2"));
-  RunFor(0.5f);
-  EXPECT_TRUE(Near(Vec2(view->toolsof2[1]->Position()), Vec2(Named("Outline2")->Position())));
-  Deliver(view->toolsof2[2], Named("Outline3"));
+  const auto onTheFloor = [this](Ref<Node> carpet) {
+    const Rect drawn = carpet->Get<SpriteRenderer>()->Bounds();
+    return std::ranges::any_of(view->bg2->Find("Floor")->Children(), [&](Ref<Node> area) {
+      const Rect floor = area->Get<Collider>()->Bounds();
+      return floor.Contains(drawn.Min() + Vec2(1e-3f)) && floor.Contains(drawn.Max() - Vec2(1e-3f));
+    });
+  };
+  const struct {
+    Vec2 dropOffset;     ///< From the carpet's outline.
+    bool liesAsDropped;  ///< Or is held back on the floor.
+  } drops[]{
+      {{0.4f, 0.15f}, true},    // Near its outline, which does not pull it in.
+      {{-2.8f, -0.9f}, false},  // Over the toy box and the slippers.
+      {{0, 6}, false},          // Up on the wall.
+  };
+  for (std::size_t index = 0; index < std::size(drops); ++index) {
+    const Ref<Node> carpet = view->toolsof2.at(index);
+    const Vec2 drop = Vec2(Named("Outline" + std::to_string(index + 1))->Position()) + drops[index].dropOffset;
+    Bring(carpet, drop);
+    RunFor(0.3f);
+    Release();
+    RunFor(1);
+    EXPECT_EQ(static_cast<bool>(Near(Vec2(carpet->Position()), drop, 0.05f)), drops[index].liesAsDropped)
+        << carpet->name;
+    EXPECT_TRUE(onTheFloor(carpet)) << carpet->name;
+    const Vec2 laid = carpet->Position();
+    Drag(PointOf(carpet), ToScreen({0, -4}));
+    EXPECT_TRUE(Near(Vec2(carpet->Position()), laid)) << carpet->name << " is laid for good";
+  }
 
   const Ref<Node> tray = view->bg2->Find("Part");
   const Color& fish = On<Bone2D::Armature>("bellanim")->GetSlot("fish")->color;
