@@ -141,8 +141,11 @@ TEST_F(GrindTest, ThePestleLeavesTheMortarAndThePowderStays) {
   EXPECT_EQ(pestle->Parent(), game->bottom);
   const float ground = Alpha("bg2/bowl/Medicine/yao");
   EXPECT_GT(ground, 0.25f);
+  const float crushed = game->InBg("bg2/bowl/Medicine/Left")->LocalScale().x;
+  EXPECT_LT(crushed, 0.8f) << "the roots shrink with every stroke";
   Rub(1);
   EXPECT_EQ(Alpha("bg2/bowl/Medicine/yao"), ground);
+  EXPECT_EQ(game->InBg("bg2/bowl/Medicine/Left")->LocalScale().x, crushed);
 }
 
 }  // namespace
