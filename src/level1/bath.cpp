@@ -20,6 +20,7 @@ constexpr int kFullLather = 30;
 constexpr float kSecondsPerBlob = 0.1f;
 constexpr float kWettingSpeed = 0.3f;
 constexpr float kDryingSpeed = 0.4f;
+constexpr float kDropsWhenWet = 30;  // A second, shaken from the towel.
 
 constexpr std::array kGarmentLines{"level1/vest", "level1/skirt", "level1/bow"};
 
@@ -129,11 +130,12 @@ Routine GameViewController::OnToolTowelHover(Ref<CollisionTriggerTool> towel) {
   HideHandTip();
   progress->showProgress("Towel");
   React(animBaby, "rubbed", "5_standby");
-  const auto dryTheRest = [this] {
+  const auto dryTheRest = [this, towel] {
     Color& body = animBaby->GetSlot("body_water")->color;
     Rub(body, -kDryingSpeed);
     bg->Find("waterT")->Get<SpriteRenderer>()->color = body;
     progress->setProgress("Towel", 1 - body.a);
+    towel->hoverParticle->rate = kDropsWhenWet * body.a;
   };
   co_await OnWipeHover(towel, animBaby->GetSlot("face_water")->color,
                        {.speed = -kDryingSpeed, .onStep = {this, dryTheRest}});

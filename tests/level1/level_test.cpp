@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
@@ -186,6 +190,24 @@ TEST_F(Level1Test, FoamRisesWhereTheSoapRubs) {
     EXPECT_LT(glm::distance(Vec2(blob->Position()), Vec2(soap->Position())), 0.3f);
     EXPECT_FLOAT_EQ(blob->Position().z, soap->Position().z - 1) << "in front of the soap";
   }
+  Release();
+}
+
+TEST_F(Level1Test, EveryRubOfTheTowelShakesOffFewerDrops) {
+  RunTheBath();
+  RubUntilTaken(Named("SoapTool"));
+  RubUntilTaken(Named("ShowerTool"));
+  const Ref<ParticleSystem> drops = Named("TowelTool")->InChildren<ParticleSystem>();
+  Bring(Named("TowelTool"), Named("BabyTarget")->Position());
+  std::vector<float> rates;
+  for (int stroke = 0; stroke < 4; ++stroke) {
+    Rub(0.4f);
+    EXPECT_TRUE(drops->IsPlaying());
+    rates.push_back(drops->rate);
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(rates, std::greater<>())) << "fewer";
+  EXPECT_TRUE(std::ranges::adjacent_find(rates) == rates.end()) << "at every stroke";
+  EXPECT_GT(rates.back(), 0);
   Release();
 }
 
