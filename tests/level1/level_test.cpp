@@ -9,7 +9,7 @@
 #include "level1/level_page_manager.h"
 #include "level1/stories.h"
 #include "levelframe/indicators/progress_indicator.h"
-#include "support/game_test.h"
+#include "support/level_player.h"
 #include "tools/sprite/sprite_drag.h"
 
 namespace tavi::Level1 {
@@ -20,7 +20,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-class Level1Test : public GameTest {
+class Level1Test : public LevelPlayer {
  protected:
   Level1Test() {
     StartIn("Level1");
@@ -43,30 +43,7 @@ class Level1Test : public GameTest {
     Tap(view->tools[step]);
   }
 
-  void AwaitHand(Ref<Node> hand) {
-    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive() && !IsBlocked(); }));
-  }
-  void TapAsShown() {
-    AwaitHand(ui->handClickTip);
-    Tap(ToScreen(ui->handClickTip->Position()));
-  }
-  /// Leaves the finger down.
-  void Bring(Ref<Node> thing, Vec2 worldPoint) {
-    AwaitHand(ui->handTip);
-    RunFor(0.5f);
-    Press(thing);
-    Step();
-    Carry(thing->Get<Draggable>(), ToScreen(worldPoint));
-  }
-  void Deliver(Ref<Node> thing, Ref<Node> target) {
-    Bring(thing, target->Position());
-    Release();
-  }
-  void RubUntilTaken(Ref<Node> tool) {
-    Bring(tool, Named("BabyTarget")->Position());
-    EXPECT_TRUE(Rub(6, [tool] { return !tool->Get<Draggable>()->IsHeld(); }));
-    Release();
-  }
+  void RubUntilTaken(Ref<Node> tool) { LevelPlayer::RubUntilTaken(tool, Named("BabyTarget")); }
   void RunTheBath() {
     for (int tap = 0; tap < 4; ++tap) TapAsShown();
     Deliver(Named("ShowerGelTool"), Named("SoapTool"));
@@ -87,19 +64,7 @@ class Level1Test : public GameTest {
   }
   void GiveToy(std::string_view name) { Deliver(view->bg2->Find("Toys")->Find(name), view->bg2->Find("Pao")); }
 
-  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
-  std::vector<std::string> LinesSpoken() {
-    std::vector<std::string> lines = SoundsPlayed();
-    std::erase_if(lines, [](const std::string& sound) { return !sound.starts_with("Vo/"); });
-    return lines;
-  }
-  bool Plays(Ref<Bone2D::Armature> baby, std::string_view animation) {
-    return RunUntil([=] { return baby->anims.at(static_cast<int>(baby->AnimIndex())) == animation; }, 5);
-  }
-  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
-
   Ref<GameViewController> view;
-  Ref<BaseGameUIController> ui;
 };
 
 struct TapOrder {

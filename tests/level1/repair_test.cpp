@@ -1,5 +1,5 @@
-#include "level1/hand_follower.h"
 #include "level1/repair/make_repair_popup.h"
+#include "support/hand_follower.h"
 
 namespace tavi::Level1 {
 namespace {
