@@ -19,7 +19,7 @@ TAVI_COMPONENT(GameViewController, LevelView) {
                OnToolTowelHover, OnClickBabyCloth);
   TAVI_METHODS(OnToolRoomClick, OnDragCarpet, OnCarpetInPlace, OnDropSceneObject, OnPickPart, OnDropPart,
                OnAssemleHover, OnClickBell);
-  TAVI_METHODS(OnToolMouthClick, OnChangeClothes, OnChangePacifier, OnClickFinish);
+  TAVI_METHODS(OnToolMouthClick, OnChangeClothes, OnChangePacifier);
   TAVI_METHODS(OnToolMilkClick, OnToolBottleHover);
   TAVI_METHODS(OnToolSleepClick, OnToolQuiltHover, OnToolToyHover, OnToolHandleHover, OnDropHandle);
 }

@@ -61,9 +61,8 @@ class GameViewController final : public LevelView {
 
   // dress.cpp
   Routine OnToolMouthClick(Ref<UIToolCompleteCheck> step);
-  Routine OnChangeClothes(Ref<Node> icon);
-  Routine OnChangePacifier(Ref<Node> icon);
-  Routine OnClickFinish();
+  Routine OnChangeClothes(Ref<Node> icon, int number);
+  Routine OnChangePacifier(Ref<Node> icon, int number);
 
   // feed.cpp
   void OnToolMilkClick(Ref<UIToolCompleteCheck> step);
@@ -121,9 +120,6 @@ class GameViewController final : public LevelView {
   void OfferCarpet();
   void PointAtNextPart();
 
-  Routine OfferIcons(int group, std::string line);
-  Routine FlyToBaby(Ref<Node> icon, Vec3 place);
-
   Ref<Node> WantedToy() const;
   void AskForToy();
   Routine RefuseToy(Ref<SpriteDrag> toy);
@@ -138,10 +134,8 @@ class GameViewController final : public LevelView {
   bool canInitPao_ = true;
   int curAnimbabyIndex_ = 1;  // The garment that goes on next, from 1.
   int tool2Num_ = 0;          // Carpets laid, and then parts fitted.
-  int curstate_ = 0;          // Presses of the second bar's tick.
-  bool tickExplained_ = false;
-  int curToy_ = 0;      // Toys given.
-  float musicNum_ = 0;  // Seconds that the handle has been turned.
+  int curToy_ = 0;            // Toys given.
+  float musicNum_ = 0;        // Seconds that the handle has been turned.
 };
 
 }  // namespace Level1

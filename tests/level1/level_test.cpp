@@ -198,16 +198,13 @@ TEST_F(Level1Test, CarpetsStayOnTheFloorAndPartsFitInAnyOrder) {
   EXPECT_TRUE(RunUntil([this] { return view->StepsDone() == 2; }));
 }
 
-TEST_F(Level1Test, SheKeepsTheLastOutfitWithItsHatAndABadIconBlocksNothing) {
+TEST_F(Level1Test, SheKeepsTheLastOutfitWithItsHatAndAChoiceSheCannotWearBlocksNothing) {
   SkipTo(2);
   AwaitHand(ui->handClickTip);
-  for (const auto& [icon, name] :
-       {std::pair(Named("icon_cloth_1"), "icon_cloth_x"), std::pair(Named("icon_cloth_3"), "icon_cloth_99")}) {
-    icon->name = name;
-    Tap(icon);
-    EXPECT_TRUE(Logged(name));
-    EXPECT_FALSE(IsBlocked());
-  }
+  const std::array<Argument, 2> unknown{Owner(Named("icon_cloth_1")), 99};
+  view->node()->Send("OnChangeClothes", Arguments(unknown));
+  EXPECT_TRUE(Logged("icon_cloth_1 names nothing"));
+  EXPECT_FALSE(IsBlocked());
   for (const char* name : {"icon_cloth_2", "icon_cloth_4"}) {
     Tap(Named(name));
     RunFor(0.6f);
