@@ -132,7 +132,7 @@ Routine GameViewController::OfferTowel(Ref<CollisionTriggerTool> shower) {
   StopSounds();
   Cheer(kRinsed, splashes);
   co_await DoMoveAway(shower);
-  PlayVo(20);
+  PlayVo(20);  // "Rub the towel on Tavi to dry her!"
   ObsDomoveInAndWait(SceneTool("TowelTool"), {.aim = splashes, .delay = 0.2f, .punch = false});
 }
 
@@ -153,7 +153,7 @@ Routine GameViewController::OnToolTowelHover(Ref<CollisionTriggerTool> towel) {
   blackMask->SetActive(true);
   animBaby->node()->SetActive(false);
   co_await Scale(bg->Find("baby"), 1, 0.5f);
-  PlayVo(22);
+  PlayVo(22);  // "Now, the finishing touch!"
   OfferGarment();
 }
 

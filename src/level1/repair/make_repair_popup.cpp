@@ -90,7 +90,7 @@ Routine MakeRepairPopup::OnToolPuttyHover(Ref<CollisionTriggerTool> putty) {
   React(animbg, "cheer");
 
   co_await BringIn(Tool("ShovelTool"));
-  Say({"22", "repair_scrape"});
+  Say({"22", "repair_scrape"});  // "Now, the finishing touch!"
 }
 
 // Scraping and painting
