@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/Bone2D/armature.h"
+#include "levelframe/story/level_story.h"
 #include "levelframe/view/level_view.h"
 
 namespace tavi {
@@ -15,8 +16,6 @@ class SpriteDrag;
 class SpriteTouch;
 
 namespace Level1 {
-
-class LevelMidStory;
 
 /// The baby in the bubble: a bath, a room, clothes, milk and sleep. Each step has a source file, whose methods stand in
 /// the order in which the child meets them. The "On…" methods are called by the tools of their names, or by the scene.
@@ -76,9 +75,9 @@ class GameViewController final : public LevelView {
   void OnDropHandle();
 
   Ref<ProgressIndicator> progress;
-  Ref<LevelMidStory> midStory;  ///< No step starts it.
-  Ref<Node> bg2;                ///< The bedroom; `bg` is the bathroom.
-  Ref<Node> blackMask;          ///< Dims the room behind both dressing screens.
+  Ref<LevelStory> midStory;  ///< No step starts it.
+  Ref<Node> bg2;             ///< The bedroom; `bg` is the bathroom.
+  Ref<Node> blackMask;       ///< Dims the room behind both dressing screens.
 
   Ref<Bone2D::Armature> animBaby;   ///< In the tub.
   Ref<Bone2D::Armature> animBaby2;  ///< Under the washing line.
@@ -95,7 +94,6 @@ class GameViewController final : public LevelView {
   /// Places in `pars`.
   enum Effect { kRinsed, kGarmentOn, kCarpetLaid, kPartFitted, kBellMagic, kItemOn, kCared };
 
-  void OnStoryAnimation(const std::string& animation);
   Routine StartFinishStory() override;
   /// A chime, and sparkles at that place.
   void Cheer(Effect effect, Aim place);

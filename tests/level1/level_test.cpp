@@ -7,8 +7,8 @@
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
 #include "level1/level_page_manager.h"
-#include "level1/stories.h"
 #include "levelframe/indicators/progress_indicator.h"
+#include "levelframe/story/level_story.h"
 #include "support/level_player.h"
 #include "tools/sprite/sprite_drag.h"
 
