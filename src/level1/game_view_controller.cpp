@@ -26,26 +26,17 @@ TAVI_COMPONENT(GameViewController, LevelView) {
 Routine GameViewController::ShowStory() {
   co_await PlayStartStory();
 
-  After(1.2f, [this] {
-    tools[kBathStep]->SetEnabled(true);
-    ShowHandClickTip(tools[kBathStep]);
-    OnStepUnlocked(kBathStep);
-  });
+  OfferFirstStep(1.2f);
 }
 
 Routine GameViewController::StartFinishStory() {
-  co_await WindDown();
+  co_await WindDown({.settle = 0.5f});
   gaming->SetLocalScale(0);
   for (const Ref<ParticleSystem> effect : pars) {
     effect->Stop();
     effect->Clear();
   }
   co_await PlayFinishStory();
-}
-
-void GameViewController::Cheer(Effect effect, Aim place) {
-  PlayAt(pars[effect], place);
-  PlayMagicLoop();
 }
 
 // The dim keeps the same pace as the screen, and goes away at its own strength, ready for the next one.

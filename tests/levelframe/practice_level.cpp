@@ -20,14 +20,20 @@ children:
       preLoadTextures: [{path: level1/wardrobe, folder: Resources, type: Sprites, cache: true}]
       dyCreateSecondIconConfig: [{iconListName: ClothesIcons, atlasName: level1/wardrobe, spriteNamePrefix: icon_cloth_}]
   - name: GameView
-    Practice.GameViewController: {useToolInOrder: true, soap: SoapTool, towel: TowelTool, drops: Drops, progress: Progress}
+    Practice.GameViewController:
+      useToolInOrder: true
+      soap: SoapTool
+      towel: TowelTool
+      drops: Drops
+      progress: Progress
+      tools: [FirstBar/WaterTool, FirstBar/RoomTool, FirstBar/MouthTool, FirstBar/MilkTool, FirstBar/SleepTool]
     children:
       - {name: Room, sprite: level1/bath#room, z: 4}
       - {name: TubBack, sprite: level1/bath#tubBack, z: 3}
       - {name: Baby, rig: level1/bath#baby, z: 2}
       - {name: TubFront, sprite: level1/bath#tubFront, z: 1}
       - {name: Drops, sprite: level1/bath#waterT}
-      - {name: BabyTarget, use: LevelTarget, at: level1/bath#babyTarget, children: [{name: Arrow, active: false}]}
+      - {name: BabyTarget, use: LevelTarget, at: level1/bath#babyTarget, children: [{name: UIArrow, active: false}]}
   - name: Canvas/Left_Anchor/FirstBar
     children:
       - name: WaterTool
@@ -62,7 +68,7 @@ namespace Practice {
 
 TAVI_COMPONENT(LevelPageManager, BaseLevelPageManager) {}
 
-TAVI_COMPONENT(GameViewController, BaseGameViewController) {
+TAVI_COMPONENT(GameViewController, LevelView) {
   TAVI_FIELDS(soap, towel, drops, progress);
   TAVI_METHODS(OnToolWaterClick, OnToolSoapHover, OnToolRoomClick, OnToolTowelHover, OnToolMouthClick, OnChangeClothes,
                OnChangeDummy, OnClickFinish, OnClothesConfirmed, OnToolMilkClick, OnToolSleepClick, OnToolSoapStart,

@@ -38,8 +38,7 @@ Routine LevelView::FlyChoice(Ref<Node> icon, Vec3 place, int sparkle) {
   PlayMagicLoop();
   const Ref<Node> copy = UI()->secondBar->Find("temp");
   co_await Choice::Fly(icon, copy, place);
-  PlayAt(pars.at(sparkle), copy);
-  PlayMagicLoop();
+  Celebrate(sparkle, copy);
   if (const Ref<SecondScrollView> bar = SecondBar()) ShowHandClickTip(bar->closeBtn);
   if (!tickLine_.empty()) QueueVo(std::exchange(tickLine_, {}));
 }
