@@ -85,10 +85,11 @@ void ToyBox::Open() {
   const int rows = (count + kPerRow - 1) / kPerRow;
   FitTo(count);
   for (int index = 0; index < count; ++index) {
-    const int inRow = std::min(kPerRow, count - index / kPerRow * kPerRow);
-    const float column = static_cast<float>(index % kPerRow) - static_cast<float>(inRow - 1) / 2;
-    const float line = static_cast<float>(rows - 1) / 2 - static_cast<float>(index / kPerRow);
-    AddEntry(offer[index], Vec2(column, line) * kEntrySpacing);
+    const int line = index / kPerRow;
+    const int inLine = std::min(kPerRow, count - line * kPerRow);
+    const Vec2 place{static_cast<float>(index % kPerRow) - static_cast<float>(inLine - 1) / 2,
+                     static_cast<float>(rows - 1) / 2 - static_cast<float>(line)};
+    AddEntry(offer[index], place * kEntrySpacing);
   }
 
   node()->SetAsLastSibling();

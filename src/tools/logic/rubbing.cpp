@@ -88,8 +88,9 @@ void FinishRubbing(Ref<Node> toolNode, Ref<Node> target, Callback<> done, bool d
     return;
   }
   const Tool tool = toolNode->Get<CollisionTriggerTool>();
-  if (destroy)
+  if (destroy) {
     return tool->RemoveCurrentCollider({tool, [tool, done] { SendHome(tool, done); }}, TargetRemoval::Destroy);
+  }
 
   const auto finishAndRestore = [tool, done] {
     done();
