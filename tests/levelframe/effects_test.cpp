@@ -14,7 +14,7 @@ using testing::IsEmpty;
 
 class EffectsTest : public GameTest {};
 
-/// The Parts name every mini-game "Make…Popup".
+/// Every mini-game is named "Make…Popup".
 bool IsMiniGame(const std::string& name) { return name.starts_with("Make") && name.ends_with("Popup"); }
 
 TEST_F(EffectsTest, EveryMiniGameHasTheEffectsThatItsStepsPlay) {

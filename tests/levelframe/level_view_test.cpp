@@ -37,7 +37,7 @@ children:
   - {name: Mask, active: false, Image: {}}
   - {name: Day}
   - {name: Night, scale: 0}
-  - {name: Marked, use: LevelTarget, position: [0, 200], children: [{name: UIArrow, scale: 0}]}
+  - {name: Marked, use: LevelTarget, position: [0, 200], children: [{name: Arrow, scale: 0}]}
   - {name: Bare, use: LevelTarget, position: [0, 400]}
   - name: SoapTool
     use: SceneTool
@@ -77,9 +77,9 @@ TEST_F(LevelViewTest, TheChimesStartAgainAfterTheTenth) {
 
 TEST_F(LevelViewTest, ArrowsShowWhileAToolIsCarriedAndTargetsWithoutOneAreSkipped) {
   Press(Named("SoapTool"));
-  EXPECT_EQ(ScaleOf("UIArrow"), 1);
+  EXPECT_EQ(ScaleOf("Arrow"), 1);
   Release();
-  EXPECT_EQ(ScaleOf("UIArrow"), 0);
+  EXPECT_EQ(ScaleOf("Arrow"), 0);
 }
 
 TEST_F(LevelViewTest, ASecondShakeDoesNotLeaveANodeOutOfShape) {

@@ -33,7 +33,7 @@ children:
       - {name: Baby, rig: level1/bath#baby, z: 2}
       - {name: TubFront, sprite: level1/bath#tubFront, z: 1}
       - {name: Drops, sprite: level1/bath#waterT}
-      - {name: BabyTarget, use: LevelTarget, at: level1/bath#babyTarget, children: [{name: UIArrow, active: false}]}
+      - {name: BabyTarget, use: LevelTarget, at: level1/bath#babyTarget, children: [{name: Arrow, active: false}]}
   - name: Canvas/Left_Anchor/FirstBar
     children:
       - name: WaterTool

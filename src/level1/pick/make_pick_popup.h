@@ -28,7 +28,7 @@ class MakePickPopup final : public MiniGame {
   Ref<Bone2D::Armature> animBody;                   ///< The baby on her rug.
 
  private:
-  /// Places in `par`, as the game's Part has them. The sparkle at the others is Celebrate's.
+  /// Places in `par` that the game's steps play. The sparkle at the others is Celebrate's.
   enum Effect { kFlyingHerb = 0, kSoil = 3 };
   std::vector<int> EffectsUsed() const override { return {kFlyingHerb, kSoil}; }
   /// A plant, and what comes to light as it is dug up.

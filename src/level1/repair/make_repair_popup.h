@@ -20,7 +20,7 @@ class MakeRepairPopup final : public MiniGame {
   Ref<Bone2D::Armature> animbg;  ///< The boat, with the baby in it.
 
  private:
-  /// Places in `par`, as the game's Part has them. The sparkle at the others is Celebrate's.
+  /// Places in `par` that the game's steps play. The sparkle at the others is Celebrate's.
   enum Effect { kPainted = 1, kBoxOpened = 3 };
   std::vector<int> EffectsUsed() const override { return {kPainted, kBoxOpened}; }
   /// The putty's children: what it turns into.

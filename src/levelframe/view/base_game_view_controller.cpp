@@ -111,7 +111,7 @@ void BaseGameViewController::SetupCollisionTriggerToolTarget(const std::string& 
   if (!tool) return;
   for (const Ref<Collider> target : allColliderTargets) {
     if (!target || target->node()->name.find(key) == std::string::npos) continue;
-    tool->AddCollider(target, target->node()->Find(kArrow));
+    tool->AddCollider(target, target->node()->Find(ArrowName()));
   }
 }
 

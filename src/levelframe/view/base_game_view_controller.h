@@ -57,8 +57,8 @@ class BaseGameViewController : public BaseView, public Stagehand {
   std::vector<Ref<Collider>> allColliderTargets;
 
  protected:
-  /// Its tools come in with input blocked, as Part 0.3 has it.
-  BaseGameViewController() : Stagehand(this, {.blockWhileSliding = true, .tapTakesLines = true}) {}
+  /// Its tools come in with input blocked.
+  BaseGameViewController() : Stagehand(this, {.blockWhileSliding = true, .tapTakesLines = true, .arrow = "Arrow"}) {}
 
   /// The level UI's hands.
   Ref<Node> DragHand() const override { return LevelHand(); }

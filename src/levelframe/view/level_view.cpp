@@ -108,6 +108,7 @@ void LevelView::PlayMagicLoop() {
 // Stories
 
 Routine LevelView::Tell(Ref<LevelStoryBase> story) {
+  if (!story) co_return;
   After(0.2f, [story] {
     if (story && story->mainSkAnimation) story->mainSkAnimation->SetTimeScale(1);
   });
@@ -136,8 +137,8 @@ Routine LevelView::WindDown(WindDownWay way) {
 
 Routine LevelView::PlayFinishStory() {
   const Ref<Node> page = finishStory;
-  page->SetLocalScale(1);
-  if (page->ChildCount() > 0) {
+  if (page) page->SetLocalScale(1);
+  if (page && page->ChildCount() > 0) {
     finishStory->SetEnabled(true);
     co_await Tell(finishStory);
   }

@@ -24,7 +24,7 @@ struct StageSwap {
 /// How a level's last step gives way to its finish story.
 struct WindDownWay {
   float settle = 0.5f;  ///< Between the first bar's leaving and the change of music.
-  /// Once the last step has been celebrated, an interstitial behind the ad loading layer (Part 8.101). The level waits
+  /// Once the last step has been celebrated, an interstitial behind the ad loading layer. The level waits
   /// for the layer, and the ad if one comes, to have gone, and the bridge stops its time while the ad is up.
   bool interstitial = false;
 };
@@ -101,12 +101,13 @@ class LevelView : public BaseGameViewController {
   const std::vector<Ref<ParticleSystem>>& Effects() const override { return pars; }
   /// Says the step's line.
   void OnStepUnlocked(int step) override;
-  /// For ShowStory: plays the start story to its end, and then shows the play area, to its music.
+  /// For ShowStory: plays the start story to its end, and then shows the play area, to its music. A level that is
+  /// being made may have no story yet.
   Routine PlayStartStory();
   /// For StartFinishStory: a moment after the last step, the first bar and the top buttons leave, and the music
   /// changes.
   Routine WindDown(WindDownWay way = {});
-  /// Shows the finish story, plays it and completes the level. An empty story is passed over.
+  /// Shows the finish story, plays it and completes the level. An empty or missing story is passed over.
   Routine PlayFinishStory();
 
   int goodMusicIndex = 0;

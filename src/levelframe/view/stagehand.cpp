@@ -29,8 +29,8 @@ Tween Untouchable(Ref<Node> tool, Tween arrival) {
   return arrival.OnSettled(group, [group] { group->hit = true; });
 }
 
-void ScaleArrow(Ref<Collider> target, float scale) {
-  if (const Ref<Node> arrow = target->node()->Find(Stagehand::kArrow)) arrow->SetLocalScale(scale);
+void ScaleArrow(Ref<Collider> target, const std::string& name, float scale) {
+  if (const Ref<Node> arrow = target->node()->Find(name)) arrow->SetLocalScale(scale);
 }
 
 }  // namespace
@@ -202,13 +202,13 @@ void Stagehand::TakeTap(Ref<Button> button) {
 
 void Stagehand::ShowArrow(Ref<CollisionTriggerTool> tool) {
   for (const Ref<Collider> target : tool->colliders) {
-    if (target && NeedsArrow(target)) ScaleArrow(target, 1);
+    if (target && NeedsArrow(target)) ScaleArrow(target, style_.arrow, 1);
   }
 }
 
 void Stagehand::HideArrow(Ref<CollisionTriggerTool> tool) {
   for (const Ref<Collider> target : tool->colliders) {
-    if (target) ScaleArrow(target, 0);
+    if (target) ScaleArrow(target, style_.arrow, 0);
   }
 }
 

@@ -40,7 +40,7 @@ struct Entrance {
   bool punch = true;  ///< It swells for a moment on arrival. A jump always does.
 };
 
-/// Where the hints of a level's view and of a mini-game differ, as Parts 4.101, 4.108 and 7.120 have them.
+/// Where the hints of a level's view and of a mini-game differ.
 struct HintStyle {
   /// ObsDomoveInAndWait blocks all input meanwhile, as a view's does. Whatever comes in cannot be touched either way
   /// until it has arrived: caught on its way, a tool would take that spot for its home.
@@ -52,6 +52,8 @@ struct HintStyle {
   bool tapTakesLines = false;
   /// After this many seconds without a touch or a word the latest line is spoken again, twice at most. 0: never.
   float repeatAfter = 0;
+  /// The child of a target that shows the way to it while its tool is dragged: "Arrow" in a view.
+  std::string arrow = "UIArrow";
 };
 
 /// One stroke of rubbing a picture in or out.
@@ -88,9 +90,13 @@ class Stagehand {
   void Celebrate(int effect, Aim place = {});
   /// The same with the stage's sparkle.
   void Celebrate(Aim place = {});
+  /// The places in the stage's effect list that its steps play but the list lacks or leaves empty, and -1 for a
+  /// missing sparkle. For tests.
+  std::vector<int> MissingEffects() const;
 
   /// Sends a tool off the nearer side of the screen.
   virtual Tween DoMoveAway(Ref<Node> tool) { return ToolMotion::MoveAway(tool); }
+
   // Tools. Whatever is on its way in cannot be touched until it has arrived.
 
   /// Activates a tool or a group and slides it in from the nearer side, to where it stands. The hand that follows is
@@ -120,12 +126,11 @@ class Stagehand {
   void OfferTap(Ref<Button> button, std::vector<std::string> lines = {}, Aim at = {});
   void TakeTap(Ref<SpriteTouch> touch);
   void TakeTap(Ref<Button> button);
-  /// For a tool's start and end events: the child `kArrow` of each of its targets, where NeedsArrow agrees.
+  /// For a tool's start and end events: the arrow child of each of its targets, where NeedsArrow agrees.
   void ShowArrow(Ref<CollisionTriggerTool> tool);
   void HideArrow(Ref<CollisionTriggerTool> tool);
 
-  /// The child of a target that shows the way to it while its tool is dragged, in views and mini-games alike.
-  static constexpr char kArrow[] = "UIArrow";
+  const std::string& ArrowName() const { return style_.arrow; }
 
   /// A wobble. A node that is wobbling already is left alone, and whoever awaits that call ends there.
   Completion Shake(Ref<Node> target, float changeScale, float during);
@@ -153,16 +158,10 @@ class Stagehand {
   virtual Ref<Node> SwingHand() const { return DragHand(); }
   /// The level's drag hand, which follows a jump.
   static Ref<Node> LevelHand();
-  /// The stage's effects, and the places in them that its steps use: MissingEffects names those that the list lacks or
-  /// leaves empty, so that a test can catch them.
+  /// The stage's effects, and the places in them that its steps play: name them once, in an enum of the class.
   virtual const std::vector<Ref<ParticleSystem>>& Effects() const;
   virtual std::vector<int> EffectsUsed() const { return {}; }
   virtual Ref<ParticleSystem> Sparkle() const = 0;
-
- public:
-  std::vector<int> MissingEffects() const;
-
- protected:
   /// Whether ShowArrow, and the hand that helps a resting finger, mark this target.
   virtual bool NeedsArrow(Ref<Collider> /*target*/) const { return true; }
   /// Where the hand that comes back to a tool points: by default the first target that it still has and that
