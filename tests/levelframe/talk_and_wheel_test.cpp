@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
+#include "levelframe/screens/chat_popup.h"
 #include "levelframe/screens/finish_reward_pop_up.h"
 #include "levelframe/screens/talk_popup.h"
 #include "levelframe/screens/talk_ui_controller.h"
@@ -131,6 +132,25 @@ children: [{name: Container/bottom, children: [{name: Talk, use: TalkFrame}]}]
   ASSERT_TRUE(RunUntil([] { return !!AudioManager::Instance()->GetMusicByPath("Vo/long"); }, 5));
   Tap(popup->node()->Find("Container/CloseBtn"));
   EXPECT_FALSE(AudioManager::Instance()->GetMusicByPath("Vo/long"));
+}
+
+TEST_F(TalkTest, TheChatScreenSpeaksAMessageAtEachTapAndClosesAfterTheLast) {
+  DefineText("chat", "role,voice,text\n2,Vo/hello,Hello!\n1,Vo/answer,Hello to you!\n");
+  DefineTemplate("Phone", R"(
+use: MiniGameFrame
+ChatPopup: {chat: Container/bottom/Chat, tapLine: again}
+children: [{name: Container/bottom, children: [{name: Chat, use: ChatView, MessageView: {messageCsv: chat}}]}]
+)");
+  const Ref<ChatPopup> popup = BasePopUp::Show<ChatPopup>("Phone");
+  const Ref<Node> tapArea = popup->chat->node()->Find("Mask");
+  for (int message = 0; message < 2; ++message) {
+    ASSERT_TRUE(RunUntil([&] { return popup->chat->handClickTip->IsActive(); }, 5));
+    EXPECT_FALSE(popup->IsWon());
+    Tap(tapArea);
+  }
+  EXPECT_THAT(SoundsPlayed(), Contains("Vo/again"));
+  EXPECT_TRUE(RunUntil([&] { return popup->IsWon(); }, 3));
+  EXPECT_TRUE(RunUntil([&] { return !popup; }, 4));
 }
 
 class WheelTest : public GameTest {
