@@ -160,7 +160,7 @@ class WheelTest : public GameTest {
     DefineTemplate("Wheel", R"(
 use: PopupFrame
 FinishRewardPopUp:
-  {mask: Mask, container: Container, btnSpin: Container/Content/Spin, spinContent: Container/Content/Wheel,
+  {mask: Mask, container: Container, animDisables: [Container/Content/Spin], btnSpin: Container/Content/Spin, spinContent: Container/Content/Wheel,
    content: Container/Content/Wheel/Prizes, finishMask: Container/Content/Finish, lightImage: Container/Content/Light,
    particles: [Container/Content/Stars]}
 children:
@@ -169,7 +169,7 @@ children:
       - name: Wheel
         Image: {}
         children: [{name: Prizes, children: [{name: "0"}, {name: "1"}, {name: "2"}, {name: "3"}, {name: "4"}]}]
-      - {name: Spin, use: PictureButton, sprite: ui/buttons#cross, Button: {onClick: FinishRewardPopUp.OnClickSpin}}
+      - {name: Spin, use: PictureButton, sprite: ui/buttons#cross, Image: {hit: false}, Button: {onClick: FinishRewardPopUp.OnClickSpin}}
       - {name: Finish, active: false}
       - {name: Light, position: [0, 300]}
       - {name: Stars, ParticleSystem: {loop: true}}
@@ -180,7 +180,7 @@ children:
 TEST_F(WheelTest, TheWheelStopsOnThePrizeDrawnWhichFliesToTheLightAndTheSpinIsOnce) {
   for (int round = 0; round < 5; ++round) {
     const Ref<FinishRewardPopUp> wheel = BasePopUp::Show<FinishRewardPopUp>("Wheel");
-    RunFor(1.5f);
+    ASSERT_TRUE(RunUntil([&] { return wheel->btnSpin->TakesHits(); }, 3));
     Tap(wheel->btnSpin->node());
     const int prize = wheel->_rewardIndex;
     ASSERT_TRUE(prize >= 0 && prize < 5);
@@ -196,6 +196,7 @@ TEST_F(WheelTest, TheWheelStopsOnThePrizeDrawnWhichFliesToTheLightAndTheSpinIsOn
     const Ref<Node> won = wheel->finishMask->Child(0);
     EXPECT_EQ(won->name, std::to_string(prize));
     EXPECT_NEAR(won->Position().y, wheel->lightImage->Position().y, 1e-3f);
+    EXPECT_TRUE(wheel->IsOver());
     EXPECT_TRUE(wheel->particles[0]->IsPlaying());  // nothing stops them before the close
     wheel->Close();
     RunFor(2);

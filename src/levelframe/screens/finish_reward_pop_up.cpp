@@ -21,7 +21,7 @@ TAVI_COMPONENT(FinishRewardPopUp, BasePopUp) {
 
 void FinishRewardPopUp::OnShow() {
   BasePopUp::OnShow();
-  if (hand) hand->SetActive(true);
+  if (hand) hand->SetActive(btnSpin->TakesHits());
   if (!spinLine.empty()) PlaySound(spinLine);
 }
 
@@ -45,7 +45,7 @@ void FinishRewardPopUp::ShowPrize() {
     finishMask->SetActive(true);
     prize->SetParent(finishMask);
     Move(prize, lightImage->Position(), 0.5f);
-    Scale(prize, 1.2f, 0.5f);
+    Scale(prize, 1.2f, 0.5f).OnComplete(this, [this] { prizeShown_ = true; });
   });
 }
 

@@ -18,6 +18,8 @@ class FinishRewardPopUp final : public BasePopUp {
   /// Only while enabled, and only once: the button takes no more touches.
   void OnClickSpin();
   void PlayParticles(bool play);
+  /// The prize has been shown: what remains is to close.
+  bool IsOver() const { return prizeShown_; }
   using BasePopUp::DelayCallFunc;
 
   Ref<Image> bg, btnSpin, spinContent;
@@ -34,6 +36,8 @@ class FinishRewardPopUp final : public BasePopUp {
  private:
   void OnShow() override;
   void ShowPrize();
+
+  bool prizeShown_ = false;
 };
 
 }  // namespace tavi
