@@ -207,5 +207,38 @@ TEST_F(MusicBoxTest, ClosingWhileTheBoxPlaysGivesTheMusicBack) {
   EXPECT_EQ(AudioManager::Instance()->BgMusicVolume(), 0.6f);
 }
 
+TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
+  const Ref<JigsawSecondPopController> popup = Open("JigsawNecklacePopup");
+  ASSERT_TRUE(AwaitPuzzle(popup));
+  for (int i = 0; i < 6; ++i) Place(popup, "neck" + std::to_string(i));
+  const Ref<Node> tear = popup->container->Find("Content/water/Tear0");
+  ASSERT_TRUE(RunUntil([&] { return tear->Find("click")->LocalScale() == Vec3(1); }, 5));
+  EXPECT_TRUE(popup->handClickTip->IsActive());
+  const Ref<Node> gems = popup->container->Find("Content/gem");
+  for (int tap = 0; tap < 5; ++tap) {
+    EXPECT_EQ(gems->LocalScale(), Vec3(0));
+    Tap(tear->Find("click"));  // one tear, five times
+    RunFor(0.3f);
+  }
+  EXPECT_EQ(popup->tearIndex, 5);
+  EXPECT_EQ(gems->LocalScale(), Vec3(1));
+  RunFor(0.7f);
+  EXPECT_NEAR(gems->LocalPosition().x, 0, 0.5f);
+  EXPECT_TRUE(popup->handTip->IsActive()) << "the gems' hand";
+
+  int finished = 0;
+  popup->OnFinished.Add(this, [&finished] { ++finished; });
+  for (int gem = 1; gem <= 5; ++gem) {
+    const std::string name = "gem" + std::to_string(gem);
+    Carry(gems->Find(name), popup->container->Find("Content/Point2/Place" + std::to_string(gem)));
+    RunFor(0.4f);
+    EXPECT_FLOAT_EQ(gems->Find(name)->LocalScale().x, gem == 1 ? 1 : 0.5f);
+  }
+  EXPECT_EQ(popup->tear2Index, 5);
+  EXPECT_TRUE(popup->container->Find("Content/Point")->IsActive()) << "the little door glows";
+  EXPECT_TRUE(RunUntil([&] { return !popup; }, 5));
+  EXPECT_EQ(finished, 1);
+}
+
 }  // namespace
 }  // namespace tavi

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "frame/Bone2D/armature.h"
 
 namespace tavi {
 
@@ -11,6 +12,9 @@ namespace tavi {
 class SayOnAppear final : public Component {
  public:
   std::string line;  ///< Without "Vo/".
+  /// Who answers it with a gesture, and then goes back to idle.
+  Ref<Bone2D::Armature> speaker;
+  std::string gesture = "talk";
 
  private:
   void Tick() override;
