@@ -1,5 +1,7 @@
 #include "app/start.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 
 #include "bridge/desktop/desktop_device.h"
@@ -25,7 +27,9 @@ bool AddServices() {
 
 void StartOptions::AddFlags(CLI::App& commandLine) {
   commandLine.add_option("--scene", scene, "Start in this scene")->type_name("NAME")->capture_default_str();
-  commandLine.add_option("--data-dir", dataFolder, "Keep progress and photos in this folder")->type_name("DIR");
+  commandLine.add_option("--data-dir", dataFolder, "Keep progress and photos in this folder")
+      ->type_name("DIR")
+      ->check(CLI::Validator([](const std::string& folder) { return folder.empty() ? "it is empty" : ""; }, ""));
   commandLine.add_flag("--demo-ads", demoAds, "Show stand-in cards where a phone would show ads");
   commandLine.add_flag("--verbose", verbose, "Print the development log");
   commandLine.set_version_flag("--version", TAVI_VERSION, "Print the version and exit");
@@ -36,8 +40,12 @@ void StartOptions::LogToConsole() const {
 }
 
 bool StartGame(Engine& engine, const StartOptions& options) {
-  const Storage& storage = Platform::Current().GetStorage();
+  Storage& storage = Platform::Current().GetStorage();
   Log::Info("assets in " + storage.AssetsFolder() + ", data in " + storage.DataFolder());
+  if (const std::optional<std::string> fault = storage.PrepareDataFolder()) {
+    Log::Warning(fmt::format("the data folder {} cannot be written ({}): progress and photos will not be kept",
+                             storage.DataFolder(), *fault));
+  }
   Random::Seed(options.seed);
   if (!engine.MountAssets()) return false;
 
