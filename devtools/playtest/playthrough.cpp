@@ -52,6 +52,7 @@ void Playthrough::Play() {
   if (album_) album_->Close();
   launch_.reset();
   referee_.JudgeLog();
+  if (trace_.is_open() && !trace_.flush()) throw std::runtime_error("cannot write " + options_.traceFile);
 }
 
 bool Playthrough::SaveScreen(const std::filesystem::path& file) const {

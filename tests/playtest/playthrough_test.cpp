@@ -108,7 +108,7 @@ void DefineGrid() {
 }
 
 /// Gives the failure, or "".
-std::string Play(const std::string& scene) {
+std::string Play(const std::string& scene, Options options = {}) {
   const auto start = [&](Engine& engine, const StartOptions&) {
     if (!StartGame(engine, {.scene = Loading::kSceneBetween})) return false;
     DefineGrid();
@@ -117,7 +117,8 @@ std::string Play(const std::string& scene) {
     return Scenes::LoadNow("Yard");
   };
   try {
-    Playthrough(Goal::Of({Entry::Kind::Scene, "Yard"}), {.startGame = start}).Play();
+    options.startGame = start;
+    Playthrough(Goal::Of({Entry::Kind::Scene, "Yard"}), options).Play();
   } catch (const Failure& failure) {
     return failure.what();
   }
@@ -125,6 +126,10 @@ std::string Play(const std::string& scene) {
 }
 
 TEST(Playthrough, LearnsToPourAndNeverGoesHome) { EXPECT_EQ(Play(kYard), ""); }
+
+TEST(Playthrough, ATraceThatCannotBeWrittenIsAFault) {
+  EXPECT_THROW(Play(kYard, {.traceFile = "/dev/full"}), std::runtime_error);
+}
 
 TEST(Playthrough, LathersRinsesAndColoursIn) { EXPECT_EQ(Play(kWashing), ""); }
 
