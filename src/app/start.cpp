@@ -1,16 +1,23 @@
 #include "app/start.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "bridge/desktop/desktop_device.h"
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/host/storage.h"
 #include "engine/scene/loader.h"
+#include "engine/scene/node_builder.h"
 #include "engine/scene/scenes.h"
+#include "frame/pages/loading.h"
 
 namespace tavi {
 namespace {
@@ -20,6 +27,40 @@ bool AddServices() {
   const Ref<Node> services = Instantiate("Services");
   if (!services) return false;
   for (const Ref<Node> service : services->Children()) service->SetParent({});
+  return true;
+}
+
+/// The scenes that a player may start in: all but the empty one between two scenes.
+std::vector<std::string> StartingScenes() {
+  std::vector<std::string> names;
+  for (const auto& [name, file] : Assets::Index().scenes) {
+    if (name != Loading::kSceneBetween) names.push_back(name);
+  }
+  return names;
+}
+
+/// Without any of these the frame would stand still on the first picture, so the game ends at once, naming it.
+bool HasWhatTheFrameNeeds(const std::string& scene) {
+  const Manifest& index = Assets::Index();
+  const struct {
+    const Manifest::Table<Manifest::File>& table;
+    std::string_view kind, name;
+  } needs[] = {
+      {index.scenes, "scene", scene},
+      {index.templates, "template", Loading::kTemplate},
+      {index.scenes, "scene", Loading::kSceneBetween},
+      {index.scenes, "scene", Loading::kFallbackScene},
+  };
+  for (const auto& [table, kind, name] : needs) {
+    const Manifest::File* file = Assets::Find(table, name);
+    try {
+      if (!file) throw DataError(fmt::format("there is no {} \"{}\"", kind, name));
+      Document(*file);
+    } catch (const DataError& error) {
+      Log::Error(fmt::format("the game cannot start: {}", error.what()));
+      return false;
+    }
+  }
   return true;
 }
 
@@ -39,7 +80,7 @@ void StartOptions::LogToConsole() const {
   Log::SetSink(Log::Console(verbose ? Log::Level::Info : Log::Level::Warning));
 }
 
-bool StartGame(Engine& engine, const StartOptions& options) {
+bool OpenGame(Engine& engine, const StartOptions& options) {
   Storage& storage = Platform::Current().GetStorage();
   Log::Info("assets in " + storage.AssetsFolder() + ", data in " + storage.DataFolder());
   if (const std::optional<std::string> fault = storage.PrepareDataFolder()) {
@@ -51,8 +92,20 @@ bool StartGame(Engine& engine, const StartOptions& options) {
 
   const Ref<DesktopDevice> device = DesktopDevice::Install();
   if (options.demoAds) device->EnableDemoAds();
-  if (options.scene != StartOptions::kLaunchScene && !AddServices()) return false;
-  return Scenes::LoadNow(options.scene);
+  return options.scene == StartOptions::kLaunchScene || AddServices();
+}
+
+bool OpenFirstScene(const std::string& scene) {
+  const std::vector<std::string> scenes = StartingScenes();
+  if (std::ranges::find(scenes, scene) == scenes.end()) {
+    Log::Error(fmt::format("there is no scene \"{}\" to start in; there are {}", scene, fmt::join(scenes, ", ")));
+    return false;
+  }
+  return HasWhatTheFrameNeeds(scene) && Scenes::LoadNow(scene);
+}
+
+bool StartGame(Engine& engine, const StartOptions& options) {
+  return OpenGame(engine, options) && OpenFirstScene(options.scene);
 }
 
 }  // namespace tavi

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/host/platform.h"
 #include "engine/host/storage.h"
@@ -41,6 +42,25 @@ TEST_F(StartTest, ADataFolderThatCannotBeWrittenIsSaidAtOnceAndTheGamePlaysOn) {
   ASSERT_TRUE(storage.Write(storage.DataFolder(), "a file in the folder's place"));
   StartIn("HomePage");
   EXPECT_TRUE(Logged("the data folder " + storage.DataFolder() + " cannot be written"));
+}
+
+TEST_F(StartTest, OnlyAStartingSceneAndWhatTheFrameNeedsLetTheGameStart) {
+  DefineScene("Yard", "children: []");
+  EXPECT_TRUE(OpenFirstScene("Yard"));
+
+  const struct {
+    std::string scene, missingTemplate, complaint;
+  } cases[] = {
+      {"LoadingPage", "", "there is no scene \"LoadingPage\" to start in; there are HomePage, Launch, "},
+      {"", "", "there is no scene \"\" to start in"},
+      {"Yard", "Loading", "the game cannot start: content/pages/Loading.template.yaml: its baked copy is missing"},
+  };
+  for (const auto& [scene, missingTemplate, complaint] : cases) {
+    if (!missingTemplate.empty()) Assets::EditIndex().templates[missingTemplate].file = "no-such-file";
+    EXPECT_FALSE(OpenFirstScene(scene)) << scene;
+    EXPECT_TRUE(Logged(complaint)) << scene;
+    Logged("");
+  }
 }
 
 }  // namespace

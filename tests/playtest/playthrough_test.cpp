@@ -110,7 +110,7 @@ void DefineGrid() {
 /// Gives the failure, or "".
 std::string Play(const std::string& scene, Options options = {}) {
   const auto start = [&](Engine& engine, const StartOptions&) {
-    if (!StartGame(engine, {.scene = Loading::kSceneBetween})) return false;
+    if (!OpenGame(engine, {.scene = "Yard"})) return false;
     DefineGrid();
     Assets::AddFile("yard", scene);
     Assets::EditIndex().scenes["Yard"] = {"yard", "Yard.yaml"};
