@@ -41,9 +41,9 @@ class MixerSpeaker final : public Speaker {
   };
   struct Stream;
 
-  void PlayStreamed(const Manifest::Sound& sound, float volume, bool loop);
-  void PlayDecoded(const Manifest::Sound& sound, float volume, bool loop);
-  std::shared_ptr<Mix_Chunk> Decode(const Manifest::Sound& sound);
+  void PlayStreamed(const std::string& name, const Manifest::Sound& sound, float volume, bool loop);
+  void PlayDecoded(const std::string& name, const Manifest::Sound& sound, float volume, bool loop);
+  std::shared_ptr<Mix_Chunk> Decode(const std::string& name, const Manifest::Sound& sound);
   void FreeIdleChannels();
   /// -1 when it is on none.
   int ChannelOf(Playback playback) const;

@@ -126,7 +126,7 @@ TEST_F(Content, EverySceneWakesWithoutComplaint) {
 }
 
 TEST_F(Content, AToolWithoutItsHandlerIsCaughtAtWaking) {
-  const std::string level = Assets::ReadFile(Assets::Index().scenes.at("Level1").file).value();
+  const std::string level = Assets::TryReadFile(Assets::Index().scenes.at("Level1").file).value();
   DefineScene("Faulty", std::regex_replace(level, std::regex("WaterTool"), "WaiterTool"));
   ASSERT_TRUE(Scenes::LoadNow("Faulty"));
   RunFor(2);
