@@ -26,7 +26,7 @@ constexpr std::size_t kGesturesKept = 15;
 }  // namespace
 
 Playthrough::Launch::Launch(const std::string& dataFolder, bool inWindow)
-    : headless(inWindow ? nullptr : std::make_unique<HeadlessPlatform>(dataFolder)),
+    : headless(inWindow ? nullptr : std::make_unique<HeadlessPlatform>(dataFolder, true)),
       window(inWindow ? std::make_unique<WindowPlatform>(false, dataFolder) : nullptr),
       platform(inWindow ? static_cast<Platform&>(*window) : *headless) {}
 

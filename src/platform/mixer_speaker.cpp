@@ -48,6 +48,35 @@ bool OpenQuietly() {
 
 }  // namespace
 
+SoundCheck::SoundCheck() {
+  const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+  const std::string former = driver ? driver : "";
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  open_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+  if (driver) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, former.c_str(), SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
+  if (!open_) Log::Warning(std::string("sounds cannot be checked: ") + SDL_GetError());
+}
+
+SoundCheck::~SoundCheck() {
+  if (!open_) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundCheck::Decode(const std::string& name, const Manifest::Sound& sound) {
+  // A sound without a file is one that a test made up.
+  if (!open_ || sound.file.empty() || !decoded_.insert(sound.file).second) return;
+  const auto bytes = Assets::ReadFile(sound.file, What(name, sound));
+  if (!bytes) return;
+  Mix_Chunk* samples = Mix_LoadWAV_RW(Reader(*bytes), SDL_TRUE);
+  if (!samples) return ReportBroken(name, sound);
+  Mix_FreeChunk(samples);
+}
+
 struct MixerSpeaker::Stream {
   Playback playback;
   float volume;

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/texture.h"
+#include "platform/headless_platform.h"
 #include "platform/mixer_speaker.h"
 #include "support/game_test.h"
 
@@ -36,6 +37,11 @@ TEST_F(NamingTest, AMissingOrDamagedResourceIsNamedWithItsSource) {
       {[&] { Play({.file = "damaged", .seconds = 1, .source = sound.source}); },
        R"(the sound "UI/tap" (content/sounds/ui.effects.yaml:2) is damaged: its baked file damaged cannot be decoded)"},
       {[&] { Play({.file = "damaged", .kind = Manifest::Sound::Kind::Music, .source = sound.source}); },
+       R"(the sound "UI/tap" (content/sounds/ui.effects.yaml:2) is damaged: its baked file damaged cannot be decoded)"},
+      {[&] {
+         HeadlessPlatform checking({}, true);  // As the automatic player runs the game.
+         checking.GetSpeaker().Play("UI/tap", {.file = "damaged", .seconds = 1, .source = sound.source}, 1, false);
+       },
        R"(the sound "UI/tap" (content/sounds/ui.effects.yaml:2) is damaged: its baked file damaged cannot be decoded)"},
       {[&] {
          Assets::EditIndex().fonts["Face"] = {"gone.ttf", "content/fonts/Face.ttf"};
