@@ -17,8 +17,7 @@ TAVI_COMPONENT(GameViewController, LevelView) {
                OnClickPao);
   TAVI_METHODS(OnToolShowerGelHover, OnToolSoapHover, OnToolShowerStart, OnToolShowerEnd, OnToolShowerHover,
                OnToolTowelHover, OnClickBabyCloth);
-  TAVI_METHODS(OnToolRoomClick, OnDragCarpet, OnCarpetInPlace, OnDropSceneObject, OnPickPart, OnDropPart,
-               OnAssemleHover, OnClickBell);
+  TAVI_METHODS(OnToolRoomClick, OnDragCarpet, OnDropSceneObject, OnPickPart, OnDropPart, OnAssemleHover, OnClickBell);
   TAVI_METHODS(OnToolMouthClick, OnChangeClothes, OnChangePacifier, OnClickFinish);
   TAVI_METHODS(OnToolMilkClick, OnToolBottleHover);
   TAVI_METHODS(OnToolSleepClick, OnToolQuiltHover, OnToolToyHover, OnToolHandleHover, OnDropHandle);
@@ -30,11 +29,7 @@ Routine GameViewController::ShowStory() {
   startStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnStoryAnimation(name); });
   co_await PlayStartStory();
 
-  After(1.2f, [this] {
-    tools[kBathStep]->SetEnabled(true);
-    ShowHandClickTip(tools[kBathStep]);
-    OnStepUnlocked(kBathStep);
-  });
+  OfferFirstStep(1.2f);
 }
 
 void GameViewController::OnStoryAnimation(const std::string& animation) {
@@ -52,18 +47,13 @@ void GameViewController::OnStoryAnimation(const std::string& animation) {
 }
 
 Routine GameViewController::StartFinishStory() {
-  co_await WindDown();
+  co_await WindDown({.settle = 0.5f});
   gaming->SetLocalScale(0);
   for (const Ref<ParticleSystem> effect : pars) {
     effect->Stop();
     effect->Clear();
   }
   co_await PlayFinishStory();
-}
-
-void GameViewController::Cheer(Effect effect, Aim place) {
-  PlayAt(pars[effect], place);
-  PlayMagicLoop();
 }
 
 // The dim keeps the same pace as the screen, and goes away at its own strength, ready for the next one.

@@ -1,5 +1,8 @@
 // Step 2: three carpets, the three charms of a mobile, and its bell.
 
+#include <optional>
+#include "engine/graphics/sprite_renderer.h"
+
 #include "frame/audio/audio_manager.h"
 #include "level1/game_view_controller.h"
 #include "tools/sprite/sprite_drag_hover_listener.h"
@@ -36,24 +39,27 @@ Routine GameViewController::OnToolRoomClick(Ref<UIToolCompleteCheck> step) {
 }
 
 void GameViewController::OfferCarpet() {
-  const Ref<Node> carpet = toolsof2.at(tool2Num_);
+  const Ref<Node> carpet = toolsof2.at(carpetsLaid_);
   carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
   PlaceOf(carpet)->SetActive(true);
-  ObsDomoveInAndWait(carpet, {.aim = PlaceOf(carpet), .delay = 0.2f});
+  ObsDomoveInAndWait(carpet, {.aim = PlaceOf(carpet)});
 }
 
+/// The whole carpet stays on the free floor, the union of the areas under "Floor": not on the wall, under a button, on
+/// the props in the corners or past the edge.
 void GameViewController::OnDragCarpet(Ref<Node> carpet) {
   HideHandTip();
-  KeepInside(carpet, *bg2->Find("Floor")->Get<Collider>());
-  carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
-}
-
-Routine GameViewController::OnCarpetInPlace(Ref<Node> carpet) {
-  const Vec2 place = PlaceOf(carpet)->Position();
-  carpet->Get<SpriteDrag>()->PauseDragState();
-  Scale(carpet, CarpetScaleAt(place.y), 0.25f);
-  co_await Move(carpet, place, 0.25f);
-  co_await OnDropSceneObject(carpet);
+  for (int settle = 0; settle < 2; ++settle) {  // A carpet moved back or forth takes another size.
+    carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
+    const Rect drawn = carpet->Get<SpriteRenderer>()->Bounds();
+    std::optional<Vec2> least;
+    for (const Ref<Collider> area : bg2->Find("Floor")->AllInChildren<Collider>(Search::All)) {
+      const Rect floor = area->Bounds();
+      const Vec2 over = glm::max(drawn.Max() - floor.Max(), Vec2(0)) - glm::max(floor.Min() - drawn.Min(), Vec2(0));
+      if (!least || glm::length(over) < glm::length(*least)) least = over;
+    }
+    carpet->SetPosition(carpet->Position() - Vec3(least.value_or(Vec2(0)), 0));
+  }
 }
 
 Routine GameViewController::OnDropSceneObject(Ref<Node> carpet) {
@@ -61,15 +67,14 @@ Routine GameViewController::OnDropSceneObject(Ref<Node> carpet) {
   carpet->Get<Collider>()->SetEnabled(false);
   carpet->SetLocalPosition({Vec2(carpet->LocalPosition()), -0.001f});
   PlaceOf(carpet)->SetActive(false);
-  Cheer(kCarpetLaid, carpet);
+  Celebrate(kCarpetLaid, carpet);
   React(animBg2, "pleased", "sitting");
-  if (++tool2Num_ < std::ssize(toolsof2)) {
+  if (++carpetsLaid_ < std::ssize(toolsof2)) {
     OfferCarpet();
     co_return PlayVo("level1/carpet");
   }
 
-  tool2Num_ = 0;
-  co_await ObsDomoveInAndWait(bg2->Find("Part"), {.delay = 0.2f});
+  co_await ObsDomoveInAndWait(bg2->Find("Part"));
   PointAtNextPart();
   PlayVo("level1/charms");
 }
@@ -95,10 +100,10 @@ Routine GameViewController::OnAssemleHover(Ref<Node> part) {
 
   part->SetActive(false);
   FittedPicture(part) = Color::White();
-  Cheer(kPartFitted, part);
+  Celebrate(kPartFitted, part);
   React(animBg2, "pleased", "sitting");
-  if (++tool2Num_ == 2) PlayVo("m_great");
-  if (tool2Num_ < part->Parent()->ChildCount()) co_return PointAtNextPart();
+  if (++partsFitted_ == 2) PlayVo("m_great");
+  if (partsFitted_ < part->Parent()->ChildCount()) co_return PointAtNextPart();
 
   HideHandTip();
   DoMoveAway(part->Parent());
