@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "levelframe/minigame/mini_game.h"
+
+namespace tavi::Level3 {
+
+/// Digging for the gem that cuts the shell: three holes dug in the sand, their sand swept off, and the gem that shines
+/// in the last one tapped.
+class MakeGemStonePopup final : public MiniGame {
+ public:
+  Routine OnToolDiggerHover(Ref<CollisionTriggerTool> digger);
+  Routine OnToolBroomHover(Ref<CollisionTriggerTool> broom);
+  Routine OnClickGem(Ref<Button> gem);
+  /// Says one of its two lines at every other call.
+  void PlayGoodSounds();
+
+ private:
+  Routine Intro() override;
+
+  Ref<Node> Hole(int index) const { return InBg("Hole")->Child(index); }
+  Routine Shining();
+
+  int curHole_ = 0;  // The hole that is being dug; 3 once all are.
+  int curSoundsindex_ = 0;
+};
+
+}  // namespace tavi::Level3
