@@ -31,6 +31,7 @@ Routine GameViewController::OfferGem() {
   const Ref<Node> line = animShell->GetSlot("shell_line")->node();
   co_await ObsDomoveInAndWait(SceneTool("GemTool"), {.aim = line->Child(0), .delay = 0.2f});
   PlayVo(137);
+  SceneTool("GemTool")->colliders[0]->node()->Find("Arrow")->SetActive(true);
   animShell->ChangeSlotDisplayIndex("shell_line", 0);
   DoFadeSlotColor(animShell->GetSlot("shell_line"), Color(1), 0.5f).SetLoops(5, Loop::Yoyo);
 }

@@ -111,6 +111,7 @@ Routine GameViewController::OnToolPosionHover(Ref<CollisionTriggerTool> bottle, 
     co_return;
   }
   co_await DoMoveAway(bottle);
+  bottle->node()->SetActive(false);
   co_await DoMoveAway(sceneTools->Find("Posions"));
   bg->Find("blackmask")->SetActive(false);
   blocker.reset();
@@ -175,6 +176,7 @@ Routine GameViewController::DipBrush(Ref<CollisionTriggerTool> brush) {
   PlayTool("stir", 0.6f);
   co_await Dip(brush);
   brush->node()->Find("0")->SetActive(true);
+  brush->TempRemoveTargetCollider(brush->colliders[0]);  // It has no more to take from the pot.
   GoHome(brush);
   co_await Seconds(0.5f);
   brush->SetDragEnable(true);
@@ -217,6 +219,7 @@ Routine GameViewController::LoadWand(Ref<CollisionTriggerTool> wand) {
   PlayTool("water", 0.6f);
   co_await Dip(wand);
   wand->node()->Find("Drag")->Get<ParticleSystem>()->Play();
+  wand->TempRemoveTargetCollider(wand->colliders[0]);
   GoHome(wand);
   co_await Seconds(0.5f);
   bg->Find("Pot/PotPao")->SetActive(false);
