@@ -31,11 +31,7 @@ Routine GameViewController::ShowStory() {
   startStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnStoryAnimation(name); });
   co_await PlayStartStory();
   bg->SetLocalScale(1);
-  After(1.2f, [this] {
-    tools[kCleanStep]->SetEnabled(true);
-    ShowHandClickTip(tools[kCleanStep]);
-    OnStepUnlocked(kCleanStep);
-  });
+  OfferFirstStep(1.2f);
 }
 
 // The start story has its sounds in its own table; the steps listen to the middle one's.
@@ -89,7 +85,7 @@ void GameViewController::OnEndOfCure() {
 }
 
 Routine GameViewController::StartFinishStory() {
-  co_await WindDown();
+  co_await WindDown({.settle = 0.8f});
   gaming->SetLocalScale(0);
   bg->SetActive(false);
   sceneTools->SetActive(false);

@@ -37,8 +37,8 @@ class GameViewController final : public LevelView {
   void EndOfTool4() { EndStep(kLegStep); }
   void GoOnPlayMidStory();
 
-  // Hints, as the mini-games of this level name them.
-  static void HideMoveTip() { HideHandTip(); }
+  // The drag hand's hiding, as this level names it.
+  void HideMoveTip() { HideHandTip(); }
 
   // clean.cpp
   void OnToolCleanClick(Ref<UIToolCompleteCheck> step);
@@ -99,6 +99,11 @@ class GameViewController final : public LevelView {
   enum Step { kCleanStep, kOpenStep, kGemStep, kLegStep, kMagicStep };
   /// Places in `pars`.
   enum Effect { kMossGone, kPearlFlight, kLegCalmed, kPearlSet, kSnailOff, kMiddleFall = 7, kCircleGlow, kGaugeFull };
+  std::vector<int> EffectsUsed() const override {
+    return {kMossGone, kPearlFlight, kLegCalmed, kPearlSet, kSnailOff, kMiddleFall, kCircleGlow, kGaugeFull};
+  }
+  /// The potion brush and the bubble wand go to the pot and then to the shell.
+  Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const override;
 
   void OnStoryAnimation(const std::string& animation);
   void OnMidStoryAnimation(const std::string& animation);

@@ -30,6 +30,15 @@ void GoHome(Ref<CollisionTriggerTool> tool) { tool->drager()->BackPosition(DragB
 
 }  // namespace
 
+Ref<Collider> GameViewController::HintTarget(Ref<CollisionTriggerTool> tool) const {
+  const Ref<Node> load = tool->node()->Find(tool->node()->name == "PaoTool" ? "Drag" : "0");
+  if (!load || (tool->node()->name != "PaoTool" && tool->node()->name != "PosionBrushTool")) {
+    return LevelView::HintTarget(tool);
+  }
+  const bool loaded = tool->node()->name == "PaoTool" ? load->Get<ParticleSystem>()->IsPlaying() : load->IsActive();
+  return tool->colliders.at(loaded ? 1 : 0);
+}
+
 void GameViewController::OnToolOpenClick(Ref<UIToolCompleteCheck> step) {
   BeginStep(step);
   const Ref<CollisionTriggerTool> pliers = SceneTool("PliersTool");
@@ -71,7 +80,7 @@ void GameViewController::EndOfStoryTool2() {
     const Ref<Node> bottles = view->sceneTools->Find("Posions");
     co_await view->ObsDomoveInAndWait(bottles);
     PlayVo(127);
-    ShowHandTip(bottles->Child(0), pot->Position() - Vec3(0, 2, 0));
+    view->ShowHandTip(bottles->Child(0), pot->Position() - Vec3(0, 2, 0));
   }(this));
 }
 
@@ -176,7 +185,6 @@ Routine GameViewController::DipBrush(Ref<CollisionTriggerTool> brush) {
   PlayTool("stir", 0.6f);
   co_await Dip(brush);
   brush->node()->Find("0")->SetActive(true);
-  brush->TempRemoveTargetCollider(brush->colliders[0]);  // It has no more to take from the pot.
   GoHome(brush);
   co_await Seconds(0.5f);
   brush->SetDragEnable(true);
@@ -219,7 +227,6 @@ Routine GameViewController::LoadWand(Ref<CollisionTriggerTool> wand) {
   PlayTool("water", 0.6f);
   co_await Dip(wand);
   wand->node()->Find("Drag")->Get<ParticleSystem>()->Play();
-  wand->TempRemoveTargetCollider(wand->colliders[0]);
   GoHome(wand);
   co_await Seconds(0.5f);
   bg->Find("Pot/PotPao")->SetActive(false);

@@ -128,7 +128,7 @@ TEST_F(CureTest, APackTappedAfterTheTickChangesNothing) {
 }
 
 TEST_F(CureTest, ClosedEarlyItPointsBackAtTheHurtLeg) {
-  LevelView::HideHandClickTip();
+  view->HideHandClickTip();
   Tap(game->node()->Find("Container/CloseBtn"));
   EXPECT_TRUE(RunUntil([&] { return !game; }, 4));
   const Ref<Node> hand = LevelView::UI()->handClickTip;

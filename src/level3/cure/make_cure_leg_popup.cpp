@@ -17,9 +17,6 @@ constexpr int kHurtLeg = 5;
 constexpr float kWandSpeed = 0.35f;
 constexpr float kWandDone = 0.1f;
 
-/// Places in `par`.
-enum Effect { kBurst, kTrail, kPainted };
-
 Ref<Image> ImageOf(Ref<Node> node) { return node->Get<Image>(); }
 
 SpritePtr PackSprite(int index) { return Sprite::Find("level3/cure/leg#pack" + std::to_string(index)); }
@@ -47,7 +44,7 @@ void MakeCureLegPopup::OnGivenUp() {
   if (chain != "leg") return;
   const Ref<GameViewController> view =
       LevelPageManager::Instance ? LevelPageManager::Instance->gameViewController : nullptr;
-  if (view && view->bg->Find("Legs")->IsActive()) LevelView::ShowHandClickTip(view->bg->Find("Legs")->Child(kHurtLeg));
+  if (view && view->bg->Find("Legs")->IsActive()) view->ShowHandClickTip(view->bg->Find("Legs")->Child(kHurtLeg));
 }
 
 // The scan and the ice

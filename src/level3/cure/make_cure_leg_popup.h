@@ -28,6 +28,10 @@ class MakeCureLegPopup final : public MiniGame {
   Ref<Node> bg2;        ///< The nerves, behind the leg.
 
  private:
+  /// Places in `par`.
+  enum Effect { kBurst, kTrail, kPainted };
+  std::vector<int> EffectsUsed() const override { return {kBurst, kTrail, kPainted}; }
+
   Routine Intro() override;
   void OnGivenUp() override;
 

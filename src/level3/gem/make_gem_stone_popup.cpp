@@ -16,9 +16,6 @@ constexpr int kGemHole = 2;
 constexpr float kSweepSpeed = -0.3f;
 constexpr std::array kChooseVoice{"61-1-3", "61-1-2"};
 
-/// Places in `par`.
-enum Effect { kFinalBurst, kTrail, kHoleDug = 4, kGemShine };
-
 }  // namespace
 
 TAVI_COMPONENT(MakeGemStonePopup, MiniGame) {
@@ -29,6 +26,10 @@ Routine MakeGemStonePopup::Intro() {
   const Ref<CollisionTriggerTool> digger = Tool("DiggerTool");
   co_await ObsDomoveInAndWait(digger, {.aim = Hole(0), .delay = 0.2f});
   Say({"gem_dig"});
+}
+
+void MakeGemStonePopup::OnGivenUp() {
+  if (const Ref<LevelView> level = LevelView::Current()) level->OfferNextStep();
 }
 
 Routine MakeGemStonePopup::OnToolDiggerHover(Ref<CollisionTriggerTool> digger) {

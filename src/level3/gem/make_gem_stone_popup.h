@@ -16,7 +16,12 @@ class MakeGemStonePopup final : public MiniGame {
   void PlayGoodSounds();
 
  private:
+  /// Places in `par`.
+  enum Effect { kFinalBurst, kTrail, kHoleDug = 4, kGemShine };
+  std::vector<int> EffectsUsed() const override { return {kFinalBurst, kTrail, kHoleDug, kGemShine}; }
+
   Routine Intro() override;
+  void OnGivenUp() override;
 
   Ref<Node> Hole(int index) const { return InBg("Hole")->Child(index); }
   Routine Shining();

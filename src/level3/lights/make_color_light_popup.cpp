@@ -5,12 +5,7 @@
 #include "level3/game_view_controller.h"
 
 namespace tavi::Level3 {
-namespace {
-
-/// Places in `par`.
-enum Effect { kLit, kFinale };
-
-}  // namespace
+namespace {}  // namespace
 
 TAVI_COMPONENT(MakeColorLightPopup, MiniGame) {
   TAVI_FIELDS(animLight);
@@ -39,7 +34,7 @@ Routine MakeColorLightPopup::OnToolLightHover(Ref<CollisionTriggerTool> light) {
   Celebrate(kLit, lamp);
   animLight->GetSlot(lamp->name)->color = Color(1);
   --lightCount_;
-  light->RemoveCurrentCollider({}, true);
+  light->RemoveCurrentCollider({}, TargetRemoval::Destroy);
   if (lightCount_ <= 0) co_return co_await LightWork();
 
   light->drager()->BackPosition(DragBackEffect::TweenScale, 0.5f);

@@ -15,6 +15,10 @@ class MakeColorLightPopup final : public MiniGame {
   Ref<Bone2D::Armature> animLight;  ///< A slot for each lamp, named like its target.
 
  private:
+  /// Places in `par`.
+  enum Effect { kLit, kFinale };
+  std::vector<int> EffectsUsed() const override { return {kLit, kFinale}; }
+
   Routine Intro() override;
 
   int lightCount_ = 6;     // Lamps still dark.

@@ -13,9 +13,6 @@ constexpr float kRubSpeed = 0.8f;
 /// A layer that its stage has finished is marked so, for the arrows.
 constexpr float kDone = -1;
 
-/// Places in `par`.
-enum Effect { kHealed };
-
 bool IsDone(Ref<Node> layer) { return layer->LocalPosition().z == kDone; }
 
 void MarkDone(Ref<Node> layer) {
@@ -98,7 +95,7 @@ Routine MakeCurePopup::Dip(Ref<CollisionTriggerTool> swab) {
   HideArrow(swab);
   swab->SetDragEnable(false);
   co_await Move(swab, swab->currentCollider->node()->Position(), 0.5f);
-  swab->RemoveCurrentCollider({}, true);
+  swab->RemoveCurrentCollider({}, TargetRemoval::Destroy);
   PlaySound("Sounds/lv3/foam");
   const Ref<Bone2D::Armature> look = SwabOf(swab);
   After(0.4f, [look] { look->ChangeSlotDisplayIndex("cotton_swabs", 1); });

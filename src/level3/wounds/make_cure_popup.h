@@ -18,6 +18,10 @@ class MakeCurePopup final : public MiniGame {
   Ref<Node> medicine;  ///< The bottle, which comes for the swab.
 
  private:
+  /// Places in `par`.
+  enum Effect { kHealed };
+  std::vector<int> EffectsUsed() const override { return {kHealed}; }
+
   Routine Intro() override;
   /// A scrape already treated in this stage has no arrow.
   bool NeedsArrow(Ref<Collider> target) const override;
