@@ -1,6 +1,7 @@
 #include "level3/cure/make_cure_leg_popup.h"
 
 #include "engine/graphics/sprite.h"
+#include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
@@ -29,14 +30,21 @@ bool Matches(Ref<CollisionTriggerTool> point) {
 }  // namespace
 
 TAVI_COMPONENT(MakeCureLegPopup, MiniGame) {
-  TAVI_FIELDS(chain, bar, finishBtn, bg2);
+  TAVI_FIELDS(chain, bar, finishBtn, bg2, knifeSpark);
   TAVI_METHODS(OnToolScannerHover, OnChangeIce, OnClickFinish, OnToolIceHover, OnToolBrushHover, OnToolWandHover,
                OnToolPointHover, OnPointStart, OnPointEnd);
+  TAVI_METHODS(OnToolKnifeHover, OnCompletePaint, OnToolGrindHover, OnTooGrindHoverOut, OnToolWand1Hover,
+               OnToolWandHoverOut, OnToolCupHover);
 }
 
 Routine MakeCureLegPopup::Intro() {
-  co_await ObsDomoveInAndWait(Tool("ScannerTool"), {.aim = InBg("hurt"), .delay = 0.2f});
-  Say({"cure_scan"});
+  // In the stone chain the scanner is the knife, and "hurt" lies where its line begins.
+  co_await ObsDomoveInAndWait(InBottom("ScannerTool"), {.aim = InBg("hurt"), .delay = 0.2f});
+  if (chain != "stone") co_return Say({"cure_scan"});
+  std::vector<Aim> way{InBottom("ScannerTool")};
+  for (const Ref<Node>& point : InBg("StoneLine")->Children()) way.emplace_back(point);
+  ShowPathTip(way);
+  Say({"stone_carve"});
 }
 
 void MakeCureLegPopup::OnGivenUp() {
@@ -254,6 +262,123 @@ Routine MakeCureLegPopup::OnToolPointHover(Ref<CollisionTriggerTool> point) {
   PlayVo(149);
   co_await Seconds(1);
   DelayFinish(&GameViewController::OnEndOfCure, 1.5f);
+}
+
+}  // namespace tavi::Level3
+
+namespace tavi::Level3 {
+namespace {
+
+constexpr float kStoneSpeed = 0.4f;
+
+void PlayIfStill(Ref<ParticleSystem> effect) {
+  if (!effect->IsPlaying()) effect->Play();
+}
+
+void StopIfPlaying(Ref<ParticleSystem> effect) {
+  if (effect->IsPlaying()) effect->Stop();
+}
+
+}  // namespace
+
+// The stone chain: the knife carves along the line, the grinder smooths the stone, the wand charges it and the cup
+// washes it.
+
+void MakeCureLegPopup::Tick() {
+  MiniGame::Tick();
+  if (chain != "stone" || !knifeSpark) return;
+  // The knife paints; while it is carried over the stone it sounds, and sparkles.
+  const Ref<CanvasDrag> knife = InBottom("ScannerTool")->Get<CanvasDrag>();
+  if (knife->IsHeld() && Input::Pointer().moved) OnToolKnifeHover(knifeSpark);
+}
+
+void MakeCureLegPopup::OnToolKnifeHover(Ref<Node> knife) {
+  PlayRubbing("Sounds/LV3/write");
+  if (!knife->IsActive()) knife->SetActive(true);
+}
+
+Routine MakeCureLegPopup::OnCompletePaint(Ref<Node> knife) {
+  HideHandTip();
+  knife->Get<BaseTool>()->SetDragEnable(false);
+  knifeSpark->SetActive(false);
+  InBg("StoneLine")->SetActive(false);
+  ImageOf(InBg("Line"))->color = Color(1);
+  Celebrate(kBurst, InBg("Stone"));
+  co_await MoveX(knife, 7, 0.5f);
+  co_await NextStoneTool(knife, "Grind", "91");
+}
+
+Routine MakeCureLegPopup::NextStoneTool(Ref<Node> done, std::string_view next, std::string line) {
+  done->SetActive(false);
+  const Ref<Node> tool = InBottom(next);
+  co_await Unpark(tool);
+  PlayVo(line);
+  Offer(tool);
+}
+
+Routine MakeCureLegPopup::OnToolGrindHover(Ref<CollisionTriggerTool> grinder) {
+  HideHandTip();
+  PlayIfStill(grinder->node()->Find("huohua")->Get<ParticleSystem>());
+  PlayRubbing("Sounds/LV3/grind_gem");
+  const Ref<Image> smooth = ImageOf(InBg("Stone")->Child(0));
+  smooth->color.a += kStoneSpeed * Time::Delta();
+  if (smooth->color.a < 0.9f) co_return;
+
+  smooth->color = Color(1);
+  InBg("Line")->SetActive(false);
+  InBg("Carving")->SetActive(false);
+  ImageOf(InBg("Stone"))->color = Color(0, 0, 0, 0);
+  Celebrate(kBurst, InBg("Stone"));
+  grinder->SetDragEnable(false);
+  StopIfPlaying(grinder->node()->Find("huohua")->Get<ParticleSystem>());
+  MoveY(InBg("shell"), -8, 0.5f);  // below the tray
+  co_await MoveX(grinder, 7, 0.5f);
+  co_await NextStoneTool(grinder->node(), "Wand", "stone_wand");
+}
+
+void MakeCureLegPopup::OnTooGrindHoverOut(Ref<CollisionTriggerTool> grinder) {
+  StopIfPlaying(grinder->node()->Find("huohua")->Get<ParticleSystem>());
+  StopIfPlaying(InBg("Stone")->Child(1)->InChildren<ParticleSystem>());
+}
+
+Routine MakeCureLegPopup::OnToolWand1Hover(Ref<CollisionTriggerTool> wand) {
+  HideHandTip();
+  PlayIfStill(wand->node()->Find("MagicPars")->Get<ParticleSystem>());
+  PlayIfStill(InBg("Stone")->Child(1)->InChildren<ParticleSystem>());
+  PlayRubbing("Sounds/LV3/wand");
+  const Ref<Image> charged = ImageOf(InBg("Stone")->Child(1));
+  charged->color.a += kStoneSpeed * Time::Delta();
+  if (charged->color.a < 0.95f) co_return;
+
+  charged->color = Color(1);
+  StopIfPlaying(wand->node()->Find("MagicPars")->Get<ParticleSystem>());
+  StopIfPlaying(InBg("Stone")->Child(1)->InChildren<ParticleSystem>());
+  Celebrate(kBurst, InBg("Stone"));
+  wand->SetDragEnable(false);
+  co_await MoveX(wand, 7, 0.5f);
+  co_await NextStoneTool(wand->node(), "Cup", "92");
+}
+
+void MakeCureLegPopup::OnToolWandHoverOut(Ref<CollisionTriggerTool> wand) {
+  StopIfPlaying(wand->node()->Find("MagicPars")->Get<ParticleSystem>());
+}
+
+Routine MakeCureLegPopup::OnToolCupHover(Ref<CollisionTriggerTool> cup) {
+  HideHandTip();
+  cup->SetDragEnable(false);
+  // From the pouring on, the game is won.
+  const BlockLayer::Hold blocker;
+  co_await Move(cup, cup->currentCollider->node()->Position(), 0.5f);
+  co_await RotateLocal(cup, 75, 0.5f);
+  PlaySound("Sounds/lv3/pour_water");
+  cup->node()->Find("waterPars")->Get<ParticleSystem>()->Play();
+  MoveLocalY(cup->node()->Find("water"), 55, 1);
+  co_await Seconds(0.5f);
+  co_await Fade(ImageOf(InBg("Stone")->Child(2)), 1, 1);
+  MoveX(cup, 7, 0.5f);
+  Celebrate(kTrail, cup);
+  PlayVo("stone_done");
+  DelayFinish(&GameViewController::EndOfTool4, 1.2f);
 }
 
 }  // namespace tavi::Level3

@@ -21,11 +21,21 @@ class MakeCureLegPopup final : public MiniGame {
   void OnPointStart(Ref<CollisionTriggerTool> point);
   void OnPointEnd(Ref<CollisionTriggerTool> point);
 
+  // The stone chain.
+  void OnToolKnifeHover(Ref<Node> knife);
+  Routine OnCompletePaint(Ref<Node> knife);
+  Routine OnToolGrindHover(Ref<CollisionTriggerTool> grinder);
+  void OnTooGrindHoverOut(Ref<CollisionTriggerTool> grinder);
+  Routine OnToolWand1Hover(Ref<CollisionTriggerTool> wand);
+  void OnToolWandHoverOut(Ref<CollisionTriggerTool> wand);
+  Routine OnToolCupHover(Ref<CollisionTriggerTool> cup);
+
   /// Which chain the template holds: "leg" or "stone".
   std::string chain = "leg";
-  Ref<Node> bar;        ///< The ice packs, whose content's first child holds their icons.
-  Ref<Node> finishBtn;  ///< Confirms the chosen pack.
-  Ref<Node> bg2;        ///< The nerves, behind the leg.
+  Ref<Node> bar;         ///< The ice packs, whose content's first child holds their icons.
+  Ref<Node> finishBtn;   ///< Confirms the chosen pack.
+  Ref<Node> bg2;         ///< The nerves, behind the leg.
+  Ref<Node> knifeSpark;  ///< Lights up while the knife carves.
 
  private:
   /// Places in `par`.
@@ -40,6 +50,9 @@ class MakeCureLegPopup final : public MiniGame {
   void PlayAward();
   Routine DipBrush(Ref<CollisionTriggerTool> brush);
   Routine OfferWand();
+  void Tick() override;
+  /// Brings the next tool of the stone chain in from beside the tray, with its line.
+  Routine NextStoneTool(Ref<Node> done, std::string_view next, std::string line);
 
   int awardNum_ = 0;
   int index_ = -1;             // The chosen pack.
