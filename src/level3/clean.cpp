@@ -32,6 +32,7 @@ void GameViewController::PointAtGrass() {
 Routine GameViewController::OnClickGrass(Ref<SpriteTouch> grass) {
   TakeTap(grass);
   PlayTool("click3");
+  React(animTavi, "clap");
   const Ref<Node> tuft = grass->node();
   {
     const BlockLayer::Hold blocker;
@@ -76,6 +77,7 @@ Routine GameViewController::OnToolTweezersHover(Ref<CollisionTriggerTool> tweeze
   pincers->ChangeSlotDisplayIndex("mollusks", taken);
   PlayTool("monster");
   PlayMagicLoop();
+  React(animTavi, "cheer");
   PlayAt(pars[kSnailOff], mollusk);
   co_await MoveX(tweezers, -8, 0.5f);
 
@@ -104,6 +106,7 @@ Routine GameViewController::OnToolBrushHover(Ref<CollisionTriggerTool> brush) {
 
   brush->Get<CanvasDragTool>()->SetEnabled(false);
   PlayVo(122);
+  React(animTavi, "cheer");
   PlayAt(pars[kMossGone], animShell);
   PlayMagicLoop();
   co_await Seconds(0.5f);

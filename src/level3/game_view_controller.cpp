@@ -14,7 +14,8 @@
 namespace tavi::Level3 {
 
 TAVI_COMPONENT(GameViewController, LevelView) {
-  TAVI_FIELDS(progress, midStory, animShell, animWenna, animWenna2, udt, bubbleGauge, rightChoice, wrongChoice);
+  TAVI_FIELDS(progress, midStory, animShell, animWenna, animWenna2, animTavi, udt, bubbleGauge, rightChoice,
+              wrongChoice);
   TAVI_METHODS(OnToolCleanClick, OnClickGrass, OnToolTweezersHover, OnToolBrushHover, OnEndBrush);
   TAVI_METHODS(OnToolOpenClick, OnToolPliersHover, OnToolBottle1Hover, OnToolBottle2Hover, OnToolBottle3Hover,
                OnToolBottle4Hover, OnToolBottle5Hover, OnToolBottle6Hover, OnToolSpoonHover, OnToolPosionBrushHover,

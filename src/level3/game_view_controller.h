@@ -90,6 +90,8 @@ class GameViewController final : public LevelView {
   Ref<Bone2D::Armature> animShell;
   /// Wenna out of the shell, with her legs; and Wenna when her magic comes back.
   Ref<Bone2D::Armature> animWenna, animWenna2;
+  /// Tavi, who swims by and answers what the child does.
+  Ref<Bone2D::Armature> animTavi;
   /// The potion brush is kept to its part of the screen.
   Ref<CanvasDragTool> udt;
   Ref<Node> bubbleGauge;  ///< The bubble wand's gauge, on the canvas.

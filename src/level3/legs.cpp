@@ -44,6 +44,7 @@ Routine GameViewController::OnToolGemHover(Ref<CollisionTriggerTool> gem) {
   cutting_ = true;
   PlayTool("cut");
   PlayVo(135);
+  React(animTavi, "surprised");
   animShell->ChangeSlotDisplayIndex("shell_line", -1);
   animShell->GetSlot("shell_2")->color = kGone;
   bg->Find("circle")->Get<ParticleSystem>()->Play();
@@ -82,6 +83,7 @@ Routine GameViewController::OnClickLeg(Ref<SpriteTouch> leg) {
     PlayMagicLoop();
     PlayAt(pars[kLegCalmed], leg);
     PlayTool("click_legs");
+    React(animTavi, "clap");
     co_await Seconds(2);
   }
   if (++curLeg_ == kTinglingLegs) PlayVo(142);

@@ -106,6 +106,7 @@ Routine GameViewController::OnToolPearlHover(Ref<CollisionTriggerTool> tool) {
   bg->Find("pearlPos")->Child(pearlNum_)->Get<SpriteRenderer>()->color = kGone;
   PlayMagicLoop();
   PlayAt(pars[kPearlSet], place);
+  React(animTavi, "clap");
   if (++pearlNum_ < kPearls) {
     tool->drager()->BackPosition(DragBackEffect::Immediately, 0);
     co_await ObsDomoveInAndWait(tool->node(), {.aim = PearlPlace(pearlNum_)});
@@ -194,6 +195,7 @@ Routine GameViewController::OnToolSymbolHover(Ref<Node> symbol) {
     }
   }
   PlayTool("magic_spell");
+  React(animTavi, "cheer");
   co_await animWenna2->PlayThrough("magic_standby", kBlend);
   pars[kCircleGlow]->Stop();
   EndStep(kMagicStep);

@@ -57,6 +57,7 @@ Routine GameViewController::OnToolPliersHover(Ref<CollisionTriggerTool> pliers) 
     jaws->PlayAnimation("0_rest");
   }(jaws));
   if (curPliersTimes_ == 0) PlayVo(124);
+  React(animTavi, "surprised");
   if (++curPliersTimes_ < kPulls) {
     GoHome(pliers);
     co_await Seconds(0.5f);
@@ -110,6 +111,7 @@ Routine GameViewController::OnToolPosionHover(Ref<CollisionTriggerTool> bottle, 
   co_await Fade(potion->Get<SpriteRenderer>(), kPotionAlpha[std::min(posionNum_, kPotions - 1)], 1);
   ++posionNum_;
   progress->setProgress("posionPot", static_cast<float>(posionNum_) / kPotions);
+  React(animTavi, "clap");
   bottle->node()->Find("Part")->SetActive(false);
   PlayMagicLoop();
 
@@ -254,6 +256,7 @@ Routine GameViewController::BlowBubble(Ref<CollisionTriggerTool> wand) {
   co_await Seconds(0.5f);
   co_await DoMoveAway(wand);
   PlayVo(133);
+  React(animTavi, "cheer");
   co_await animShell->PlayThrough("4_rust", kBlend);
   PlayTool("chain");
   PlayTool("chain", 0.5f);
