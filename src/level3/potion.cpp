@@ -81,7 +81,7 @@ void GameViewController::EndOfStoryTool2() {
     const Ref<Node> bottles = view->sceneTools->Find("Posions");
     co_await view->ObsDomoveInAndWait(bottles);
     PlayVo(127);
-    view->ShowHandTip(bottles->Child(0), pot->Position() - Vec3(0, 2, 0));
+    view->ShowHandTip(bottles->Child(0), view->bg->Find("PotTarget"));
   }(this));
 }
 
@@ -119,6 +119,10 @@ Routine GameViewController::OnToolPosionHover(Ref<CollisionTriggerTool> bottle, 
     blocker.reset();
     co_await DoMoveAway(bottle);
     bottle->node()->SetActive(false);
+    // The hand shows the way from the next bottle.
+    for (const Ref<Node>& next : sceneTools->Find("Posions")->Children()) {
+      if (next->IsActive()) co_return ShowHandTip(next, bg->Find("PotTarget"));
+    }
     co_return;
   }
   co_await DoMoveAway(bottle);

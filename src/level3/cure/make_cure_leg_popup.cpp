@@ -30,7 +30,7 @@ bool Matches(Ref<CollisionTriggerTool> point) {
 }  // namespace
 
 TAVI_COMPONENT(MakeCureLegPopup, MiniGame) {
-  TAVI_FIELDS(chain, bar, finishBtn, bg2, knifeSpark);
+  TAVI_FIELDS(chain, bar, finishBtn, bg2, knifeSpark, animWenna);
   TAVI_METHODS(OnToolScannerHover, OnChangeIce, OnClickFinish, OnToolIceHover, OnToolBrushHover, OnToolWandHover,
                OnToolPointHover, OnPointStart, OnPointEnd);
   TAVI_METHODS(OnToolKnifeHover, OnCompletePaint, OnToolGrindHover, OnTooGrindHoverOut, OnToolWand1Hover,
@@ -63,6 +63,7 @@ Routine MakeCureLegPopup::OnToolScannerHover(Ref<CollisionTriggerTool> scanner) 
   PlaySound("Tool/fail");
   co_await Fade(ImageOf(scanner->node()->Find("0")), 1, 0.3f).SetLoops(5, Loop::Yoyo);
   PlayVo(143);
+  React(animWenna, "ouch", "idle");
   co_await DoMoveAway(scanner);
   Fade(ImageOf(InBg("hurt/0")), 1, 0.3f);
   co_await Fade(ImageOf(InBg("hurt/nerve/0")), 1, 0.3f);
@@ -140,6 +141,7 @@ Routine MakeCureLegPopup::OnToolIceHover(Ref<CollisionTriggerTool> ice) {
   if (ice->dragingParticle) ice->dragingParticle->Stop();
   StopSounds();
   PlayVo(144);
+  React(animWenna, "better", "idle");
   PlayMagicLoop();
   co_await ObsDomoveInAndWait(InBottom("Bottle"), {.delay = 0.2f});
   co_await ObsDomoveInAndWait(InBottom("BrushTool"), {.aim = InBottom("Bottle"), .delay = 0.2f});
@@ -157,6 +159,7 @@ Routine MakeCureLegPopup::OnToolBrushHover(Ref<CollisionTriggerTool> brush) {
   const Ref<Image> medicine = ImageOf(InBg("hurt/medicine"));
   co_await OnWipeHover(brush, medicine->color, {.speed = 0.35f});
   Celebrate(kPainted, medicine);
+  React(animWenna, "better", "idle");
   DoMoveAway(InBottom("Bottle"));
   co_await OfferWand();
 }
@@ -208,6 +211,7 @@ Routine MakeCureLegPopup::OnToolWandHover(Ref<CollisionTriggerTool> wand) {
   co_await Fade(ImageOf(medicine), 0, 0.5f);
   trail->Stop();
   PlayVo(146);
+  React(animWenna, "cheer", "calm");
   co_await DoMoveAway(wand);
 
   bg2->SetActive(true);
@@ -230,6 +234,7 @@ Routine MakeCureLegPopup::OnToolPointHover(Ref<CollisionTriggerTool> point) {
     point->SetDragEnable(false);
     point->drager()->BackPosition(DragBackEffect::TweenPosition, 0.3f);
     PlayVo(148);
+    React(animWenna, "ouch", "calm");
     co_await Seconds(0.3f);
     point->SetDragEnable(true);
     co_return;
@@ -252,6 +257,7 @@ Routine MakeCureLegPopup::OnToolPointHover(Ref<CollisionTriggerTool> point) {
   from->SetActive(false);
   to->SetActive(false);
   PlayMagicLoop();
+  React(animWenna, "cheer", "calm");
 
   if (++node_ < kPairs) {
     blocker.reset();

@@ -36,6 +36,8 @@ class MakeCureLegPopup final : public MiniGame {
   Ref<Node> finishBtn;   ///< Confirms the chosen pack.
   Ref<Node> bg2;         ///< The nerves, behind the leg.
   Ref<Node> knifeSpark;  ///< Lights up while the knife carves.
+  /// Wenna, whose leg it is, in the leg chain. Her face answers what the child does.
+  Ref<Bone2D::Armature> animWenna;
 
  private:
   /// Places in `par`.
