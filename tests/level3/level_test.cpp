@@ -11,6 +11,7 @@
 #include "level3/level_page_manager.h"
 #include "level3/stories.h"
 #include "support/game_test.h"
+#include "tools/drag/draggable.h"
 #include "tools/sprite/sprite_touch.h"
 
 namespace tavi::Level3 {
@@ -102,6 +103,8 @@ TEST_F(Level3Test, AGemTappedIsWonEvenIfTheGameIsClosedBeforeItCloses) {
 class CureTest : public Level3Test {
  protected:
   CureTest() {
+    // As step 4 leaves the level when the hurt leg is tapped.
+    view->animWenna->node()->SetActive(true);
     view->bg->Find("Legs")->SetActive(true);
     view->bg->Find("Legs/hurt")->SetActive(true);
     game = BasePopUp::Show<MakeCureLegPopup>("MakeCureLegPopup");
@@ -125,6 +128,26 @@ TEST_F(CureTest, APackTappedAfterTheTickChangesNothing) {
   EXPECT_EQ(Ice()->GetSprite(), chosen);
   EXPECT_FALSE(game->finishBtn->IsActive()) << "the tick does not come back";
   EXPECT_TRUE(Heard("Vo/cure_ice"));
+}
+
+TEST_F(CureTest, TheThirdPairJoinedIsWonEvenIfTheGameIsClosedBeforeItCloses) {
+  game->bg->SetActive(false);
+  game->bg2->SetActive(true);
+  for (int round = 0; round < 3 && !Heard("Vo/149"); ++round) {
+    for (const char* pair : {"Rose", "Gold", "Mint"}) {
+      const Ref<Node> point = game->bg2->Find(std::string(pair) + "/Point");
+      if (!point->IsActive()) continue;
+      Press(point);
+      Step();
+      Carry(point->Get<Draggable>(), ToScreen(game->bg2->Find(std::string(pair) + "End")->Position()));
+      Release();
+      RunFor(0.6f);
+    }
+  }
+  ASSERT_TRUE(Heard("Vo/149"));
+  Tap(game->node()->Find("Container/CloseBtn"));
+  EXPECT_TRUE(RunUntil([&] { return !game; }, 6));
+  EXPECT_TRUE(RunUntil([this] { return !view->animWenna->node()->IsActive(); }, 2)) << "the level goes on";
 }
 
 TEST_F(CureTest, ClosedEarlyItPointsBackAtTheHurtLeg) {
