@@ -19,6 +19,7 @@ constexpr std::array kChooseVoice{"61-1-3", "61-1-2"};
 }  // namespace
 
 TAVI_COMPONENT(MakeGemStonePopup, MiniGame) {
+  TAVI_FIELDS(animTavi);
   TAVI_METHODS(OnToolDiggerHover, OnToolBroomHover, OnClickGem, PlayGoodSounds);
 }
 
@@ -46,6 +47,7 @@ Routine MakeGemStonePopup::OnToolDiggerHover(Ref<CollisionTriggerTool> digger) {
   co_await shovel->PlayThrough("1_dig");
   hole->Find("dustP")->SetActive(false);
   Celebrate(kHoleDug, hole);
+  React(animTavi, "clap");
   shovel->PlayAnimation("0_rest");
   digger->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   co_await Seconds(0.5f);
@@ -80,6 +82,7 @@ Routine MakeGemStonePopup::OnToolBroomHover(Ref<CollisionTriggerTool> broom) {
   for (int index = 1; index < kHoles; ++index) Hole(index)->Find("0")->Get<Image>()->color = Color(0, 0, 0, 0);
   dust->Stop();
   PlayVo(136);
+  React(animTavi, "surprised");
   broom->SetDragEnable(false);
   par[kGemShine]->Play();
   Start(Shining());
@@ -113,6 +116,7 @@ Routine MakeGemStonePopup::OnClickGem(Ref<Button> gem) {
   trail->Stop();
   co_await Scale(stone, 1.6f, 0.5f).SetEase(Ease::OutBack);
   Celebrate(kFinalBurst);
+  React(animTavi, "cheer");
   PlayVo("gem_found");
   DelayFinish(&GameViewController::OnEndOfGem, 1.2f);
 }

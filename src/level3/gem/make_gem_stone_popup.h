@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "frame/Bone2D/armature.h"
 #include "levelframe/minigame/mini_game.h"
 
 namespace tavi::Level3 {
@@ -14,6 +15,9 @@ class MakeGemStonePopup final : public MiniGame {
   Routine OnClickGem(Ref<Button> gem);
   /// Says one of its two lines at every other call.
   void PlayGoodSounds();
+
+  /// Tavi, who watches, and answers what the child does.
+  Ref<Bone2D::Armature> animTavi;
 
  private:
   /// Places in `par`.

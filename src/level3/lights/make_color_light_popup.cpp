@@ -8,7 +8,7 @@ namespace tavi::Level3 {
 namespace {}  // namespace
 
 TAVI_COMPONENT(MakeColorLightPopup, MiniGame) {
-  TAVI_FIELDS(animLight);
+  TAVI_FIELDS(animLight, animTavi);
   TAVI_METHODS(OnToolLightHover);
 }
 
@@ -32,6 +32,7 @@ Routine MakeColorLightPopup::OnToolLightHover(Ref<CollisionTriggerTool> light) {
   co_await Scale(light, 0.8f, 0.3f);
 
   Celebrate(kLit, lamp);
+  React(animTavi, "clap");
   animLight->GetSlot(lamp->name)->color = Color(1);
   --lightCount_;
   light->RemoveCurrentCollider({}, TargetRemoval::Destroy);
@@ -52,6 +53,7 @@ Routine MakeColorLightPopup::LightWork() {
     co_await Seconds(0.2f);
   }
   par[kFinale]->Play();
+  React(animTavi, "cheer");
   PlayVo("63-1");
   DelayFinish();
 }

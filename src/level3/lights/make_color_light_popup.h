@@ -14,6 +14,9 @@ class MakeColorLightPopup final : public MiniGame {
 
   Ref<Bone2D::Armature> animLight;  ///< A slot for each lamp, named like its target.
 
+  /// Tavi, who watches, and answers what the child does.
+  Ref<Bone2D::Armature> animTavi;
+
  private:
   /// Places in `par`.
   enum Effect { kLit, kFinale };

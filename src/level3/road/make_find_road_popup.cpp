@@ -8,7 +8,7 @@
 namespace tavi::Level3 {
 
 TAVI_COMPONENT(MakeFindRoadPopup, MiniGame) {
-  TAVI_FIELDS(animNecklace, animIsland);
+  TAVI_FIELDS(animNecklace, animIsland, animTavi);
   TAVI_METHODS(OnClickNecklace, OnClickVortex, OnClickIsland);
 }
 
@@ -59,6 +59,7 @@ Routine MakeFindRoadPopup::OnClickVortex(Ref<Button> btn) {
   TakeTap(btn);
   MagicTap(btn);
   PlaySound("Sounds/lv3/showup");
+  React(animTavi, "surprised");
   co_await PlayIsland("4island");
   PlaySound("Sounds/lv3/split");
   co_await PlayIsland("6split");
@@ -91,6 +92,7 @@ Routine MakeFindRoadPopup::OnClickIsland(Ref<Button> btn) {
   Scale(place, size, 0.5f);
   co_await Move(place, home, 0.5f);
   --islandCount_;
+  React(animTavi, "clap");
   blocker.reset();
   if (islandCount_ > 0) co_return ShowHandClickTip(GetEnableButton());
   co_await ShowGem();
@@ -108,6 +110,7 @@ Routine MakeFindRoadPopup::ShowGem() {
   par[kGemShown]->Play();
   PlayMagicLoop();
   PlayVo("road_gem");
+  React(animTavi, "cheer");
   co_await Seconds(0.5f);
   DelayFinish();
 }

@@ -20,6 +20,9 @@ class MakeFindRoadPopup final : public MiniGame {
   Ref<Bone2D::Armature> animNecklace;
   Ref<Skeleton> animIsland;
 
+  /// Tavi, who watches, and answers what the child does.
+  Ref<Bone2D::Armature> animTavi;
+
  private:
   /// Places in `par`.
   enum Effect { kPiecePlaced, kGemShown, kTapped, kLanded, kOpening };

@@ -17,7 +17,7 @@ Ref<Node> CellAt(const FindSeat& friendOf, Vec2 at) {
 
 TAVI_COMPONENT(SeatWay, Component) { TAVI_FIELDS(cells); }
 
-TAVI_COMPONENT(MakeFindSeatPopup, MiniGame) { TAVI_FIELDS(friends); }
+TAVI_COMPONENT(MakeFindSeatPopup, MiniGame) { TAVI_FIELDS(friends, animTavi); }
 
 Routine MakeFindSeatPopup::Intro() {
   for (const Ref<FindSeat> friendOf : friends) {
@@ -64,6 +64,7 @@ Routine MakeFindSeatPopup::Sit(Ref<FindSeat> seated) {
   PlaySound("Tool/click_legs");
   co_await Jump(picture, seat->Position(), 0.6f, 0.5f);
   Celebrate(kSeated, seat);
+  React(animTavi, "cheer");
   OnGoodfMusic();
   for (const Ref<FindSeat> friendOf : friends) {
     if (!friendOf->isFinished) co_return ShowNextWay();

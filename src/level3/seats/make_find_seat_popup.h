@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/Bone2D/armature.h"
 #include "level3/seats/find_seat.h"
 #include "levelframe/minigame/mini_game.h"
 
@@ -18,6 +19,9 @@ class SeatWay final : public Component {
 class MakeFindSeatPopup final : public MiniGame {
  public:
   std::vector<Ref<FindSeat>> friends;
+
+  /// Tavi, who watches, and answers what the child does.
+  Ref<Bone2D::Armature> animTavi;
 
  private:
   /// Places in `par`.

@@ -27,7 +27,7 @@ bool IsDipped(Ref<CollisionTriggerTool> swab) { return SwabOf(swab)->GetSlot("co
 }  // namespace
 
 TAVI_COMPONENT(MakeCurePopup, MiniGame) {
-  TAVI_FIELDS(medicine);
+  TAVI_FIELDS(medicine, animTavi);
   TAVI_METHODS(OnToolCureHover, OnToolCottonHover, OnToolAloeHover, ShowCottonArrow);
 }
 
@@ -63,6 +63,7 @@ Routine MakeCurePopup::OnToolCureHover(Ref<CollisionTriggerTool> tool) {
   Celebrate(kHealed, layer);
   tool->TempRemoveCurrentCollider();
   --hurtCount_;
+  React(animTavi, "clap");
   Fade(layer, 0, 0.8f).OnComplete(wound, [wound] { wound->InChildren<ParticleSystem>()->Play(); });
   if (hurtCount_ == 0) co_await NextStage(tool);
 }
@@ -124,6 +125,7 @@ Routine MakeCurePopup::OnToolAloeHover(Ref<CollisionTriggerTool> aloe) {
   if (hurtCount_ > 0) co_return;
 
   PlayVo("m_perfect");
+  React(animTavi, "cheer");
   aloe->SetDragEnable(false);
   co_await MoveX(aloe, -7, 0.5f);
   DelayFinish();

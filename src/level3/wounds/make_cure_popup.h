@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Bone2D/armature.h"
 #include "levelframe/minigame/mini_game.h"
 
 namespace tavi::Level3 {
@@ -16,6 +17,9 @@ class MakeCurePopup final : public MiniGame {
   static void HideCurrArrow(Ref<Node> target);
 
   Ref<Node> medicine;  ///< The bottle, which comes for the swab.
+
+  /// Tavi, who watches, and answers what the child does.
+  Ref<Bone2D::Armature> animTavi;
 
  private:
   /// Places in `par`.
