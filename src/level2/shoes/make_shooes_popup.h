@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "frame/Bone2D/armature.h"
+#include "levelframe/minigame/mini_game.h"
+
+namespace tavi::Level2 {
+
+/// Her first shoes: one tap, and the shoe is on her foot.
+class MakeShooesPopup final : public MiniGame {
+ public:
+  void OnClickShooes();
+
+  Ref<Bone2D::Armature> animFoot;  ///< Its slot "shoes_3" shows the shoe.
+
+ private:
+  Routine Intro() override;
+  void OnGivenUp() override;
+
+  Ref<Button> ShoeButton() const { return InBg("shooesBtn")->Get<Button>(); }
+};
+
+}  // namespace tavi::Level2

@@ -1,0 +1,209 @@
+// Step 2: running clothes from the second bar, the hair game, a head band and shoes, and the second passage.
+
+#include "engine/core/log.h"
+#include "engine/core/parse.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "frame/pages/block_layer.h"
+#include "frame/popups/base_pop_up.h"
+#include "frame/util/skeleton_anim_extensions.h"
+#include "frame/widgets/second_scroll_view.h"
+#include "level2/game_view_controller.h"
+#include "level2/stories.h"
+#include "tools/drag/ui_tool_complete_check.h"
+#include "tools/sprite/sprite_touch.h"
+
+namespace tavi::Level2 {
+namespace {
+
+namespace Skeletons = GameUtils::SkeletonAnimExtensions;
+
+enum SportClip { kWalkIn, kStand, kStretch };
+constexpr char kCostumePrefix[] = "icon_clothes_";
+
+Ref<Node> TickButton() { return LevelView::UI()->secondBar->Get<SecondScrollView>()->closeBtn; }
+
+int DisplayNamed(const Bone2D::Armature& rig, std::string_view slot, const std::string& name) {
+  return std::max(rig.GetSlot(slot)->FindDisplay(name), 0);
+}
+
+}  // namespace
+
+Routine GameViewController::OnToolSportClick(Ref<UIToolCompleteCheck> step) {
+  HideHandClickTip();
+  if (animTaviSports->GetSlot("Mbody0")->DisplayIndex() != 0) {
+    BasePopUp::Show("MakeHairPopup", tools[kSportStep]);
+    co_return;
+  }
+  step->SetTouchEnable(false);
+  PlayTool("magic_12");
+  const Ref<Node> eating = bg->Find("tool1/taviEat_anim");
+  co_await Scale(eating, 2, 0.3f);
+
+  eating->SetActive(false);
+  const Ref<Node> tavi = animTaviSports->node();
+  const Vec3 size = tavi->LocalScale();
+  tavi->SetActive(true);
+  tavi->SetLocalScale(size * 2.f);
+  co_await Scale(tavi, size, 0.3f);
+
+  PlayTool("walk", 0.3f);
+  co_await animTaviSports->PlayThrough(kWalkIn);
+  UI()->ShowSecondBar(0);
+  PlayVo(79);
+  animTaviSports->PlayAnimationByIndex(kStand);
+  co_await Seconds(2.2f);  // Until the bar is in.
+  if (!TickButton()->IsActiveSelf()) ShowHandClickTip(UI()->SecondIcons[0]->node()->Child(0));
+}
+
+Routine GameViewController::OnChangeClothes(Ref<Node> icon) {
+  const std::optional<int> outfit = icon->name.starts_with(kCostumePrefix)
+                                        ? ParseNumber<int>(icon->name.substr(sizeof kCostumePrefix - 1))
+                                        : std::nullopt;
+  if (!outfit) {
+    Log::Error(icon->Path() + " names no outfit");
+    co_return;
+  }
+  co_await FlyToTavi(icon);
+  Dress(*outfit);
+  React(animTaviSports, "twirl", "stand");
+}
+
+Routine GameViewController::FlyToTavi(Ref<Node> icon) {
+  const BlockLayer::Hold blocker;
+  HideHandClickTip();
+  PlayMagicLoop();
+  const Ref<Node> copy = UI()->secondBar->Find("temp");
+  PlayAward();
+  copy->Get<SpriteRenderer>()->sprite = icon->Find("Icon")->Get<Image>()->GetSprite();
+  copy->SetPosition(icon->Position());
+  copy->SetActive(true);
+  pars[kCostumeChange]->Play();
+  PlayMagicLoop();
+  const bool first = !TickButton()->IsActiveSelf();
+  TickButton()->SetActive(true);
+  co_await Move(copy, animTaviSports->GetSlot("Mbody0")->node()->Position(), 0.5f);
+
+  copy->SetActive(false);
+  if (first) {
+    ShowHandClickTip(TickButton());
+    QueueVo("level2/clothes_done");
+  }
+}
+
+// The three Tavis wear the same outfit, each slot at the same display.
+void GameViewController::Dress(int n) {
+  const std::string number = std::to_string(n);
+  int body = animTaviSports->GetSlot("Mbody0")->FindDisplay("Mbody" + number);
+  if (body < 0) body = DisplayNamed(*animTaviSports, "Mbody0", "Mbody" + number + "_2");
+  const int feet = DisplayNamed(*animTaviSports, "MfootL0_2", "MfootL" + number + "_1");
+
+  animTaviSports->ChangeSlotDisplayIndex("Mbody0", body);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "Mbody0", 0);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "Mbody0", body);
+  animTaviSteam->ChangeSlotDisplayIndex("Mbody0", body);
+
+  for (const char* foot : {"MfootL0_2", "MfootR0_1"}) {
+    animTaviSports->ChangeSlotDisplayIndex(foot, feet);
+    Skeletons::ChangeSlotDisplay(skeAnim1, foot, feet + 1);
+    animTaviSteam->ChangeSlotDisplayIndex(foot, feet + 1);
+  }
+
+  animTaviSports->ChangeSlotDisplayIndex("Mbody13_1", n - 13);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "Mbody13_1", n - 13);
+  animTaviSteam->ChangeSlotDisplayIndex("Mbody13_1", n - 13);
+
+  for (const Ref<Bone2D::Armature> tavi : {animTaviSports}) {
+    tavi->ChangeSlotDisplayIndex("Mtrousers1", n - 1);
+    tavi->ChangeSlotDisplayIndex("MlegR0", n);
+    tavi->ChangeSlotDisplayIndex("MlegL0", n);
+  }
+  Skeletons::ChangeSlotDisplay(skeAnim1, "Mtrousers1", n - 1);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "MlegR0", n);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "MlegL0", n);
+  animTaviSteam->ChangeSlotDisplayIndex("Mtrousers1", n - 1);
+  animTaviSteam->ChangeSlotDisplayIndex("MlegR0", n);
+  animTaviSteam->ChangeSlotDisplayIndex("MlegL0", n);
+
+  for (const char* sleeve : {"MsleevesL10", "MsleevesR10"}) {
+    animTaviSteam->ChangeSlotDisplayIndex(sleeve, n - 10);
+    Skeletons::ChangeSlotDisplay(skeAnim1, sleeve, n - 10);
+    animTaviSports->ChangeSlotDisplayIndex(sleeve, n - 10);
+  }
+}
+
+Routine GameViewController::OnClickFinish() {
+  {
+    const BlockLayer::Hold blocker;
+    HideHandClickTip();
+    TickButton()->SetActive(false);
+    UI()->HideSecondBar(true);
+    PlayVo("f_goodchoice");
+    co_await animTaviSports->PlayThrough(kStretch);
+  }
+  animTaviSports->PlayAnimationByIndex(kStand);
+  BasePopUp::Show("MakeHairPopup", tools[kSportStep]);
+  checkTools[kSportStep]->SetTouchEnable(true);
+}
+
+void GameViewController::GoOnHair() { ShowHandClickTip(tools[kSportStep]); }
+
+Routine GameViewController::OnEndOfHair() {
+  tools[kSportStep]->SetEnabled(false);
+  animTaviSports->GetSlot("MBathcap")->color = Color::Clear();
+  co_await animTaviSports->PlayThrough("84");
+  const Ref<CollisionTriggerTool> band = SceneTool("BandTool");
+  ObsDomoveInAndWait(band, {.aim = band->colliders[0], .delay = 0.2f});
+  PlayVo(83);
+}
+
+Routine GameViewController::OnToolBandHover(Ref<CollisionTriggerTool> band) {
+  HideHandTip();
+  co_await OnToolMoveHover(band, {});
+  animTaviSports->GetSlot("MBathcap")->color = Color::White();
+  band->node()->SetActive(false);
+  React(animTaviSports, "twirl", "stand");
+  PlayVo(84);
+  ObsDomoveInAndWait(SceneTool("ShooesTool"), {.aim = bg->Find("shooesTouch"), .delay = 0.2f});
+}
+
+Routine GameViewController::OnToolShooesHover(Ref<CollisionTriggerTool> shoes) {
+  HideHandTip();
+  co_await OnToolMoveHover(shoes, {});
+  PlayTool("drop");
+  shoes->node()->SetActive(false);
+  for (const char* foot : {"MfootR0_1", "MfootL0_2"}) {
+    animTaviSports->ChangeSlotDisplayIndex(foot, animTaviSports->GetSlot(foot)->DisplayIndex() + 1);
+  }
+  React(animTaviSports, "twirl", "stand");
+  ShoesTouch()->onClick.Add(this, &GameViewController::OnClickShooes);
+  OfferTap(ShoesTouch());
+  QueueVo("level2/shoes_tap");
+}
+
+Ref<SpriteTouch> GameViewController::ShoesTouch() const { return bg->Find("shooesTouch")->Get<SpriteTouch>(); }
+
+void GameViewController::OnClickShooes() {
+  HideHandClickTip();
+  BasePopUp::Show("MakeShooesPopup", ShoesTouch());
+}
+
+void GameViewController::EndOfShoes() {
+  ShoesTouch()->SetEnabled(false);
+  ShowMidStory();
+  HideFirstBar();
+  midStory->StartNextLine();
+  PlayTool("button_on", 1);
+  PlayTool("walk", 2);
+  PlayTool("run", 5);
+  PlayTool("run", 7.5f);
+}
+
+void GameViewController::EndOfTool2() {
+  ShowFirstBar();
+  HideMidStory();
+  SetToolDone(tools[kSportStep]);
+}
+
+}  // namespace tavi::Level2
