@@ -24,11 +24,7 @@ Routine GameViewController::ShowStory() {
   co_await PlayStartStory();
 
   After(1, [] { AdsManager::Instance()->ShowInterstitialWithLoading(); });
-  After(1.1f, [this] {
-    tools[kFoodStep]->SetEnabled(true);
-    ShowHandClickTip(tools[kFoodStep]);
-    OnStepUnlocked(kFoodStep);
-  });
+  OfferFirstStep(1.1f);
 }
 
 void GameViewController::OnStoryAnimation(const std::string& animation) {

@@ -74,6 +74,9 @@ class GameViewController final : public LevelView {
   void OnStoryAnimation(const std::string& animation);
   void OnMidStoryAnimation(const std::string& animation);
   Routine StartFinishStory() override;
+  std::vector<int> EffectsUsed() const override {
+    return {kClothesWave, kClothesDone, kCostumeChange, kSteam, kSteamClothesBurst};
+  }
 
   /// The middle story comes to the front, and `bg` goes.
   void ShowMidStory();

@@ -13,8 +13,6 @@ constexpr int kPeelTaps = 3;
 constexpr float kPieceStep = 0.3f;
 constexpr float kWipeTime = 0.5f;
 
-enum Effect { kBreakfastReady = 0, kTopping = 4 };
-
 }  // namespace
 
 TAVI_COMPONENT(MakeFoodPopup, MiniGame) {

@@ -21,6 +21,9 @@ class MakeFoodPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  /// Places in `par`.
+  enum Effect { kBreakfastReady = 0, kTopping = 4 };
+  std::vector<int> EffectsUsed() const override { return {kBreakfastReady, kTopping}; }
 
   Ref<Node> InBoard(std::string_view path) const { return bg2->Find(path); }
   Routine Pour(Ref<CollisionTriggerTool> tool, HoverPose pose, std::string_view stream, std::string_view sound);

@@ -7,7 +7,6 @@ namespace tavi::Level2 {
 namespace {
 
 constexpr int kTies = 3;
-enum Effect { kDone = 0, kTied = 2 };
 
 }  // namespace
 

@@ -15,6 +15,9 @@ class MakeHairPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  /// Places in `par`.
+  enum Effect { kDone = 0, kTied = 2 };
+  std::vector<int> EffectsUsed() const override { return {kDone, kTied}; }
   void OnGivenUp() override;
   Tween BringInTie();
 

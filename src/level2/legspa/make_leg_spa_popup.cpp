@@ -8,7 +8,6 @@
 namespace tavi::Level2 {
 namespace {
 
-enum Effect { kSoothed = 0, kHerb = 3, kStirring = 4 };
 enum PotClip { kSalted = 1, kHerbsIn = 2 };
 enum SpoonClip { kScoop = 1, kPour = 2 };
 constexpr float kCookRate = 0.3f;

@@ -24,6 +24,9 @@ class MakeLegSpaPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  /// Places in `par`.
+  enum Effect { kSoothed = 0, kHerb = 3, kStirring = 4 };
+  std::vector<int> EffectsUsed() const override { return {kSoothed, kHerb, kStirring}; }
 
   void OfferKnob();
   void Stir(Ref<CollisionTriggerTool> spoon);

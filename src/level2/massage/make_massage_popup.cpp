@@ -10,7 +10,6 @@
 namespace tavi::Level2 {
 namespace {
 
-enum Effect { kSpotGone = 0, kAllDone = 1, kPressed = 3 };
 constexpr int kLastPoint = 5;
 constexpr int kBubbles = 100;
 constexpr float kBubbleGap = 0.025f;
@@ -37,7 +36,7 @@ void MakeMassagePopup::OnGivenUp() { StopSounds(); }
 void MakeMassagePopup::StopMusic() { StopSounds(); }
 
 void MakeMassagePopup::ShowYoyoTip(Vec3 start, Vec3 end, float during) {
-  Hand::ShowSwing(handTip, start, end, {.during = during});
+  ShowYoyoHandTip(start, end, {.during = during});
 }
 
 // The oil

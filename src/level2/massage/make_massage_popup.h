@@ -24,6 +24,9 @@ class MakeMassagePopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  /// Places in `par`.
+  enum Effect { kSpotGone = 0, kAllDone = 1, kPressed = 3 };
+  std::vector<int> EffectsUsed() const override { return {kSpotGone, kAllDone, kPressed}; }
   void OnGivenUp() override;
 
   Routine ReCovery();

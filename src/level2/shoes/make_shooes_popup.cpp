@@ -27,13 +27,13 @@ void MakeShooesPopup::OnClickShooes() {
   animFoot->ChangeSlotDisplayIndex("shoes_3", 1);
   React(animFoot, "happy");
   PlayVo(86);
-  Celebrate(0);
+  Celebrate(kShoeOn);
   DelayFinish(&GameViewController::EndOfShoes, 1.5f);
 }
 
 // The level's shoes can be tapped again.
 void MakeShooesPopup::OnGivenUp() {
-  if (const Ref<LevelView> level = LevelView::Current()) LevelView::ShowHandClickTip(level->bg->Find("shooesTouch"));
+  if (const Ref<LevelView> level = LevelView::Current()) level->ShowHandClickTip(level->bg->Find("shooesTouch"));
 }
 
 }  // namespace tavi::Level2

@@ -15,6 +15,9 @@ class MakeShooesPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  /// Places in `par`.
+  enum Effect { kShoeOn };
+  std::vector<int> EffectsUsed() const override { return {kShoeOn}; }
   void OnGivenUp() override;
 
   Ref<Button> ShoeButton() const { return InBg("shooesBtn")->Get<Button>(); }

@@ -7,7 +7,6 @@ namespace tavi::Level2 {
 namespace {
 
 constexpr int kSteamStep = 3;
-enum Effect { kBanded = 5 };
 
 }  // namespace
 
@@ -24,8 +23,9 @@ Routine MakeSteamPopup::Intro() {
   ObsDomoveInAndWait(towel, {.aim = towel->colliders[0], .delay = 0.2f});
 }
 
+// The steam tool opens the game again.
 void MakeSteamPopup::OnGivenUp() {
-  if (const Ref<LevelView> level = LevelView::Current()) LevelView::ShowHandClickTip(level->tools.at(kSteamStep));
+  if (const Ref<LevelView> level = LevelView::Current()) level->ShowHandClickTip(level->tools.at(kSteamStep));
 }
 
 Routine MakeSteamPopup::OnToolTowlHover(Ref<CollisionTriggerTool> towel) {

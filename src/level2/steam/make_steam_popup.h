@@ -18,6 +18,9 @@ class MakeSteamPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  /// Places in `par`.
+  enum Effect { kBanded = 5 };
+  std::vector<int> EffectsUsed() const override { return {kBanded}; }
   void OnGivenUp() override;
 
   void OfferCorner(std::string_view name);
