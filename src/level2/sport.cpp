@@ -20,6 +20,8 @@ namespace {
 namespace Skeletons = GameUtils::SkeletonAnimExtensions;
 
 enum SportClip { kWalkIn, kStand, kStretch };
+// Her clips are waited out by their lengths: an answer to the child may take a clip's place before its end, and the
+// step must go on all the same.
 constexpr char kCostumePrefix[] = "icon_clothes_";
 
 Ref<Node> TickButton() { return LevelView::UI()->secondBar->Get<SecondScrollView>()->closeBtn; }
@@ -49,7 +51,8 @@ Routine GameViewController::OnToolSportClick(Ref<UIToolCompleteCheck> step) {
   co_await Scale(tavi, size, 0.3f);
 
   PlayTool("walk", 0.3f);
-  co_await animTaviSports->PlayThrough(kWalkIn);
+  animTaviSports->PlayAnimationByIndex(kWalkIn);
+  co_await Seconds(animTaviSports->Clips().at(kWalkIn).length);
   UI()->ShowSecondBar(0);
   PlayVo(79);
   animTaviSports->PlayAnimationByIndex(kStand);
@@ -140,7 +143,8 @@ Routine GameViewController::OnClickFinish() {
     TickButton()->SetActive(false);
     UI()->HideSecondBar(true);
     PlayVo("f_goodchoice");
-    co_await animTaviSports->PlayThrough(kStretch);
+    animTaviSports->PlayAnimationByIndex(kStretch);
+    co_await Seconds(animTaviSports->Clips().at(kStretch).length);
   }
   animTaviSports->PlayAnimationByIndex(kStand);
   BasePopUp::Show("MakeHairPopup", tools[kSportStep]);
@@ -152,7 +156,8 @@ void GameViewController::GoOnHair() { ShowHandClickTip(tools[kSportStep]); }
 Routine GameViewController::OnEndOfHair() {
   tools[kSportStep]->SetEnabled(false);
   animTaviSports->GetSlot("MBathcap")->color = Color::Clear();
-  co_await animTaviSports->PlayThrough("84");
+  animTaviSports->PlayAnimation("84");
+  co_await Seconds(animTaviSports->data->FindClip("84")->length);
   const Ref<CollisionTriggerTool> band = SceneTool("BandTool");
   ObsDomoveInAndWait(band, {.aim = band->colliders[0], .delay = 0.2f});
   PlayVo(83);

@@ -88,7 +88,7 @@ TEST_F(Level2Test, EatingEndsTheBreakfastPassageByItselfAndTheNextPassagesHandBa
   EXPECT_EQ(view->StepsDone(), 3);
 }
 
-TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlike) {
+TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlikeAndTheTickGoesOnToTheHair) {
   DoneUpTo(1);
   Tap(view->tools[1]);
   const Ref<Node> icon = Named("icon_clothes_3");
@@ -115,7 +115,12 @@ TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlike) {
   EXPECT_EQ(sports->GetSlot("MfootR0_1")->DisplayIndex(), feet);
   EXPECT_EQ(steam->GetSlot("MfootR0_1")->DisplayIndex(), feet + 1) << "shod";
   EXPECT_EQ(onSkeleton("MfootL0_2"), feet + 1);
-  EXPECT_TRUE(Named("CloseBtn")->IsActive()) << "the tick";
+  ASSERT_TRUE(Named("CloseBtn")->IsActive()) << "the tick";
+
+  Tap(Named("CloseBtn"));
+  RunFor(0.3f);
+  sports->PlayAnimation("twirl");  // As a last outfit's answer may come in the middle of her stretch.
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeHairPopup")); }, 5));
 }
 
 TEST_F(Level2Test, TheHairGameClosedEarlyPointsBackAtTheSportTool) {
@@ -132,7 +137,7 @@ TEST_F(Level2Test, TheSteamToolOnceTheLookIsOnOpensTheGameAgainWithoutTheRobe) {
   DoneUpTo(3);
   view->animTaviSteam->ChangeSlotDisplayIndex("Mtrousers1", 15);
   Tap(view->tools[3]);
-  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Named("MakeSteamPopup")); }, 3));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeSteamPopup")); }, 3));
   EXPECT_FALSE(view->SceneTool("SteamClothesTool")->node()->IsActive());
   EXPECT_FALSE(view->animTaviSteam->node()->IsActive());
 }
