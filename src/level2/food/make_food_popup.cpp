@@ -28,6 +28,11 @@ Routine MakeFoodPopup::Intro() {
   Say({"level2/oatmeal"});
 }
 
+// Closed early, the food tool opens a fresh game.
+void MakeFoodPopup::OnGivenUp() {
+  if (const Ref<LevelView> level = LevelView::Current()) level->OfferNextStep();
+}
+
 // The bowl
 
 Routine MakeFoodPopup::Pour(Ref<CollisionTriggerTool> tool, HoverPose pose, std::string_view stream,

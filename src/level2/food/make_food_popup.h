@@ -21,6 +21,7 @@ class MakeFoodPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  void OnGivenUp() override;
   /// Places in `par`.
   enum Effect { kBreakfastReady = 0, kTopping = 4 };
   std::vector<int> EffectsUsed() const override { return {kBreakfastReady, kTopping}; }

@@ -43,6 +43,12 @@ Tween MakeLegSpaPopup::BringIn(std::string_view tool, Aim aim, float delay) {
   return ObsDomoveInAndWait(Tool(tool), {.aim = aim, .delay = delay});
 }
 
+// Closed early: the fire's sounds stop, and the tub opens a fresh game.
+void MakeLegSpaPopup::OnGivenUp() {
+  StopSounds();
+  if (const Ref<LevelView> level = LevelView::Current()) level->OfferNextStep();
+}
+
 void MakeLegSpaPopup::OnStopMusic() {
   canPlay = true;
   StopSounds();

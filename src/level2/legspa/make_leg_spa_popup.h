@@ -24,6 +24,7 @@ class MakeLegSpaPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  void OnGivenUp() override;
   /// Places in `par`.
   enum Effect { kSoothed = 0, kHerb = 3, kStirring = 4 };
   std::vector<int> EffectsUsed() const override { return {kSoothed, kHerb, kStirring}; }

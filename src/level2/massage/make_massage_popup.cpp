@@ -31,7 +31,11 @@ Routine MakeMassagePopup::Intro() {
   co_return;
 }
 
-void MakeMassagePopup::OnGivenUp() { StopSounds(); }
+// Closed early: every sound but the music stops, and the oil opens a fresh game.
+void MakeMassagePopup::OnGivenUp() {
+  StopSounds();
+  if (const Ref<LevelView> level = LevelView::Current()) level->OfferNextStep();
+}
 
 void MakeMassagePopup::StopMusic() { StopSounds(); }
 
