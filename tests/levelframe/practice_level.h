@@ -28,7 +28,7 @@ class GameViewController final : public LevelView {
   Routine OnToolRoomClick(Ref<UIToolCompleteCheck> step);
   Routine OnToolTowelHover();
   void OnToolMouthClick(Ref<UIToolCompleteCheck> step);
-  void OnChangeClothes(Ref<Node> icon) { heard.push_back(icon->name); }
+  void OnChangeClothes(Ref<Node> icon, int number) { heard.push_back(icon->name + " " + std::to_string(number)); }
   void OnChangeDummy(Ref<Node> icon) { heard.push_back(icon->name); }
   void OnClickFinish();
   void OnClothesConfirmed() { heard.push_back("confirmed"); }
