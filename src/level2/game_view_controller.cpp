@@ -27,39 +27,21 @@ Routine GameViewController::ShowStory() {
   OfferFirstStep(1.1f);
 }
 
+// The story's cues play its sounds; these are what a cue cannot do.
 void GameViewController::OnStoryAnimation(const std::string& animation) {
   const Ref<LevelStoryBase> story = startStory;
   if (animation == "62_1") {
     const Ref<ParticleSystem> bubbles = story->node()->Find("Paopao2")->Get<ParticleSystem>();
     bubbles->Stop();
     bubbles->Clear();
-  } else if (animation == "62_2") {
-    PlayTool("magic", 1);
-    PlayTool("magic", 2.8f);
-    PlayTool("magic_12", 4.6f);
-    After(4.6f, [story] {
-      if (story) story->node()->Find("change")->Get<ParticleSystem>()->Play();
-    });
-  } else if (animation == "64") {
-    PlayTool("walk", 0.5f);
-  } else if (animation == "66") {
-    After(0.3f, [story] {
-      if (story) PlayTool("baby_smile");
-    });
   } else if (animation == "68") {
-    PlayTool("Tavi_laugh");
-    PlayTool("laugh_male");
     // The story's own call, so that moving on by hand drops it.
     story->DelayCall(0.94f, [story] { story->Skip(); });
   }
 }
 
 void GameViewController::OnMidStoryAnimation(const std::string& animation) {
-  if (animation == "87") {
-    midStory->DelayCall(12.667f, [this] { midStory->Skip(); });
-  } else if (animation == "88") {
-    PlayTool("button_on", 2);
-  }
+  if (animation == "87") midStory->DelayCall(12.667f, [this] { midStory->Skip(); });
 }
 
 void GameViewController::ShowMidStory() {

@@ -32,7 +32,7 @@ class GameViewController final : public LevelView {
 
   // sport.cpp
   Routine OnToolSportClick(Ref<UIToolCompleteCheck> step);
-  Routine OnChangeClothes(Ref<Node> icon);
+  Routine OnChangeClothes(Ref<Node> icon, int number);
   Routine OnClickFinish();
   void GoOnHair();
   Routine OnEndOfHair();
@@ -83,7 +83,6 @@ class GameViewController final : public LevelView {
   /// The garden comes back.
   void HideMidStory();
   void Dress(int outfit);
-  Routine FlyToTavi(Ref<Node> icon);
   Ref<SpriteTouch> ShoesTouch() const;
 
   bool midStoryHeard_ = false;  // The view listens to the middle story's animations once.

@@ -1,14 +1,8 @@
 // Step 2: running clothes from the second bar, the hair game, a head band and shoes, and the second passage.
 
-#include "engine/core/log.h"
-#include "engine/core/parse.h"
-#include "engine/graphics/sprite_renderer.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout_group.h"
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
 #include "frame/util/skeleton_anim_extensions.h"
-#include "frame/widgets/second_scroll_view.h"
 #include "level2/game_view_controller.h"
 #include "level2/stories.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -22,9 +16,6 @@ namespace Skeletons = GameUtils::SkeletonAnimExtensions;
 enum SportClip { kWalkIn, kStand, kStretch };
 // Her clips are waited out by their lengths: an answer to the child may take a clip's place before its end, and the
 // step must go on all the same.
-constexpr char kCostumePrefix[] = "icon_clothes_";
-
-Ref<Node> TickButton() { return LevelView::UI()->secondBar->Get<SecondScrollView>()->closeBtn; }
 
 int DisplayNamed(const Bone2D::Armature& rig, std::string_view slot, const std::string& name) {
   return std::max(rig.GetSlot(slot)->FindDisplay(name), 0);
@@ -53,46 +44,16 @@ Routine GameViewController::OnToolSportClick(Ref<UIToolCompleteCheck> step) {
   PlayTool("walk", 0.3f);
   animTaviSports->PlayAnimationByIndex(kWalkIn);
   co_await Seconds(animTaviSports->Clips().at(kWalkIn).length);
-  UI()->ShowSecondBar(0);
-  PlayVo(79);
   animTaviSports->PlayAnimationByIndex(kStand);
-  co_await Seconds(2.2f);  // Until the bar is in.
-  if (!TickButton()->IsActiveSelf()) ShowHandClickTip(UI()->SecondIcons[0]->node()->Child(0));
+  co_await Choose(0, "79", "level2/clothes_done");
+  co_await OnClickFinish();
 }
 
-Routine GameViewController::OnChangeClothes(Ref<Node> icon) {
-  const std::optional<int> outfit = icon->name.starts_with(kCostumePrefix)
-                                        ? ParseNumber<int>(icon->name.substr(sizeof kCostumePrefix - 1))
-                                        : std::nullopt;
-  if (!outfit) {
-    Log::Error(icon->Path() + " names no outfit");
-    co_return;
-  }
-  co_await FlyToTavi(icon);
-  Dress(*outfit);
+// Each choice overwrites the whole outfit, and she can change it as often as she likes.
+Routine GameViewController::OnChangeClothes(Ref<Node> icon, int number) {
+  co_await FlyChoice(icon, animTaviSports->GetSlot("Mbody0")->node()->Position(), kCostumeChange);
+  Dress(number);
   React(animTaviSports, "twirl", "stand");
-}
-
-Routine GameViewController::FlyToTavi(Ref<Node> icon) {
-  const BlockLayer::Hold blocker;
-  HideHandClickTip();
-  PlayMagicLoop();
-  const Ref<Node> copy = UI()->secondBar->Find("temp");
-  PlayAward();
-  copy->Get<SpriteRenderer>()->sprite = icon->Find("Icon")->Get<Image>()->GetSprite();
-  copy->SetPosition(icon->Position());
-  copy->SetActive(true);
-  pars[kCostumeChange]->Play();
-  PlayMagicLoop();
-  const bool first = !TickButton()->IsActiveSelf();
-  TickButton()->SetActive(true);
-  co_await Move(copy, animTaviSports->GetSlot("Mbody0")->node()->Position(), 0.5f);
-
-  copy->SetActive(false);
-  if (first) {
-    ShowHandClickTip(TickButton());
-    QueueVo("level2/clothes_done");
-  }
 }
 
 // The three Tavis wear the same outfit, each slot at the same display.
@@ -136,11 +97,11 @@ void GameViewController::Dress(int n) {
   }
 }
 
+// The tick: the bar goes, she stretches, and her hair is next.
 Routine GameViewController::OnClickFinish() {
   {
     const BlockLayer::Hold blocker;
     HideHandClickTip();
-    TickButton()->SetActive(false);
     UI()->HideSecondBar(true);
     PlayVo("f_goodchoice");
     animTaviSports->PlayAnimationByIndex(kStretch);
