@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/physics/collider.h"
 #include "frame/pages/block_layer.h"
 #include "frame/util/skeleton_anim_extensions.h"
 #include "level2/hair/make_hair_popup.h"
@@ -156,6 +157,54 @@ TEST_F(Level2Test, AnEmptySpoonPoursNothingIntoTheBag) {
   EXPECT_FALSE(spoon->node()->Find("Part")->IsActive());
   EXPECT_TRUE(spoon->node()->IsActive()) << "it stays to scoop";
   EXPECT_FALSE(spa->InBottom("BagTool")->Get<Button>()->IsEnabled());
+}
+
+// Neither the spoon nor the clothes tool is in the garden, but a scene may offer them.
+TEST_F(Level2Test, ASpoonScoopsFromTheBowlAndFeedsTavi) {
+  view->bg->SetLocalScale(1);
+  const Ref<Node> bowl = Make("{name: bowl, use: LevelTarget, position: [1, -3]}", view->bg);
+  const Ref<Node> mouth = Make("{name: mouth, use: LevelTarget, position: [1, 1]}", view->bg);
+  Make("{name: eatAnim, skeleton: [level2/tavi#eating, idle]}", view->bg);
+  const Ref<CollisionTriggerTool> spoon =
+      Make(R"({name: SpoonTool, use: SceneTool, sprite: level2/tavi#bandTool, position: [250, -350],
+               CollisionTriggerTool: {}, children: [{name: food, active: false}, {name: powderPS, active: false}]})",
+           view->sceneTools)
+          ->Get<CollisionTriggerTool>();
+  spoon->colliders = {bowl->Get<Collider>(), mouth->Get<Collider>()};
+  RunFor(0.5f);
+  spoon->currentCollider = spoon->colliders[1];
+  view->Start(view->OnToolSpoonHover(spoon));
+  RunFor(1);
+  EXPECT_FALSE(spoon->node()->Find("food")->IsActiveSelf()) << "an empty spoon over the mouth does nothing";
+
+  spoon->currentCollider = spoon->colliders[0];
+  view->Start(view->OnToolSpoonHover(spoon));
+  ASSERT_TRUE(RunUntil([spoon] { return spoon->node()->Find("food")->IsActiveSelf(); }, 2));
+  RunFor(1);
+  spoon->currentCollider = spoon->colliders[1];
+  view->Start(view->OnToolSpoonHover(spoon));
+  RunFor(1);
+  EXPECT_TRUE(spoon->node()->Find("powderPS")->IsActiveSelf());
+  EXPECT_FALSE(spoon->node()->Find("food")->IsActiveSelf());
+  EXPECT_EQ(view->bg->Find("eatAnim")->Get<Skeleton>()->CurrentAnimation(), "2_eat");
+  EXPECT_EQ(view->StepsDone(), 0) << "the spoon marks nothing";
+}
+
+TEST_F(Level2Test, AClothesToolDressesWennaAndEndsTheLastStep) {
+  DoneUpTo(4);
+  const Ref<CollisionTriggerTool> clothes =
+      Make("{name: ClothesTool, use: SceneTool, sprite: level2/tavi#robeTool, CollisionTriggerTool: {}}",
+           view->sceneTools)
+          ->Get<CollisionTriggerTool>();
+  clothes->colliders = {view->bg->Find("RobeTarget")->Get<Collider>()};
+  RunFor(0.5f);
+  clothes->currentCollider = clothes->colliders[0];
+  view->Start(view->OnToolClothesHover(clothes));
+  RunFor(2);
+  EXPECT_TRUE(Heard("Vo/f_wenna_cool"));
+  EXPECT_EQ(GameUtils::SkeletonAnimExtensions::GetSlot(view->animWenna2, "MRbody")->DisplayIndex(), 0);
+  RunFor(4);  // Marked once celebrated.
+  EXPECT_EQ(view->StepsDone(), 5);
 }
 
 }  // namespace

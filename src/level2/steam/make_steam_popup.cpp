@@ -343,7 +343,7 @@ Routine MakeSteamPopup::OnChangeEyebrow(Ref<Node> icon) {
   HideHandClickTip();
   finishBtn->SetActive(false);
   const BlockLayer::Hold blocker;
-  LevelView::Current().As<GameViewController>()->OnGoodffMusic();
+  OnGoodffMusic();
   const int style = ParseNumber<int>(icon->name.substr(5)).value_or(1) - 1;
   animWenna->ChangeSlotDisplayIndex("eyebrown_icon1", style);
   for (const char* slot : {"eyebrown_icon1", "eyebrown_icon0"}) animWenna->GetSlot(slot)->color = kUnseen;
