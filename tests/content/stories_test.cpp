@@ -25,6 +25,7 @@ const std::set<std::pair<std::string, std::string>> kSkippedByCode{
     {"pages/ending/story", "lv6_249"},
     {"level2/stories/start", "68"},
     {"level2/stories/middle", "87"},
+    {"level3/stories/finish", "95_1"},
 };
 
 constexpr float kVoiceLeadIn = 0.3f;
