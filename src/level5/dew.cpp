@@ -66,7 +66,7 @@ Routine GameViewController::OnClickDew(Ref<SpriteTouch> touch) {
   co_await Move(drop, drop->Position() - Vec3(0, 1.5f, 0), 0.5f);
 
   Cheer(kDewCaught, drop);
-  bottle->RemoveCurrentCollider({}, true);
+  bottle->RemoveCurrentCollider({}, TargetRemoval::Destroy);
   co_await bottle->InChildren<Bone2D::Armature>()->PlayThrough(std::to_string(dewNum_ + 2), kBlend);
   ++dewNum_;
   bottle->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);

@@ -1,8 +1,7 @@
 #include "level5/game_view_controller.h"
 
-#include "bridge/plugin_manager.h"
 #include "engine/scene/describe.h"
-#include "frame/audio/audio_manager.h"
+#include "engine/ui/image.h"
 #include "level5/stories.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_drag.h"
@@ -30,13 +29,7 @@ Routine GameViewController::ShowStory() {
 }
 
 Routine GameViewController::StartFinishStory() {
-  co_await Seconds(1.5f);
-  PluginManager::Instance()->adsPlugin().ShowInterstitialWithLoading();
-  HideFirstBar();
-  UI()->RaiseTopButtons();
-  co_await Seconds(0.5f);
-  AudioManager::Instance()->PlayBgMusic(bgMusic_FinishStory);
-
+  co_await WindDown({.settle = 0.5f, .interstitial = true});
   gaming->SetLocalScale(0);
   sceneTools->SetLocalScale(0);
   finishStory->node()->SetActive(true);
@@ -51,9 +44,21 @@ void GameViewController::OnStoryAnimation(const std::string& animation) {
 }
 
 void GameViewController::Cheer(Effect effect, Aim place) {
-  PlayAt(pars.at(effect), place);
-  PlayMagicLoop();
+  Celebrate(effect, place);
   TaviAnswers();
+}
+
+Ref<Collider> GameViewController::HintTarget(Ref<CollisionTriggerTool> tool) const {
+  const std::string& name = tool->node()->name;
+  int wanted = -1;
+  if (name == "Bottle2Tool") {
+    wanted = static_cast<int>(tool->InChildren<Bone2D::Armature>()->AnimIndex()) == 2 ? 1 : 0;  // Full, to the bowl.
+  } else if (name == "SilverBrushTool") {
+    wanted = tool->node()->Find("0")->Get<Image>()->color.a == 0 ? 0 : 1;  // Loaded, to the mirror.
+  } else if (name == "DropperTool") {
+    wanted = tool->InChildren<Bone2D::Armature>()->GetSlot("dropper_2")->DisplayIndex() == -1 ? 0 : 1;
+  }
+  return wanted < 0 ? LevelView::HintTarget(tool) : tool->colliders.at(wanted);
 }
 
 void GameViewController::TaviAnswers() { React(animTavi, "cheer", "idle"); }

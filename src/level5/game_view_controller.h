@@ -75,6 +75,11 @@ class GameViewController final : public LevelView {
   enum Effect { kDewCaught = 3, kGemDropped = 4, kPearlSet = 5, kShellOpened = 6, kSqueezed = 9, kMapTapped = 11 };
 
   Routine StartFinishStory() override;
+  std::vector<int> EffectsUsed() const override {
+    return {kDewCaught, kGemDropped, kPearlSet, kShellOpened, kSqueezed, kMapTapped};
+  }
+  /// The second bottle, the brush and the dropper go to their two targets in turn.
+  Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const override;
   void OnStoryAnimation(const std::string& animation);
   /// A chime and sparkles there, and Tavi is glad of it.
   void Cheer(Effect effect, Aim place);

@@ -66,7 +66,6 @@ Routine GameViewController::FillDropper(Ref<CollisionTriggerTool> dropper) {
   dropper->InChildren<Armature>()->GetSlot("dropper_2")->SetDisplayIndex(0);
   co_await Seconds(0.3f);
   co_await MoveY(dropper, dropper->node()->Position().y + 1, 0.3f);
-  dropper->TempRemoveCurrentCollider();  // Full, it wants only the map.
   dropper->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   co_await Seconds(0.5f);
 

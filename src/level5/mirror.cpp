@@ -23,13 +23,6 @@ constexpr int kPasses = 3;
 
 Ref<Armature> BowlRig(Ref<Node> bowl) { return bowl->InChildren<Armature>(); }
 
-/// The brush goes to the paste and to the mirror in turn. The other target rests meanwhile, so that a hand that comes
-/// back after an early release shows the way to the right one.
-void WantsOnly(Ref<CollisionTriggerTool> brush, int target) {
-  brush->ResetTempRemoveTarget();
-  brush->TempRemoveTargetCollider(brush->colliders.at(1 - target));
-}
-
 }  // namespace
 
 // The silver
@@ -89,7 +82,6 @@ Routine GameViewController::FillBottle2(Ref<CollisionTriggerTool> bottle) {
   animBg->PlayAnimation("2", kBlend);
   PlayTool("add_water");
   co_await bottle->InChildren<Armature>()->PlayThrough("2", kBlend);
-  bottle->TempRemoveCurrentCollider();  // Full, it wants only the bowl, and so does the hand that shows it the way.
   bottle->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   co_await Seconds(0.5f);
   bottle->SetDragEnable(true);
@@ -167,7 +159,6 @@ Routine GameViewController::OnClickShell() {
 
   Cheer(kShellOpened, shell);
   const Ref<CollisionTriggerTool> brush = SceneTool("SilverBrushTool");
-  WantsOnly(brush, 0);
   ObsDomoveInAndWait(brush, {.aim = brush->colliders[0], .delay = 0.2f});
   PlayVo(222);
 }
@@ -195,7 +186,6 @@ Routine GameViewController::Dip(Ref<CollisionTriggerTool> brush) {
   PlayTool("stir", 0.6f);
   Sequence().Pause(0.3f).Then(Fade(paste, 0.5f, 0.3f)).Then(Fade(paste, 1, 0.3f));
   co_await MoveY(brush, brush->node()->Position().y - 0.3f, 0.3f).SetLoops(4, Loop::Yoyo);
-  WantsOnly(brush, 1);
   brush->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   co_await Seconds(0.5f);
   ShowHandTip(brush, brush->colliders[1]);
@@ -213,7 +203,6 @@ Routine GameViewController::EndPass(Ref<CollisionTriggerTool> brush) {
     co_await DoMoveAway(brush);
     co_return co_await ShowSilveredMirror();
   }
-  WantsOnly(brush, 0);
   brush->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   co_await Seconds(0.5f);
   ShowHandTip(brush, brush->colliders[0]);

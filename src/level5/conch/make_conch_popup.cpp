@@ -29,6 +29,8 @@ TAVI_COMPONENT(MakeConchPopup, MiniGame) {
                OnToolClothHover);
 }
 
+std::vector<int> MakeConchPopup::EffectsUsed() const { return {kFound, kPlaced, kHit, kGlow}; }
+
 Routine MakeConchPopup::Intro() {
   PointAtNext();
   if (animChair) Say({"level5/chair"});

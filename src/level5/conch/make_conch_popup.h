@@ -27,6 +27,7 @@ class MakeConchPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  std::vector<int> EffectsUsed() const override;
   /// After `num` shells, the hand stands that many children from the end of `bg`: at last on the aim.
   void PointAtNext();
   Ref<Bone2D::Slot> SlotFor(Ref<Collider> target) const;

@@ -24,6 +24,8 @@ TAVI_COMPONENT(MakeHolyWaterPopup, MiniGame) {
 
 // The bag and the gem
 
+std::vector<int> MakeHolyWaterPopup::EffectsUsed() const { return {kDone, kSpell, kSplash}; }
+
 Routine MakeHolyWaterPopup::Intro() {
   const Ref<Node> bag = InBottom("Bag");
   co_await ObsDomoveInAndWait(bag, {.delay = 0.2f});
@@ -79,7 +81,7 @@ Routine MakeHolyWaterPopup::OnToolGoldBagHover(Ref<CollisionTriggerTool> goldBag
   co_await DoMoveAway(goldBag);
 
   co_await ObsDomoveInAndWait(InBottom("WandTool"), {.delay = 0.2f});
-  ShowYoyoTip(bg, 1);
+  SwingOver(bg, 1);
   Say({"level5/wave_water"});
 }
 

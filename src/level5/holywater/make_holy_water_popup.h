@@ -19,6 +19,7 @@ class MakeHolyWaterPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  std::vector<int> EffectsUsed() const override;
   Routine CastSpell(Ref<CollisionTriggerTool> wand);
 };
 

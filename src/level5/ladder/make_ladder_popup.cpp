@@ -31,6 +31,8 @@ TAVI_COMPONENT(MakeLadderPopup, MiniGame) {
   TAVI_METHODS(StartAssemble, EndAssemble, OnToolRope, OnToolRod);
 }
 
+std::vector<int> MakeLadderPopup::EffectsUsed() const { return {kDone, kRodPlaced, kRopePlaced}; }
+
 Routine MakeLadderPopup::Intro() {
   bottom->SetLocalScale(1);
   MoveLocalX(bottom, -16, 0.6f);

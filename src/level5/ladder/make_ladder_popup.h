@@ -20,6 +20,7 @@ class MakeLadderPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  std::vector<int> EffectsUsed() const override;
   /// The parts still missing for this tool, as dark shadows with arrows, or hidden again.
   void MarkMissing(Ref<CollisionTriggerTool> tool, bool shown);
   void OnAssemble(Ref<CollisionTriggerTool> tool);

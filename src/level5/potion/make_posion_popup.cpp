@@ -30,6 +30,8 @@ TAVI_COMPONENT(MakePosionPopup, MiniGame) {
 
 // The dew
 
+std::vector<int> MakePosionPopup::EffectsUsed() const { return {kGemDone}; }
+
 Routine MakePosionPopup::Intro() {
   Say({"208"});
   const Ref<CollisionTriggerTool> bottle = Tool("Bottle");

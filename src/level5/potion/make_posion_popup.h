@@ -17,6 +17,7 @@ class MakePosionPopup final : public MiniGame {
 
  private:
   Routine Intro() override;
+  std::vector<int> EffectsUsed() const override;
   void OnGivenUp() override;
   void OnClose() override;
 
