@@ -1,6 +1,7 @@
 #include "level5/game_view_controller.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/loader.h"
 #include "engine/ui/image.h"
 #include "level5/stories.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -10,7 +11,7 @@
 namespace tavi::Level5 {
 
 TAVI_COMPONENT(GameViewController, LevelView) {
-  TAVI_FIELDS(animBg, animTavi, conch, partP);
+  TAVI_FIELDS(choozeMusic, fly, flyTransform, animBg, animTavi, conch, partP);
   TAVI_METHODS(EndOfTools1, EndOfTools2, OnEndConch);
   TAVI_METHODS(OnToolCakeClick, OnClickBottle, OnToolBottleHover, OnClickDew, OnClickPot, OnToolDrinkClick,
                OnToolTweezersHover);
@@ -37,6 +38,20 @@ Routine GameViewController::StartFinishStory() {
   finishStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnStoryAnimation(name); });
   PlayTool("magic_choose");
   co_await PlayFinishStory();
+}
+
+Routine GameViewController::OnFlyImg(SpritePtr sprite, Aim from, Aim to, Callback<> callBack) {
+  const Ref<Node> copy = Clone(fly, flyTransform);
+  copy->SetActive(true);
+  copy->SetPosition(from.Point().value());
+  const Ref<Image> image = copy->Get<Image>();
+  image->SetSprite(std::move(sprite));
+  image->SetNativeSize();
+  co_await Move(copy, to.Point().value(), 0.8f).SetEase(Ease::OutCirc);
+  co_await Scale(copy, 1.2f, 0.2f);
+  co_await Scale(copy, 1, 0.2f);
+  Destroy(copy);
+  callBack();
 }
 
 void GameViewController::OnStoryAnimation(const std::string& animation) {

@@ -60,6 +60,14 @@ class GameViewController final : public LevelView {
   Routine OnToolMatchHover(Ref<CollisionTriggerTool> match);
   Routine OnClickPearl();
 
+  /// For a choice the child likes: "good choice" and "I love it" in turn, one every second call. No step calls it.
+  void OnChoozeMusic() { choozeMusic.Say(goodMusicIndex); }
+  /// A copy of `fly` showing the sprite flies from one place to the other, swells, and goes. No step calls it.
+  Routine OnFlyImg(SpritePtr sprite, Aim from, Aim to, Callback<> callBack = {});
+
+  Praise choozeMusic;
+  Ref<Node> fly, flyTransform;
+
   /// The grotto's own armature: the holy-water basin and Wenna's table.
   Ref<Bone2D::Armature> animBg;
   /// Tavi, who watches from beside the dais and answers each success.

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/sprite.h"
 #include "engine/ui/button.h"
 #include "frame/popups/base_pop_up.h"
 #include "level5/conch/make_conch_popup.h"
@@ -103,6 +104,26 @@ TEST_F(Level5Test, TheConchGamesAimWaitsForTheFourthShellAndItsHitBringsThePearl
   Tap(aim);
   EXPECT_TRUE(RunUntil([this] { return Heard("Vo/226"); }, 5)) << "The pearls come";
   EXPECT_FALSE(game);
+}
+
+TEST_F(Level5Test, AFlyingPictureArrivesSwellsAndGoesAndTheChoicePraiseSpeaksEverySecondCall) {
+  bool arrived = false;
+  const Ref<Node> to = view->tools[4]->node();
+  view->Start(view->OnFlyImg(Sprite::Find("level5/grotto#pearl"), view->tools[0]->node(), to,
+                             {view, [&arrived] { arrived = true; }}));
+  RunFor(0.9f);
+  const Ref<Node> flights = view->flyTransform;
+  ASSERT_EQ(flights->ChildCount(), 2) << "the template and its copy";
+  EXPECT_LT(glm::distance(Vec2(flights->Child(1)->Position()), Vec2(to->Position())), 0.01f);
+  RunFor(0.5f);
+  EXPECT_TRUE(arrived);
+  EXPECT_EQ(flights->ChildCount(), 1);
+
+  SoundsPlayed().clear();
+  for (int call = 0; call < 4; ++call) view->OnChoozeMusic();
+  std::vector<std::string> lines = SoundsPlayed();
+  std::erase_if(lines, [](const std::string& sound) { return !sound.starts_with("Vo/f_"); });
+  EXPECT_THAT(lines, testing::ElementsAre("Vo/f_goodchoice", "Vo/f_iloveit"));
 }
 
 }  // namespace
