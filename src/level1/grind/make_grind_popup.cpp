@@ -10,6 +10,7 @@ namespace {
 constexpr int kPieces = 3;
 constexpr float kWashSpeed = 0.5f;
 constexpr float kGrindSpeed = 0.3f;
+constexpr float kCrushed = 0.8f;  // How much smaller a piece in the mortar is once ground, so that each stroke shows.
 constexpr float kDryingTime = 2.5f;
 constexpr char kCrackling[] = "Sounds/lv1/wood_fire";
 
@@ -56,7 +57,7 @@ Routine MakeGrindPopup::OnToolDirtyRootHover(Ref<CollisionTriggerTool> root) {
   rootCount_ = kPieces;
   React(cook, "cheer");
   co_await BringIn(Tool("WaterTool"));
-  Say({"26"});
+  Say({"26"});  // "Wiggle the watering can over the carrots!"
 }
 
 float MakeGrindPopup::ShareWashed() const {
@@ -81,7 +82,7 @@ Routine MakeGrindPopup::OnToolWaterHover(Ref<CollisionTriggerTool> water) {
   water->hoverParticle->Stop();
   co_await MoveX(water, kOffLeft, 0.5f);
   co_await BringIn(Tool("WoodTool"));
-  Say({"27", "grind_wood"});
+  Say({"27", "grind_wood"});  // "All done! What's next?"
 }
 
 void MakeGrindPopup::OnToolWaterHoverOut(Ref<CollisionTriggerTool> water) { water->hoverParticle->Stop(); }
@@ -195,7 +196,7 @@ Routine MakeGrindPopup::OnToolRootHover(Ref<CollisionTriggerTool> root) {
   if (--rootCount_ > 0) co_return PointAtNext(InBottom("Roots"));
 
   co_await BringIn(Tool("PestleTool"));
-  Say({"28"});
+  Say({"28"});  // "Rub the stick around the bowl to make powder!"
 }
 
 Routine MakeGrindPopup::OnToolGrassHover(Ref<CollisionTriggerTool> grass) {
@@ -245,9 +246,11 @@ Routine MakeGrindPopup::OnToolPestleHover(Ref<CollisionTriggerTool> pestle) {
   if (isGrass) {
     for (const Ref<Node> piece : pieces) Rub(piece->Get<Image>()->color, -kGrindSpeed);
   }
-  if (!Rub(pestle->currentCollider->Get<Image>()->color, kGrindSpeed)) co_return;
+  Color& powder = pestle->currentCollider->Get<Image>()->color;
+  const bool ground = Rub(powder, kGrindSpeed);
+  for (const Ref<Node> piece : pieces) piece->SetLocalScale(ground ? 0 : 1 - kCrushed * powder.a);
+  if (!ground) co_return;
 
-  for (const Ref<Node> piece : pieces) piece->SetLocalScale(0);
   Celebrate(pestle->currentCollider);
   React(taster, "cheer");
   HideArrow(pestle);

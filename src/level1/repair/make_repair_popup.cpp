@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kOffLeft = -7;
 constexpr float kRubSpeed = 0.3f;
+constexpr float kScrapedScale = 0.5f;
 
 }  // namespace
 
@@ -46,7 +47,7 @@ Routine MakeRepairPopup::TakePutty(Ref<Node> box) {
   PlaySound("Sounds/lv1/fly");
   co_await MoveX(box, kOffLeft, 0.6f);
   Tool("PuttyTool")->SetTouchEnable(true);
-  OfferTap(Tool("PuttyTool")->Get<Button>(), {"21"});
+  OfferTap(Tool("PuttyTool")->Get<Button>(), {"21"});  // "Tap the dough to squish it!"
 }
 
 // The putty
@@ -80,14 +81,18 @@ Routine MakeRepairPopup::OnToolPuttyHover(Ref<CollisionTriggerTool> putty) {
   React(animbg, "cheer");
 
   co_await BringIn(Tool("ShovelTool"));
-  Say({"22", "repair_scrape"});
+  Say({"22", "repair_scrape"});  // "Now, the finishing touch!"
 }
 
 // Scraping and painting
 
 Routine MakeRepairPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
   PlayRubbing("Sounds/LV1/shovel");
-  if (!Rub(Putty(kSurplus)->color, -kRubSpeed)) co_return;
+  const Ref<Image> surplus = Putty(kSurplus);
+  const bool scraped = Rub(surplus->color, -kRubSpeed);
+  surplus->node()->SetLocalScale(kScrapedScale +
+                                 (1 - kScrapedScale) * surplus->color.a);  // Each stroke takes some away.
+  if (!scraped) co_return;
 
   Celebrate(Putty(kSurplus));
   React(animbg, "cheer");
