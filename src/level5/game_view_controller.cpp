@@ -3,7 +3,7 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/loader.h"
 #include "engine/ui/image.h"
-#include "level5/stories.h"
+#include "levelframe/story/level_story_base.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_drag.h"
 #include "tools/sprite/sprite_touch.h"
@@ -35,7 +35,6 @@ Routine GameViewController::StartFinishStory() {
   sceneTools->SetLocalScale(0);
   finishStory->node()->SetActive(true);
   co_await Seconds(0.6f);
-  finishStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnStoryAnimation(name); });
   PlayTool("magic_choose");
   co_await PlayFinishStory();
 }
@@ -52,10 +51,6 @@ Routine GameViewController::OnFlyImg(SpritePtr sprite, Aim from, Aim to, Callbac
   co_await Scale(copy, 1, 0.2f);
   Destroy(copy);
   callBack();
-}
-
-void GameViewController::OnStoryAnimation(const std::string& animation) {
-  if (animation == "247") PlayTool("break_glass", 6.6f);
 }
 
 void GameViewController::Cheer(Effect effect, Aim place) {

@@ -88,7 +88,6 @@ class GameViewController final : public LevelView {
   }
   /// The second bottle, the brush and the dropper go to their two targets in turn.
   Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const override;
-  void OnStoryAnimation(const std::string& animation);
   /// A chime and sparkles there, and Tavi is glad of it.
   void Cheer(Effect effect, Aim place);
   /// Tavi's answer to a success.
