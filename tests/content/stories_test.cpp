@@ -23,6 +23,7 @@ using Faults = std::vector<std::string>;
 /// The rows that level code moves on from, by table and animation.
 const std::set<std::pair<std::string, std::string>> kSkippedByCode{
     {"pages/ending/story", "lv6_249"},
+    {"level3/stories/finish", "95_1"},
 };
 
 constexpr float kVoiceLeadIn = 0.3f;
