@@ -77,18 +77,20 @@ bool Playthrough::TakeTurn() {
   CheckProgress(sight);
 
   if (!Scenes::Exists(SceneOfLevel(NextLevel())) && Node::Root().InChildren<MapNode>()) {
-    SkipToClosingLevel();
+    SkipToNextLevel();
   } else if (!options_.mash || !toddler_.Act(sight, player_.SecondsWithoutNews())) {
     player_.Act(sight, goal_->Explored());
   }
   return true;
 }
 
-void Playthrough::SkipToClosingLevel() {
+void Playthrough::SkipToNextLevel() {
   if (NextLevel() == kClosingLevel) throw Failure("there is no scene " + SceneOfLevel(kClosingLevel));
+  int next = NextLevel() + 1;
+  while (next < kClosingLevel && !Scenes::Exists(SceneOfLevel(next))) ++next;
   RunFor(4);  // The map opens the node that was won.
-  Pose("no further level", 0);
-  Start(StartOptions::kLaunchScene, kClosingLevel);
+  Pose("no level " + std::to_string(NextLevel()), 0);
+  Start(StartOptions::kLaunchScene, next);
 }
 
 void Playthrough::Start(const std::string& scene, int unlockedLevel) {

@@ -61,7 +61,8 @@ class Playthrough final : public Stage, public Object {
 
   void PlayToGoal();
   bool TakeTurn();
-  void SkipToClosingLevel();
+  /// Past the missing levels, to the next one there is, or the closing one.
+  void SkipToNextLevel();
   void Start(const std::string& scene, int unlockedLevel);
   int NextLevel() const;
   bool IsAstray(Ref<Node> node) const;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "levelframe/minigame/mini_game.h"
+
+namespace tavi::Level5 {
+
+/// Brewing the dew potion: the dew into the pot, two potions that the child chooses after it, a stir, and the brew
+/// painted onto a gem with a pen.
+class MakePosionPopup final : public MiniGame {
+ public:
+  Routine OnToolBottleHover(Ref<CollisionTriggerTool> bottle);
+  Routine OnChoosePosion(Ref<Button> potion);
+  Routine OnToolPosionHover(Ref<CollisionTriggerTool> potion);
+  Routine OnToolSpoonHover(Ref<CollisionTriggerTool> spoon);
+  Routine OnToolPenHover(Ref<CollisionTriggerTool> pen);
+
+ private:
+  Routine Intro() override;
+  std::vector<int> EffectsUsed() const override;
+  void OnGivenUp() override;
+  void OnClose() override;
+
+  void ChangeBrew();
+  Routine OfferPotions();
+  Routine DipPen(Ref<CollisionTriggerTool> pen);
+
+  int posionNum_ = 0;  // Potions chosen, and then potions poured.
+};
+
+}  // namespace tavi::Level5
