@@ -21,6 +21,8 @@ using Faults = std::vector<std::string>;
 /// The rows that level code moves on from, by table and animation.
 const std::set<std::pair<std::string, std::string>> kSkippedByCode{
     {"pages/ending/story", "lv6_249"},
+    {"level4/stories/middle", "180"},
+    {"level4/stories/finish", "125_1"},
 };
 
 constexpr float kVoiceLeadIn = 0.3f;
