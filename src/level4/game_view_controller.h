@@ -56,8 +56,12 @@ class GameViewController final : public LevelView {
   Routine OnStriHover(Ref<Node> stirrer);
   Routine OnToolWoodHover(Ref<CollisionTriggerTool> wood);
 
-  // hunt.cpp and gems.cpp
+  // hunt.cpp
   Routine OnToolAnimallClick(Ref<UIToolCompleteCheck> step);
+  Routine StartMoleGame();
+  void EndOfFindAllAnimall();
+
+  // gems.cpp
   void OnToolGemsClick(Ref<UIToolCompleteCheck> step);
 
   // pot.cpp
