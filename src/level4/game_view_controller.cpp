@@ -22,7 +22,7 @@ TAVI_COMPONENT(GameViewController, LevelView) {
   TAVI_METHODS(OnToolBookClick, OnChangeBasket, OnClickFinish, OnClickGrass, OnClickCoral, OnClickGlue,
                OnToolBrushHover, OnLeavesDrag, OnToolCoralHover);
   TAVI_METHODS(OnToolLightClick, OnToolSpoonHover, OnClickBottle, OnStriHover, OnToolWoodHover);
-  TAVI_METHODS(OnToolAnimallClick, OnToolGemsClick, OnToolPotClick);
+  TAVI_METHODS(OnToolAnimallClick, OnToolGemsClick, OnToolRakeHover, OnToolGemTweezersHover, OnToolPotClick);
 }
 
 Routine GameViewController::ShowStory() {

@@ -63,6 +63,10 @@ class GameViewController final : public LevelView {
 
   // gems.cpp
   void OnToolGemsClick(Ref<UIToolCompleteCheck> step);
+  Routine OnToolRakeHover(Ref<CollisionTriggerTool> rake);
+  Routine OnToolGemTweezersHover(Ref<CollisionTriggerTool> tweezers);
+  /// Where the first place that the tool has left lies; the middle when none is left.
+  static Vec3 GetColPos(Ref<CollisionTriggerTool> tool);
 
   // pot.cpp
   void OnToolPotClick(Ref<UIToolCompleteCheck> step);

@@ -101,13 +101,13 @@ Routine GameViewController::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
   const Ref<Node> bottle = sceneTools->Find("Bottle");
   co_await ObsDomoveInAndWait(bottle, {.delay = 0.2f});
   ShowHandClickTip(bottle);
-  bottle->Get<Button>()->interactable = true;
+  bottle->Get<Button>()->SetEnabled(true);
   PlayVo(174);
 }
 
 Routine GameViewController::OnClickBottle(Ref<Node> bottle) {
   HideHandClickTip();
-  bottle->Get<Button>()->interactable = false;
+  bottle->Get<Button>()->SetEnabled(false);
   PlayTool("botton_open");
   const Ref<Bone2D::Armature> look = bottle->InChildren<Bone2D::Armature>();
   co_await look->PlayThrough("open");
