@@ -22,7 +22,8 @@ TAVI_COMPONENT(GameViewController, LevelView) {
   TAVI_METHODS(OnToolBookClick, OnChangeBasket, OnClickFinish, OnClickGrass, OnClickCoral, OnClickGlue,
                OnToolBrushHover, OnLeavesDrag, OnToolCoralHover);
   TAVI_METHODS(OnToolLightClick, OnToolSpoonHover, OnClickBottle, OnStriHover, OnToolWoodHover);
-  TAVI_METHODS(OnToolAnimallClick, OnToolGemsClick, OnToolRakeHover, OnToolGemTweezersHover, OnToolPotClick);
+  TAVI_METHODS(OnToolAnimallClick, OnToolGemsClick, OnToolRakeHover, OnToolGemTweezersHover, OnToolPotClick,
+               OnToolMagicPotHover);
 }
 
 Routine GameViewController::ShowStory() {

@@ -70,6 +70,7 @@ class GameViewController final : public LevelView {
 
   // pot.cpp
   void OnToolPotClick(Ref<UIToolCompleteCheck> step);
+  Routine OnToolMagicPotHover(Ref<CollisionTriggerTool> pot);
 
   Ref<LevelMidStory> midStory;
   Ref<ProgressIndicator> progress;

@@ -1,19 +1,36 @@
-// Step 5: the magic pot, brewed in its mini-game and set on its stone.
+// Step 5: the magic pot, brewed in its mini-game and set down in the trench.
 
+#include "frame/popups/base_pop_up.h"
 #include "level4/game_view_controller.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi::Level4 {
 
-// TODO: the magic pot's mini-game. Until it comes, the pot appears on its stone at once.
-void GameViewController::OnToolPotClick(Ref<UIToolCompleteCheck> step) {
+void GameViewController::OnToolPotClick(Ref<UIToolCompleteCheck> /*step*/) {
+  HideHandClickTip();
   PlayVo(195);
-  BeginStep(step);
-  Stage(1)->Find("Pot/Placed")->SetActive(true);
-  Cheer(kPotPlaced, Stage(1)->Find("Pot/Placed"));
-  After(0.5f, [this] { EndStep(kPotStep); });
+  BasePopUp::Show("MakeMagicPotPopup", tools[kPotStep]->node());
 }
 
-Routine GameViewController::EndOfTool5() { co_return; }
+Routine GameViewController::EndOfTool5() {
+  tools[kPotStep]->SetEnabled(false);
+  const Ref<CollisionTriggerTool> pot = SceneTool("MagicPotTool");
+  ObsDomoveInAndWait(pot, {.aim = pot->colliders[0], .delay = 0.2f});
+  PlayVo(201);
+  co_return;
+}
+
+Routine GameViewController::OnToolMagicPotHover(Ref<CollisionTriggerTool> pot) {
+  HideHandTip();
+  Scale(pot->node(), 0.8f, 0.3f);
+  co_await OnToolMoveHover(pot, {});
+  PlayVo(202);
+  pot->node()->SetActive(false);
+  const Ref<Node> placed = Stage(1)->Find("Pot")->Child(0);
+  placed->SetActive(true);
+  Cheer(kPotPlaced, placed);
+  co_await Seconds(0.5f);
+  EndStep(kPotStep);
+}
 
 }  // namespace tavi::Level4
