@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/widgets/hand.h"
 #include "playtest/gestures.h"
 
 namespace tavi::playtest {
@@ -17,6 +18,17 @@ bool IsSame(const Hint& a, const Hint& b) {
 
 Vec2 FingertipOf(const Node& hand) { return Gestures::ToScreen(hand.Position()); }
 
+/// A hand that shows a way of points says which: there is no need to read it from its strokes.
+std::optional<Hint> PathOf(const Node& hand) {
+  const Ref<HandPath> path = hand.InParents<HandPath>();
+  if (!path || path->points.size() < 3) return std::nullopt;
+  Hint hint{.drags = true};
+  for (const Vec3& point : path->points) hint.path.push_back(Gestures::ToScreen(point));
+  hint.from = hint.path.front();
+  hint.to = hint.path.back();
+  return hint;
+}
+
 }  // namespace
 
 void Hints::Hand::Show(const Hint& shown) {
@@ -27,7 +39,9 @@ void Hints::Hand::Show(const Hint& shown) {
 void Hints::Hand::Track() {
   ++stepsInSight;
   const Vec2 former = std::exchange(position, FingertipOf(*node));
-  if (!drags) {
+  if (const std::optional<Hint> path = drags ? PathOf(*node) : std::nullopt) {
+    Show(*path);
+  } else if (!drags) {
     Show({position, position});
   } else if (position != former) {
     if (strokeSteps++ == 0) strokeStart = former;

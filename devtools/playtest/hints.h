@@ -11,6 +11,8 @@ namespace tavi::playtest {
 struct Hint {
   Vec2 from, to;
   bool drags = false;
+  /// A drag along a way of more than two points (Hand::ShowPath) has them all here, from `from` to `to`.
+  std::vector<Vec2> path;
 };
 
 /// Watches the hands, and remembers what they showed: most of them hide at the first touch.

@@ -147,7 +147,7 @@ void Player::Make(Move& move, const Sight& sight, const std::optional<Hint>& hin
       if (BaseTool::currentTool && BaseTool::currentTool->node() == move.control.node) FingerPaint(move);
       break;
     case Control::Kind::Tool:
-      move.target ? Use(move, sight) : Wave(move, hint);
+      move.target ? Use(move, sight, hint) : Wave(move, hint);
       break;
     case Control::Kind::Scroll:
       Swipe(move);
@@ -158,8 +158,9 @@ void Player::Make(Move& move, const Sight& sight, const std::optional<Hint>& hin
   move.lastTried = stage_.Now();
 }
 
-/// Takes a tool to its target and rubs there, until the game takes one of them away or a gauge says when.
-void Player::Use(const Move& move, const Sight& sight) {
+/// Takes a tool to its target, by the way that the hand showed if it showed one, and rubs there until the game takes
+/// one of them away or a gauge says when.
+void Player::Use(const Move& move, const Sight& sight, const std::optional<Hint>& hint) {
   const Ref<Draggable> tool = move.control.tool;
   const std::string name = tool->node()->name;
   stage_.Announce("drag " + tool->node()->Path() + " to " + move.target->node()->Path());
@@ -176,6 +177,11 @@ void Player::Use(const Move& move, const Sight& sight) {
   const auto enough = [&] { return isUsedUp() || isFull(); };
 
   stage_.Press(move.control.point);
+  if (hint && hint->path.size() > 2) {
+    for (auto corner = hint->path.begin() + 1; corner + 1 != hint->path.end() && tool; ++corner) {
+      stage_.Carry(tool, *corner);
+    }
+  }
   stage_.Carry(tool, aim);
   if (!stage_.Rub(1, enough)) {
     stage_.Pose(name + " at work", 0);
@@ -186,13 +192,16 @@ void Player::Use(const Move& move, const Sight& sight) {
   stage_.Release();
 }
 
-/// A tool without targets paints what is unpainted, or goes where the hand went. Failing that it goes everywhere.
+/// A tool without targets paints what is unpainted, or goes where the hand went, along its way if it showed one.
+/// Failing that it goes everywhere.
 void Player::Wave(const Move& move, const std::optional<Hint>& hint) {
   const Ref<Draggable> tool = move.control.tool;
   std::vector<Vec2> points = PointsToCover(*tool->node());
+  const bool follows = points.empty() && hint && hint->path.size() > 2;
+  if (follows) points.assign(hint->path.begin() + 1, hint->path.end());
   const bool scribbles = !points.empty() || (!hint && move.tries % 2 == 1);
   if (points.empty()) points = scribbles ? AllOverTheScreen() : std::vector{hint ? hint->to : kMiddle};
-  stage_.Announce((scribbles ? "scribble with " : "drag ") + tool->node()->Path());
+  stage_.Announce((follows ? "drag along the way " : scribbles ? "scribble with " : "drag ") + tool->node()->Path());
 
   const auto isTaken = [tool] { return !tool || !tool->IsHeld(); };
   stage_.Press(move.control.point);

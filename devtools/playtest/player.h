@@ -45,7 +45,7 @@ class Player {
   static float Mismatch(const Move& move, const Hint& hint);
 
   void Make(Move& move, const Sight& sight, const std::optional<Hint>& hint);
-  void Use(const Move& move, const Sight& sight);
+  void Use(const Move& move, const Sight& sight, const std::optional<Hint>& hint);
   void Wave(const Move& move, const std::optional<Hint>& hint);
   void FingerPaint(const Move& move);
   void Swipe(const Move& move);

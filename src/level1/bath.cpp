@@ -54,7 +54,7 @@ Routine GameViewController::OnToolShowerGelHover(Ref<CollisionTriggerTool> gel) 
 
   const Ref<CollisionTriggerTool> soap = SceneTool("SoapTool");
   soap->InChildren<ParticleSystem>()->Play();
-  co_await DoMoveAway(gel);
+  co_await Retire(gel);
   soap->drager()->SetEnabled(true);
   ShowHandTip(soap, soap->colliders[0]);
   PlayVo("level1/soap");
@@ -92,11 +92,10 @@ void GameViewController::AddFoam(Vec3 place) {
 }
 
 Routine GameViewController::OfferShower(Ref<CollisionTriggerTool> soap) {
-  soap->SetDragEnable(false);
   soap->InChildren<ParticleSystem>()->Stop();
-  Cheer(kCared, soap);
-  co_await DoMoveAway(soap);
-  co_await ObsDomoveInAndWait(SceneTool("ShowerTool"), {.aim = bg->Find("Pao"), .delay = 0.2f});
+  Celebrate(kCared, soap);
+  co_await Retire(soap);
+  co_await ObsDomoveInAndWait(SceneTool("ShowerTool"), {.aim = bg->Find("Pao")});
   PlayVo("level1/shower");
 }
 
@@ -130,10 +129,10 @@ Routine GameViewController::OfferTowel(Ref<CollisionTriggerTool> shower) {
   OnToolShowerEnd(shower);
   splashes->color = animBaby->GetSlot("face_water")->color = animBaby->GetSlot("body_water")->color = Color::White();
   StopSounds();
-  Cheer(kRinsed, splashes);
-  co_await DoMoveAway(shower);
+  Celebrate(kRinsed, splashes);
+  co_await Retire(shower);
   PlayVo(20);
-  ObsDomoveInAndWait(SceneTool("TowelTool"), {.aim = splashes, .delay = 0.2f, .punch = false});
+  ObsDomoveInAndWait(SceneTool("TowelTool"), {.aim = splashes, .punch = false});
 }
 
 Routine GameViewController::OnToolTowelHover(Ref<CollisionTriggerTool> towel) {
@@ -166,7 +165,7 @@ Routine GameViewController::OnClickBabyCloth(Ref<SpriteTouch> garment) {
   PlayTool("click");
   TakeTap(garment);
   animBaby2->PlayAnimationByIndex(curAnimbabyIndex_, kBlend);
-  Cheer(kGarmentOn, garment);
+  Celebrate(kGarmentOn, garment);
   ShowOutfit(*animBaby2, curAnimbabyIndex_, false);
   ShowOutfit(*animBaby2, ++curAnimbabyIndex_, true);
   if (curAnimbabyIndex_ <= std::ssize(kGarmentLines)) co_return OfferGarment();

@@ -85,7 +85,7 @@ Routine GameViewController::FlyToBaby(Ref<Node> icon, Vec3 place) {
   co_await Move(copy, place, 0.5f);
 
   copy->SetActive(false);
-  Cheer(kItemOn, copy);
+  Celebrate(kItemOn, copy);
   ShowHandClickTip(TickButton());
   if (!std::exchange(tickExplained_, true)) QueueVo("level1/tick");
 }

@@ -19,7 +19,7 @@ void GameViewController::OnEndOfMakeMilk() {
   tools[kMilkStep]->SetEnabled(false);
   HideFirstBar();
   const Ref<CollisionTriggerTool> bottle = SceneTool("BottleTool");
-  ObsDomoveInAndWait(bottle, {.aim = bottle->colliders[0], .delay = 0.2f});
+  ObsDomoveInAndWait(bottle, {.aim = bottle->colliders[0]});
   QueueVo("level1/bottle");
 }
 
@@ -38,10 +38,10 @@ Routine GameViewController::OnToolBottleHover(Ref<CollisionTriggerTool> bottle) 
   bottle->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   bottle->drager()->SetEnabled(false);  // Once home it could be picked up again.
   PlayTool("baby_smile");
-  Cheer(kCared, mouth);
+  Celebrate(kCared, mouth);
   React(animBg2, "pleased", "sleepy");
   co_await Seconds(0.5f);
-  co_await DoMoveAway(bottle);
+  co_await Retire(bottle);
   EndStep(kMilkStep);
 }
 

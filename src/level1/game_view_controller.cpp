@@ -30,11 +30,7 @@ Routine GameViewController::ShowStory() {
   startStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnStoryAnimation(name); });
   co_await PlayStartStory();
 
-  After(1.2f, [this] {
-    tools[kBathStep]->SetEnabled(true);
-    ShowHandClickTip(tools[kBathStep]);
-    OnStepUnlocked(kBathStep);
-  });
+  OfferFirstStep(1.2f);
 }
 
 void GameViewController::OnStoryAnimation(const std::string& animation) {
@@ -52,18 +48,13 @@ void GameViewController::OnStoryAnimation(const std::string& animation) {
 }
 
 Routine GameViewController::StartFinishStory() {
-  co_await WindDown();
+  co_await WindDown({.settle = 0.5f});
   gaming->SetLocalScale(0);
   for (const Ref<ParticleSystem> effect : pars) {
     effect->Stop();
     effect->Clear();
   }
   co_await PlayFinishStory();
-}
-
-void GameViewController::Cheer(Effect effect, Aim place) {
-  PlayAt(pars[effect], place);
-  PlayMagicLoop();
 }
 
 // The dim keeps the same pace as the screen, and goes away at its own strength, ready for the next one.

@@ -95,11 +95,12 @@ class GameViewController final : public LevelView {
   enum Step { kBathStep, kRoomStep, kDressStep, kMilkStep, kSleepStep };
   /// Places in `pars`.
   enum Effect { kRinsed, kGarmentOn, kCarpetLaid, kPartFitted, kBellMagic, kItemOn, kCared };
+  std::vector<int> EffectsUsed() const override {
+    return {kRinsed, kGarmentOn, kCarpetLaid, kPartFitted, kBellMagic, kItemOn, kCared};
+  }
 
   void OnStoryAnimation(const std::string& animation);
   Routine StartFinishStory() override;
-  /// A chime, and sparkles at that place.
-  void Cheer(Effect effect, Aim place);
   /// A dressing screen shrinks away, and the dim behind it lifts with it, so that the room lights up as it goes.
   Routine CloseDressing(Ref<Node> screen, float seconds, Ease ease = Ease::OutQuad);
 
@@ -137,8 +138,9 @@ class GameViewController final : public LevelView {
   int paoNum_ = 0;  // Blobs of foam on the baby.
   bool canInitPao_ = true;
   int curAnimbabyIndex_ = 1;  // The garment that goes on next, from 1.
-  int tool2Num_ = 0;          // Carpets laid, and then parts fitted.
-  int curstate_ = 0;          // Presses of the second bar's tick.
+  int carpetsLaid_ = 0;
+  int partsFitted_ = 0;
+  int curstate_ = 0;  // Presses of the second bar's tick.
   bool tickExplained_ = false;
   int curToy_ = 0;      // Toys given.
   float musicNum_ = 0;  // Seconds that the handle has been turned.

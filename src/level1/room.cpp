@@ -36,10 +36,10 @@ Routine GameViewController::OnToolRoomClick(Ref<UIToolCompleteCheck> step) {
 }
 
 void GameViewController::OfferCarpet() {
-  const Ref<Node> carpet = toolsof2.at(tool2Num_);
+  const Ref<Node> carpet = toolsof2.at(carpetsLaid_);
   carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
   PlaceOf(carpet)->SetActive(true);
-  ObsDomoveInAndWait(carpet, {.aim = PlaceOf(carpet), .delay = 0.2f});
+  ObsDomoveInAndWait(carpet, {.aim = PlaceOf(carpet)});
 }
 
 void GameViewController::OnDragCarpet(Ref<Node> carpet) {
@@ -61,15 +61,14 @@ Routine GameViewController::OnDropSceneObject(Ref<Node> carpet) {
   carpet->Get<Collider>()->SetEnabled(false);
   carpet->SetLocalPosition({Vec2(carpet->LocalPosition()), -0.001f});
   PlaceOf(carpet)->SetActive(false);
-  Cheer(kCarpetLaid, carpet);
+  Celebrate(kCarpetLaid, carpet);
   React(animBg2, "pleased", "sitting");
-  if (++tool2Num_ < std::ssize(toolsof2)) {
+  if (++carpetsLaid_ < std::ssize(toolsof2)) {
     OfferCarpet();
     co_return PlayVo("level1/carpet");
   }
 
-  tool2Num_ = 0;
-  co_await ObsDomoveInAndWait(bg2->Find("Part"), {.delay = 0.2f});
+  co_await ObsDomoveInAndWait(bg2->Find("Part"));
   PointAtNextPart();
   PlayVo("level1/charms");
 }
@@ -95,10 +94,10 @@ Routine GameViewController::OnAssemleHover(Ref<Node> part) {
 
   part->SetActive(false);
   FittedPicture(part) = Color::White();
-  Cheer(kPartFitted, part);
+  Celebrate(kPartFitted, part);
   React(animBg2, "pleased", "sitting");
-  if (++tool2Num_ == 2) PlayVo("m_great");
-  if (tool2Num_ < part->Parent()->ChildCount()) co_return PointAtNextPart();
+  if (++partsFitted_ == 2) PlayVo("m_great");
+  if (partsFitted_ < part->Parent()->ChildCount()) co_return PointAtNextPart();
 
   HideHandTip();
   DoMoveAway(part->Parent());

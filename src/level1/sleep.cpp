@@ -23,7 +23,7 @@ constexpr float kWindingTime = 2.5f;
 void GameViewController::OnToolSleepClick(Ref<UIToolCompleteCheck> step) {
   BeginStep(step);
   const Ref<CollisionTriggerTool> quilt = SceneTool("QuiltTool");
-  ObsDomoveInAndWait(quilt, {.aim = quilt->colliders[0], .delay = 0.2f});
+  ObsDomoveInAndWait(quilt, {.aim = quilt->colliders[0]});
   Say({"44", "level1/quilt"});
 }
 
@@ -37,7 +37,7 @@ Routine GameViewController::OnToolQuiltHover(Ref<CollisionTriggerTool> quilt) {
 
   PlayTool("thought_bubble");
   co_await Scale(bg2->Find("Pao"), 1, 1);
-  co_await ObsDomoveInAndWait(bg2->Find("Toys"), {.delay = 0.2f});
+  co_await ObsDomoveInAndWait(bg2->Find("Toys"));
   PlayVo(45);
   AskForToy();
 }

@@ -103,8 +103,8 @@ Routine GameViewController::OnBabyTouch() {
   animBaby->PlayAnimation("5_standby", kBlend);
 
   const Ref<CollisionTriggerTool> soap = SceneTool("SoapTool");
-  co_await ObsDomoveInAndWait(soap, {.delay = 0.2f});
-  co_await ObsDomoveInAndWait(SceneTool("ShowerGelTool"), {.aim = soap, .delay = 0.2f});
+  co_await ObsDomoveInAndWait(soap);
+  co_await ObsDomoveInAndWait(SceneTool("ShowerGelTool"), {.aim = soap});
   PlayVo("level1/gel");
 }
 

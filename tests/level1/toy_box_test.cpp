@@ -55,11 +55,11 @@ TEST_F(Level1ToyBoxTest, TheHintsStayOutOfSightWhileTheTrayIsOpen) {
 
   Tap(Named("ToyBox")->Find("OpenBtn"));
   RunFor(1);
-  LevelView::HideHandClickTip();
+  LevelView::Current()->HideHandClickTip();
   Time::SetScale(0);  // so that only the hand may change the picture
   RunFor(0.1f);
   const Snapshot unhinted = Screenshot();
-  LevelView::ShowHandClickTip(water);  // as a spoken hint that ends after the tray opened would
+  LevelView::Current()->ShowHandClickTip(water);  // as a spoken hint that ends after the tray opened would
   RunFor(0.1f);
   EXPECT_EQ(changed(unhinted, Screenshot()), 0);
 
@@ -69,7 +69,7 @@ TEST_F(Level1ToyBoxTest, TheHintsStayOutOfSightWhileTheTrayIsOpen) {
   EXPECT_TRUE(LevelView::UI()->handClickTip->IsActive());
   Time::SetScale(0);
   const Snapshot hinted = Screenshot();
-  LevelView::HideHandClickTip();
+  LevelView::Current()->HideHandClickTip();
   RunFor(0.1f);
   EXPECT_GT(changed(hinted, Screenshot()), 20);
   Time::SetScale(1);
@@ -77,7 +77,7 @@ TEST_F(Level1ToyBoxTest, TheHintsStayOutOfSightWhileTheTrayIsOpen) {
 
 TEST_F(Level1ToyBoxTest, LeavingTheCheckUpPointsAtTheMilk) {
   FinishThreeSteps();
-  LevelView::HideHandClickTip();
+  LevelView::Current()->HideHandClickTip();
   const Ref<MakeLiverPopup> game = Open<MakeLiverPopup>("MakeLiverPopup");
   Tap(game->node()->Find("Container/CloseBtn"));
   ASSERT_TRUE(RunUntil([&] { return !game; }, 3));

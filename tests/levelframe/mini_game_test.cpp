@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/describe.h"
+#include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "levelframe/practice_level.h"
 
@@ -21,8 +22,10 @@ class PracticeGame final : public MiniGame {
   Event<> onGivenUp;
 
  private:
+  /// The second is left empty in the template, and the third is not there.
+  std::vector<int> EffectsUsed() const override { return {0, 1, 2}; }
   Routine Intro() override {
-    co_await ObsDomoveInAndWait(Tool("SoapTool"), {.aim = InBg("Baby"), .delay = 0.2f});
+    co_await ObsDomoveInAndWait(Tool("SoapTool"), {.aim = InBg("Baby")});
     introduced = true;
   }
   void OnGivenUp() override { onGivenUp.Raise(); }
@@ -39,7 +42,7 @@ class MiniGameTest : public PracticeLevelTest {
   MiniGameTest() {
     DefineTemplate("PracticeGame", R"(
 use: MiniGameFrame
-PracticeGame: {}
+PracticeGame: {par: [Sparkle, ~]}
 children:
   - name: Container/bg
     children:
@@ -123,6 +126,53 @@ TEST_F(MiniGameTest, AToolThatHasLeftIsPutBackForItsNextEntrance) {
   RunFor(0.6f);
   EXPECT_FALSE(soap->node()->IsActiveSelf());
   EXPECT_TRUE(Near(soap->node()->Position(), home));
+}
+
+TEST_F(MiniGameTest, AButtonIsOfferedWithItsHandAndItsLineAndTakenBack) {
+  LaunchAndWait();
+  const Ref<Button> baby = game->InBg("Baby")->GetOrAdd<Button>();
+  baby->SetEnabled(false);
+  SoundsPlayed().clear();
+  game->OfferTap(baby, {"31"});
+  EXPECT_TRUE(baby->IsEnabled());
+  EXPECT_TRUE(game->handClickTip->IsActive());
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("Vo/31"));
+
+  game->TakeTap(baby);
+  EXPECT_FALSE(baby->IsEnabled());
+  EXPECT_FALSE(game->handClickTip->IsActive());
+}
+
+TEST_F(MiniGameTest, ARetiredToolLeavesWithItsArrowsAndCannotBeCaught) {
+  LaunchAndWait();
+  const Ref<Node> arrow = game->InBg("Baby/UIArrow");
+  game->ShowArrow(soap);
+  game->Retire(soap);
+  EXPECT_EQ(arrow->LocalScale().x, 0);
+  Press(soap);
+  EXPECT_FALSE(soap->drager()->IsHeld());
+  Release();
+  RunFor(0.6f);
+  EXPECT_FALSE(soap->node()->IsActiveSelf());
+}
+
+TEST_F(MiniGameTest, NamesTheEffectsThatItsStepsPlayAndItsListLacks) {
+  Launch();
+  EXPECT_THAT(game->MissingEffects(), ElementsAre(1, 2));
+}
+
+TEST_F(MiniGameTest, ItsPraiseIsTheLevelsAndSharesItsCount) {
+  LaunchAndWait();
+  for (const char* line : {"f", "ff", "tavi"}) DefineSound(line, 0.1f);
+  view->goodfMusic = {.lines = {"f"}};
+  view->goodffMusic = {.lines = {"ff"}, .everyOther = true};
+  view->goodTaviMusic = {.lines = {"tavi"}};
+  SoundsPlayed().clear();
+  game->OnGoodfMusic();
+  game->OnGoodffMusic();
+  game->OnGoodffMusic();
+  game->OnGoodTaviMusic();
+  EXPECT_THAT(SoundsPlayed(), ElementsAre("f", "ff", "tavi"));
 }
 
 TEST_F(MiniGameTest, ClosedInMidStepItLeavesNoBlocker) {

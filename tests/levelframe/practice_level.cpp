@@ -20,7 +20,13 @@ children:
       preLoadTextures: [{path: level1/wardrobe, folder: Resources, type: Sprites, cache: true}]
       dyCreateSecondIconConfig: [{iconListName: ClothesIcons, atlasName: level1/wardrobe, spriteNamePrefix: icon_cloth_}]
   - name: GameView
-    Practice.GameViewController: {useToolInOrder: true, soap: SoapTool, towel: TowelTool, drops: Drops, progress: Progress}
+    Practice.GameViewController:
+      useToolInOrder: true
+      soap: SoapTool
+      towel: TowelTool
+      drops: Drops
+      progress: Progress
+      tools: [FirstBar/WaterTool, FirstBar/RoomTool, FirstBar/MouthTool, FirstBar/MilkTool, FirstBar/SleepTool]
     children:
       - {name: Room, sprite: level1/bath#room, z: 4}
       - {name: TubBack, sprite: level1/bath#tubBack, z: 3}
@@ -62,7 +68,7 @@ namespace Practice {
 
 TAVI_COMPONENT(LevelPageManager, BaseLevelPageManager) {}
 
-TAVI_COMPONENT(GameViewController, BaseGameViewController) {
+TAVI_COMPONENT(GameViewController, LevelView) {
   TAVI_FIELDS(soap, towel, drops, progress);
   TAVI_METHODS(OnToolWaterClick, OnToolSoapHover, OnToolRoomClick, OnToolTowelHover, OnToolMouthClick, OnChangeClothes,
                OnChangeDummy, OnClickFinish, OnClothesConfirmed, OnToolMilkClick, OnToolSleepClick, OnToolSoapStart,

@@ -5,11 +5,13 @@
 
 #include "engine/scene/type_info.h"
 #include "levelframe/page/level_page_manager.h"
+#include "levelframe/view/level_view.h"
 #include "support/game_test.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi {
 
+class Collider;
 class CollisionTriggerTool;
 class ProgressIndicator;
 class SpriteRenderer;
@@ -17,7 +19,7 @@ class SpriteRenderer;
 namespace Practice {
 
 /// Five small steps: carry the soap, rub with the towel, choose clothes, press "next", and one that is done at a touch.
-class GameViewController final : public BaseGameViewController {
+class GameViewController final : public LevelView {
  public:
   Routine ShowStory() override;
 
@@ -37,13 +39,22 @@ class GameViewController final : public BaseGameViewController {
   void OnToolsStart(Ref<CollisionTriggerTool> tool);
   void OnSoapComplete(Ref<Component> tool) { heard.push_back(tool->Type()->name); }
   void OnToolSoapEnd() { heard.push_back("soap end"); }
+  Routine Ending(WindDownWay way) {
+    co_await WindDown(way);
+    heard.push_back("wound down");
+  }
 
   Ref<CollisionTriggerTool> soap, towel;
   Ref<SpriteRenderer> drops;
   Ref<ProgressIndicator> progress;
   std::vector<std::string> heard;
+  /// When set, the target that the hands point at.
+  Ref<Collider> hintAt;
 
  private:
+  Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const override {
+    return hintAt ? hintAt : LevelView::HintTarget(tool);
+  }
   Routine StartFinishStory() override;
   void EndStep(int index);
 };

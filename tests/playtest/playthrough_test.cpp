@@ -13,6 +13,7 @@
 #include "frame/pages/block_layer.h"
 #include "frame/pages/loading.h"
 #include "frame/pages/unlock_manager.h"
+#include "frame/widgets/hand.h"
 #include "tools/drag/collision_trigger_tool.h"
 
 namespace tavi {
@@ -57,7 +58,55 @@ children:
          ScribbleTool: {painterCanvas: Wall, check: Wall, OnCheckComplete: Yard.Leave}}
 )";
 
+/// Take the stick through the gate to the post in one stroke: the straight way misses the gate.
+constexpr const char* kGate = R"(
+children:
+  - name: Canvas
+    tag: Canvas
+    Canvas: {}
+    Trail: {stick: Stick, gate: Gate, post: Post, hand: Hand}
+    children:
+      - {name: Gate, use: LevelTarget, position: [300, 0], size: [160, 160]}
+      - {name: Post, use: LevelTarget, position: [-200, 400], size: [160, 160]}
+      - name: Stick
+        use: SceneTool
+        sprite: ui/buttons#play
+        position: [-200, -400]
+        CollisionTriggerTool: {colliders: [Gate, Post], onHoverCollisionsEvt: Trail.Pass, onToolEnd: Trail.Forget}
+      - {name: Hand, active: false, sprite: ui/hints#hand}
+)";
+
 }  // namespace
+
+/// The way that the hand shows is the only one that wins.
+class Trail final : public Component {
+ public:
+  Ref<CollisionTriggerTool> stick;
+  Ref<Collider> gate, post;
+  Ref<Node> hand;
+
+  void Pass() {
+    if (stick->currentCollider == gate) throughGate_ = true;
+    if (stick->currentCollider != post || !throughGate_) return;
+    stick->node()->SetActive(false);
+    Hand::Hide(hand);
+    UnlockManager::instance().SaveLvCompleteCount();
+    Loading::Create("HomePage");
+  }
+  void Forget() { throughGate_ = false; }
+
+ private:
+  void Begin() override {
+    Hand::ShowPath(hand, {stick->node()->Position(), gate->node()->Position(), post->node()->Position()});
+  }
+
+  bool throughGate_ = false;
+};
+
+TAVI_COMPONENT(Trail, Component) {
+  TAVI_FIELDS(stick, gate, post, hand);
+  TAVI_METHODS(Pass, Forget);
+}
 
 class Yard final : public Component {
  public:
@@ -127,6 +176,8 @@ std::string Play(const std::string& scene) {
 TEST(Playthrough, LearnsToPourAndNeverGoesHome) { EXPECT_EQ(Play(kYard), ""); }
 
 TEST(Playthrough, LathersRinsesAndColoursIn) { EXPECT_EQ(Play(kWashing), ""); }
+
+TEST(Playthrough, TakesAToolAlongTheWayThatTheHandShows) { EXPECT_EQ(Play(kGate), ""); }
 
 TEST(Playthrough, FailsOnPlantedFaultsAndNamesThem) {
   const struct {

@@ -185,7 +185,7 @@ TEST_F(CanvasToolTest, CountsOnlyItsLiveTargets) {
   tool->RemoveTargetCollider(On<Collider>("Zone"), onDone);
   EXPECT_EQ(done, 0);
   EXPECT_THAT(tool->draggingTips, IsEmpty());
-  tool->RemoveTargetCollider(On<Collider>("B"), onDone, true);
+  tool->RemoveTargetCollider(On<Collider>("B"), onDone, TargetRemoval::Destroy);
   EXPECT_EQ(done, 1);
 
   tool->ResetTempRemoveTarget();

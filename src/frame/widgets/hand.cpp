@@ -2,11 +2,21 @@
 
 #include "engine/graphics/drawable.h"
 #include "engine/motion/tweens.h"
+#include "engine/scene/describe.h"
 
-namespace tavi::Hand {
+namespace tavi {
+
+TAVI_COMPONENT(HandPath, Component) {}
+
+namespace Hand {
 namespace {
 
 constexpr float kFadeTime = 0.2f;
+constexpr float kCornerRest = 0.1f;
+
+void ForgetPath(Ref<Node> hand) {
+  if (const Ref<HandPath> path = hand->Get<HandPath>()) path->points.clear();
+}
 
 /// Shows the hand at rest, and gives its picture.
 Ref<Drawable> Raise(Ref<Node> hand, Vec3 point) {
@@ -20,6 +30,7 @@ Ref<Drawable> Raise(Ref<Node> hand, Vec3 point) {
 
 void ShowAt(Ref<Node> hand, Vec3 point) {
   if (!hand) return;
+  ForgetPath(hand);
   KillTweens(hand);
   hand->SetAsLastSibling();
   hand->SetPosition(point);
@@ -35,6 +46,19 @@ void ShowDrag(Ref<Node> hand, Vec3 start, Vec3 end, float during) {
       .Then(Fade(picture, 0, kFadeTime))
       .Pause(kFadeTime)
       .SetLoops(kForever);
+}
+
+void ShowPath(Ref<Node> hand, std::vector<Vec3> points, float during) {
+  if (!hand || points.size() < 2) return;
+  if (points.size() == 2) return ShowDrag(hand, points[0], points[1], during);
+  const Ref<Drawable> picture = Raise(hand, points.front());
+  hand->GetOrAdd<HandPath>()->points = points;
+  Sequence glide = Sequence(hand).Then(Fade(picture, 1, kFadeTime));
+  for (std::size_t leg = 1; leg < points.size(); ++leg) {
+    if (leg > 1) glide.Pause(kCornerRest);
+    glide.Then(Move(hand, points[leg], during).SetEase(Ease::InOutSine));
+  }
+  glide.Then(Fade(picture, 0, kFadeTime)).Pause(kFadeTime).SetLoops(kForever);
 }
 
 void ShowSwing(Ref<Node> hand, Vec3 start, Vec3 end, Swing swing) {
@@ -55,8 +79,10 @@ void ShowPulse(Ref<Node> hand, Vec3 point) {
 
 void Hide(Ref<Node> hand) {
   if (!hand) return;
+  ForgetPath(hand);
   KillTweens(hand);
   hand->SetActive(false);
 }
 
-}  // namespace tavi::Hand
+}  // namespace Hand
+}  // namespace tavi

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/motion/tween.h"
+#include "engine/scene/node.h"
 
 namespace tavi {
 
@@ -12,6 +15,12 @@ struct Swing {
   float pause = 0;  ///< At the far end, coming and going.
 };
 
+/// On a hand that shows a way of more than two points, those points, for whoever reads the hands (such as playtest).
+class HandPath final : public Component {
+ public:
+  std::vector<Vec3> points;
+};
+
 /// What the hinting hands do, on a canvas or in the world. Each gesture brings the hand to the front and replaces its
 /// last one. Points are in the world. Without a hand, nothing happens.
 namespace Hand {
@@ -20,6 +29,8 @@ inline constexpr float kDragTime = 0.5f;
 
 /// Glides from one point to the other and fades, over and over.
 void ShowDrag(Ref<Node> hand, Vec3 start, Vec3 end, float during = kDragTime);
+/// The same along a way of points, each leg in `during`, with a moment's rest at every corner.
+void ShowPath(Ref<Node> hand, std::vector<Vec3> points, float during = kDragTime);
 void ShowSwing(Ref<Node> hand, Vec3 start, Vec3 end, Swing swing = {});
 /// For a hand that taps by itself.
 void ShowAt(Ref<Node> hand, Vec3 point);

@@ -7,8 +7,6 @@
 namespace tavi::Level1 {
 namespace {
 
-enum Effect { kWashed, kFire, kLanded, kFlying, kFirstPour, kSecondPour, kPowder = 7 };
-
 constexpr int kPieces = 3;
 constexpr float kWashSpeed = 0.5f;
 constexpr float kGrindSpeed = 0.3f;
@@ -48,9 +46,10 @@ Ref<Node> MakeGrindPopup::RootAt(Ref<Collider> target) const { return InBottom("
 Routine MakeGrindPopup::OnToolDirtyRootHover(Ref<CollisionTriggerTool> root) {
   HideHandTip();
   co_await OnToolMoveHover(root, {.during = 0.5f});
-  Celebrate(kLanded, root->currentCollider);
+  Celebrate(root->currentCollider);
   RootAt(root->currentCollider)->SetActive(true);
-  root->RemoveCurrentCollider({}, true);  // Left there, it would keep the water running beside the roots.
+  root->RemoveCurrentCollider({},
+                              TargetRemoval::Destroy);  // Left there, it would keep the water running beside the roots.
   root->node()->SetActive(false);
   if (--rootCount_ > 0) co_return PointAtNext(InBottom("DirtyRoots"));
 
@@ -71,9 +70,9 @@ Routine MakeGrindPopup::OnToolWaterHover(Ref<CollisionTriggerTool> water) {
   ShowProgress(ShareWashed());
   if (!Rub(Layer(RootAt(water->currentCollider), "earth")->color, -kWashSpeed)) co_return;
 
-  Celebrate(kWashed, water->currentCollider);
+  Celebrate(water->currentCollider);
   React(cook, "cheer");
-  water->RemoveCurrentCollider({}, true);
+  water->RemoveCurrentCollider({}, TargetRemoval::Destroy);
   if (--rootCount_ > 0) co_return;
 
   rootCount_ = kPieces;
@@ -100,15 +99,13 @@ Routine MakeGrindPopup::OnToolWoodHover(Ref<CollisionTriggerTool> wood) {
 
   const Ref<Node> box = InBottom("MatchBox");
   co_await Unpark(box);
-  box->InChildren<Button>()->SetEnabled(true);
-  ShowHandClickTip(box->InChildren<Button>()->node()->Position() + Vec3(0, -0.7f, 0));
-  Say({"grind_match_box"});
+  const Ref<Button> button = box->InChildren<Button>();
+  OfferTap(button, {"grind_match_box"}, button->node()->Position() + Vec3(0, -0.7f, 0));
 }
 
 Routine MakeGrindPopup::OnClickMatchBox(Ref<Button> box) {
   const Ref<Node> match = InBottom("MatchBox/MatchTool");
-  box->SetEnabled(false);
-  HideHandClickTip();
+  TakeTap(box);
   PlayTool("pull");
   co_await MoveLocalY(match, 0, 0.5f);
 
@@ -135,7 +132,7 @@ Routine MakeGrindPopup::OnToolMatchHover(Ref<CollisionTriggerTool> match) {
 Routine MakeGrindPopup::Strike(Ref<CollisionTriggerTool> match) {
   const Ref<Bone2D::Armature> stick = match->InChildren<Bone2D::Armature>();
   co_await OnToolMoveHover(match);
-  match->RemoveCurrentCollider({}, true);
+  match->RemoveCurrentCollider({}, TargetRemoval::Destroy);
   PlaySound("Sounds/lv1/match");
   co_await stick->PlayThrough("2work");
 
@@ -174,7 +171,7 @@ Routine MakeGrindPopup::MakeRootDry() {
 
   for (const Ref<Node> root : roots) {
     co_await MoveLocal(root, {0, 0, 0}, 0.5f);  // Into the basket.
-    Celebrate(kLanded, root);
+    Celebrate(root);
     Scale(root, 0, 0.3f);
   }
 }
@@ -234,7 +231,7 @@ Routine MakeGrindPopup::DropIntoMortar(Ref<CollisionTriggerTool> piece) {
   blocker.Release();
   place->Get<Image>()->color = Color::White();
   co_await Scale(place, 0, 0.5f).From();
-  Celebrate(kLanded, place);
+  Celebrate(place);
   React(taster, "cheer");
 }
 
@@ -251,7 +248,7 @@ Routine MakeGrindPopup::OnToolPestleHover(Ref<CollisionTriggerTool> pestle) {
   if (!Rub(pestle->currentCollider->Get<Image>()->color, kGrindSpeed)) co_return;
 
   for (const Ref<Node> piece : pieces) piece->SetLocalScale(0);
-  Celebrate(kPowder, pestle->currentCollider);
+  Celebrate(pestle->currentCollider);
   React(taster, "cheer");
   HideArrow(pestle);
   pestle->SetDragEnable(false);
@@ -260,16 +257,13 @@ Routine MakeGrindPopup::OnToolPestleHover(Ref<CollisionTriggerTool> pestle) {
   co_await MoveX(pestle, kOffRight, 0.5f);
 
   co_await Unpark(InBg(isGrass ? "bg2/bowl3" : "bg2/bowl2"), kUnderTheLip);
-  InBg("bg2/bowl/out")->Get<Button>()->SetEnabled(true);
-  ShowHandClickTip(InBg("bg2/bowl/out"));
-  Say({"grind_pour"});
+  OfferTap(InBg("bg2/bowl/out")->Get<Button>(), {"grind_pour"});
 }
 
 void MakeGrindPopup::OnToolPestleHoverOut(Ref<CollisionTriggerTool> pestle) { pestle->node()->SetParent(bottom); }
 
 Routine MakeGrindPopup::OnClickOut(Ref<Button> mortar) {
-  mortar->SetEnabled(false);
-  HideHandClickTip();
+  TakeTap(mortar);
   PlayTool("knock");
   co_await RotateLocal(InBg("bg2/bowl"), 45.f, 0.5f);
   co_await (rootCount_ == 0 ? OnClickBowlFirst() : OnClickBowlSec());
@@ -281,7 +275,7 @@ Routine MakeGrindPopup::PourInto(Ref<Node> bowl, Ref<ParticleSystem> stream) {
   stream->Play();
   Scale(heap, 1, 1);
   co_await Fade(Layer(InBg("bg2/bowl/Medicine"), "yao"), 0, 1);
-  Celebrate(kPowder, heap);
+  Celebrate(heap);
   React(taster, "cheer");
 }
 

@@ -8,7 +8,6 @@
 namespace tavi::Level1 {
 namespace {
 
-constexpr int kMilkStep = 3;
 constexpr char kSwitchClick[] = "Sounds/Lv1/light";
 constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kRed{1, 0, 0, 1};
@@ -37,7 +36,7 @@ void MakeLiverPopup::OnStart() {
 }
 
 void MakeLiverPopup::OnGivenUp() {
-  if (const Ref<LevelView> level = LevelView::Current()) LevelView::ShowHandClickTip(level->tools.at(kMilkStep));
+  if (const Ref<LevelView> level = LevelView::Current()) level->OfferNextStep();
 }
 
 Routine MakeLiverPopup::Intro() {
@@ -109,9 +108,9 @@ Routine MakeLiverPopup::FindSorePlace(Ref<CollisionTriggerTool> torch) {
   co_await Tint(InBg("hurt")->Get<Image>(), kRed, 0.25f).SetLoops(4, Loop::Yoyo);
 
   torch->Get<UIMask>()->SetEnabled(false);
-  DoMoveAway(torch);
+  Retire(torch);
   animBody->PlayAnimation("better", 1);
-  Celebrate(0, InBg("hurt"));
+  Celebrate(InBg("hurt"));
   Say({"24-1"});
   DelayFinish(&GameViewController::EndOfTool3, 1.1f);
 }

@@ -9,7 +9,6 @@
 namespace tavi::Level1 {
 namespace {
 
-enum Effect { kAllSpotsGone = 0, kWaterRight = 2, kSpotGone = 3 };
 enum GaugeFace { kTooLittle, kJustRight, kTooMuch };
 
 // Shares of the bottle.
@@ -43,7 +42,7 @@ Routine MakeMilkPopup::Intro() {
   const Ref<Skeleton> look = kettle->InChildren<Skeleton>();
   kettle->onToolStart.Add(look, [look] { look->SetAnimation("carried", true); });
   kettle->onToolEnd.Add(look, [look] { look->SetAnimation("1_standby", true); });
-  co_await ObsDomoveInAndWait(kettle, {.aim = Tool("PotTool"), .delay = 0.2f});
+  co_await ObsDomoveInAndWait(kettle, {.aim = Tool("PotTool")});
   Say({"milk_kettle"});
 }
 
@@ -59,7 +58,7 @@ Routine MakeMilkPopup::OnToolKettleHover(Ref<CollisionTriggerTool> kettle) {
   co_await Scale(InBottom("PotTool/water"), 1, 1).SetDelay(0.3f);
   drops->Stop();
   React(animBody);
-  co_await DoMoveAway(kettle);
+  co_await Retire(kettle);
 
   InBg("Stove/switchbutton")->Get<Button>()->onClick.Add(this, &MakeMilkPopup::OnClickSwitch);
   OfferSwitch("milk_stove_on");
@@ -68,15 +67,12 @@ Routine MakeMilkPopup::OnToolKettleHover(Ref<CollisionTriggerTool> kettle) {
 // The stove and the thermometer
 
 void MakeMilkPopup::OfferSwitch(const std::string& voice) {
-  InBg("Stove/switchbutton")->Get<Button>()->SetEnabled(true);
-  ShowHandClickTip(InBg("Stove/switch"));
-  Say({voice});
+  OfferTap(InBg("Stove/switchbutton")->Get<Button>(), {voice}, InBg("Stove/switch"));
 }
 
 Routine MakeMilkPopup::OnClickSwitch() {
-  HideHandClickTip();
+  TakeTap(InBg("Stove/switchbutton")->Get<Button>());
   PlayTool("open");
-  InBg("Stove/switchbutton")->Get<Button>()->SetEnabled(false);
   const Ref<ParticleSystem> fire = InBg("Stove/fire")->Get<ParticleSystem>();
   const bool lighting = !fire->IsPlaying();
   InBg("Stove/switch")->Get<SwitchChild>()->ChangeChildActive(lighting ? 1 : 0);
@@ -90,15 +86,16 @@ Routine MakeMilkPopup::OnClickSwitch() {
   co_await Seconds(1.5f);
   InBottom("PotTool/steam")->Get<ParticleSystem>()->Play();
   Say({"31"});
-  ObsDomoveInAndWait(Tool("ThermometerTool"), {.aim = Tool("PotTool"), .delay = 0.2f});
+  ObsDomoveInAndWait(Tool("ThermometerTool"), {.aim = Tool("PotTool")});
 }
 
 Routine MakeMilkPopup::OnToolThermometerHover(Ref<CollisionTriggerTool> thermometer) {
   HideHandTip();
   co_await OnToolMoveHover(thermometer, {.offset = {0.5f, 0.2f, -1}});
-  thermometer->RemoveCurrentCollider({}, true);  // Left there, it would keep the pot from leaving the bottle.
+  thermometer->RemoveCurrentCollider(
+      {}, TargetRemoval::Destroy);  // Left there, it would keep the pot from leaving the bottle.
   co_await ChangeNum(InBottom("ThermometerTool/num"));
-  co_await DoMoveAway(thermometer);
+  co_await Retire(thermometer);
   OfferSwitch("milk_stove_off");
 }
 
@@ -121,7 +118,7 @@ Routine MakeMilkPopup::ChangeNum(Ref<Node> display) {
 
 Routine MakeMilkPopup::FillBottle() {
   const Ref<Node> bottle = InBottom("BottleTool");
-  co_await ObsDomoveInAndWait(bottle, {.delay = 0.2f});
+  co_await ObsDomoveInAndWait(bottle);
   waterPrograss->node()->SetActive(true);
   Tool("PotTool")->drager()->SetEnabled(true);
   Tool("PotTool")->drager()->OnDragAction.Add(this, [this] { SteadyPot(); });
@@ -130,7 +127,7 @@ Routine MakeMilkPopup::FillBottle() {
 
   co_await AddWater();
   waterPrograss->node()->SetActive(false);
-  Celebrate(kWaterRight, bottle);
+  Celebrate(bottle);
   React(animBody);
   co_await OfferPowder();
 }
@@ -226,8 +223,8 @@ Routine MakeMilkPopup::OfferPowder() {
   co_await DoMoveAway(Tool("PotTool"));
   co_await DoMoveAway(InBg("Stove"));
   MoveLocal(InBottom("BottleTool"), {0, -100, 0}, 0.5f);
-  co_await ObsDomoveInAndWait(InBottom("Powder"), {.delay = 0.2f});
-  co_await ObsDomoveInAndWait(Tool("SpoonTool"), {.aim = InBottom("Powder"), .delay = 0.2f});
+  co_await ObsDomoveInAndWait(InBottom("Powder"));
+  co_await ObsDomoveInAndWait(Tool("SpoonTool"), {.aim = InBottom("Powder")});
   Say({"milk_scoop"});
 }
 
@@ -273,21 +270,18 @@ Routine MakeMilkPopup::Sprinkle(Ref<CollisionTriggerTool> spoon) {
 
 Routine MakeMilkPopup::OfferShaking() {
   const Ref<Node> bottle = InBottom("BottleTool");
-  DoMoveAway(Tool("SpoonTool"));
+  Retire(Tool("SpoonTool"));
   co_await DoMoveAway(InBottom("Powder"));
   InBottom("BottleTool/Stopper")->SetActive(true);
   MoveLocalY(InBottom("BottleTool/Stopper"), 120, 0.5f).Relative().From().SetEase(Ease::OutBounce);
   PlayTool("knock", 0.2f);
   Scale(bottle, 1.3f, 0.5f);
   co_await MoveLocalY(bottle, 0, 0.5f);
-  bottle->Get<Button>()->SetEnabled(true);
-  ShowHandClickTip(bottle);
-  Say({"36"});
+  OfferTap(bottle->Get<Button>(), {"36"});
 }
 
 Routine MakeMilkPopup::OnClicBottlet(Ref<Button> bottle) {
-  HideHandClickTip();
-  bottle->SetEnabled(false);
+  TakeTap(bottle);
   Fade(BottleLayer("water"), -kMixedByOneShake, 1).Relative();
   Fade(BottleLayer("hun"), kMixedByOneShake, 1).Relative();
   PlayTool("shake");
@@ -296,8 +290,7 @@ Routine MakeMilkPopup::OnClicBottlet(Ref<Button> bottle) {
   ShakeRotation(bottle, {.strength = {0, 0, 14}}, 1);
   co_await ShakePosition(bottle, {.strength = {20, 20, 0}}, 1);
   if (BottleLayer("hun")->color.a < 0.95f) {
-    bottle->SetEnabled(true);
-    co_return ShowHandClickTip(bottle);
+    co_return OfferTap(bottle);
   }
 
   InBottom("BottleTool/water")->SetActive(false);
@@ -313,10 +306,10 @@ void MakeMilkPopup::OnToolLightTool(Ref<CollisionTriggerTool> light) {
   const Ref<Collider> spot = light->currentCollider;
   PlayRubbing("Sounds/LV1/cure");
   if (!Rub(spot->Get<Image>()->color, -0.5f)) return;
-  Celebrate(kSpotGone, spot);
-  light->RemoveCurrentCollider({}, true);
+  Celebrate(spot);
+  light->RemoveCurrentCollider({}, TargetRemoval::Destroy);
   if (--hurtCount_ > 0) return;
-  par.at(kAllSpotsGone)->Play();
+  Sparkle()->Play();
   light->SetDragEnable(false);
   DelayFinish();
 }

@@ -6,8 +6,6 @@
 namespace tavi::Level1 {
 namespace {
 
-enum Effect { kFlyingHerb, kRootTapped, kRootTaken, kSoil };
-
 constexpr int kTuftsInRow = 3;
 constexpr int kFlightSounds = 5;
 constexpr int kRoots = 3;
@@ -78,8 +76,7 @@ void MakePickPopup::OfferRow(const std::vector<Ref<Button>>& row) {
 
 Routine MakePickPopup::OnClickGrass(Ref<Button> tuft) {
   const BlockLayer::Hold block;
-  tuft->SetEnabled(false);
-  HideHandClickTip();
+  TakeTap(tuft);
   PlaySound("Sounds/lv1/collect");
   tuft->node()->Find("UIArrow")->SetLocalScale(0);
   co_await Scale(tuft, 0, 0.5f);
@@ -183,19 +180,15 @@ void MakePickPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
 
 // The roots
 
-void MakePickPopup::OfferRoot(const Pit& pit) {
-  pit.root->SetEnabled(true);
-  ShowHandClickTip(pit.plant);
-}
+void MakePickPopup::OfferRoot(const Pit& pit) { OfferTap(pit.root, {}, pit.plant); }
 
 Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
-  root->SetEnabled(false);
-  HideHandClickTip();
+  TakeTap(root);
   OnGoodTaviMusic();
   React(animBody);
   co_await PullOut(root);
 
-  Celebrate(kRootTaken, root);
+  Celebrate(root);
   co_await Scale(root, 0, 0.5f);
   PopIn(InBg("bg1/Basket/Roots/" + root->node()->Parent()->name));
   co_await MoveY(root, 7, 0.5f);
@@ -204,7 +197,7 @@ Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
     co_return Say({"pick_next"});
   }
 
-  DoMoveAway(Tool("ShovelTool"));
+  Retire(Tool("ShovelTool"));
   animBody->PlayAnimation("delighted", 1);
   PlayMagicLoop();
   Say({"pick_done"});
@@ -213,7 +206,7 @@ Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
 
 /// Out of the earth, and to the middle of the bed for all to see.
 Routine MakePickPopup::PullOut(Ref<Button> root) {
-  Celebrate(kRootTapped, root);
+  Celebrate(root);
   Fill(PictureOf(root), 1, 0.3f).SetEase(Ease::Linear);
   co_await MoveLocalY(root, 50, 0.5f).SetEase(Ease::Linear);
 

@@ -28,6 +28,9 @@ class MakePickPopup final : public MiniGame {
   Ref<Bone2D::Armature> animBody;                   ///< The baby on her rug.
 
  private:
+  /// Places in `par` that the game's steps play. The sparkle at the others is Celebrate's.
+  enum Effect { kFlyingHerb = 0, kSoil = 3 };
+  std::vector<int> EffectsUsed() const override { return {kFlyingHerb, kSoil}; }
   /// A plant, and what comes to light as it is dug up.
   struct Pit {
     Ref<Image> plant;

@@ -6,8 +6,6 @@
 namespace tavi::Level1 {
 namespace {
 
-enum Effect { kScraped, kPainted, kBoxOpened = 3 };
-
 constexpr float kOffLeft = -7;
 constexpr float kRubSpeed = 0.3f;
 
@@ -19,23 +17,16 @@ TAVI_COMPONENT(MakeRepairPopup, MiniGame) {
                OnToolBrushHover);
 }
 
-void MakeRepairPopup::OfferTap(Ref<Node> button, std::string voice) {
-  button->Get<Button>()->SetEnabled(true);
-  ShowHandClickTip(button);
-  Say({std::move(voice)});
-}
-
 // The box
 
 Routine MakeRepairPopup::Intro() {
   animbg->PlayAnimation("sad", 1);
   co_await Unpark(bottom);
-  OfferTap(InBottom("BoxTool"), "repair_box");
+  OfferTap(InBottom("BoxTool")->Get<Button>(), {"repair_box"});
 }
 
 Routine MakeRepairPopup::OnClicBox(Ref<Button> box) {
-  box->SetEnabled(false);
-  HideHandClickTip();
+  TakeTap(box);
   co_await (InBottom("BoxTool/box/close")->IsActive() ? OpenBox(box) : TakePutty(box));
 }
 
@@ -47,7 +38,7 @@ Routine MakeRepairPopup::OpenBox(Ref<Node> box) {
   PlaySound("Magic/magic_light");
   React(animbg, "wonder");
   co_await Seconds(0.5f);
-  OfferTap(box, "repair_take");
+  OfferTap(box->Get<Button>(), {"repair_take"});
 }
 
 Routine MakeRepairPopup::TakePutty(Ref<Node> box) {
@@ -55,7 +46,7 @@ Routine MakeRepairPopup::TakePutty(Ref<Node> box) {
   PlaySound("Sounds/lv1/fly");
   co_await MoveX(box, kOffLeft, 0.6f);
   Tool("PuttyTool")->SetTouchEnable(true);
-  OfferTap(Tool("PuttyTool"), "21");
+  OfferTap(Tool("PuttyTool")->Get<Button>(), {"21"});
 }
 
 // The putty
@@ -63,14 +54,13 @@ Routine MakeRepairPopup::TakePutty(Ref<Node> box) {
 Ref<Image> MakeRepairPopup::Putty(Look look) const { return InBottom("PuttyTool")->Child(look)->Get<Image>(); }
 
 Routine MakeRepairPopup::OnClickPutty(Ref<Button> putty) {
-  putty->SetEnabled(false);
-  HideHandClickTip();
+  TakeTap(putty);
   PlaySound("Sounds/lv1/cream");
   React(animbg, "giggle");
   co_await Scale(putty, {0.5f, 2, 0}, 0.5f);
   if (--clickPuttyTimes_ > 0) {
     co_await Scale(putty, {0.8f, 1.3f, 0}, 0.5f);
-    co_return OfferTap(putty, "repair_again");
+    co_return OfferTap(putty, {"repair_again"});
   }
 
   Scale(putty, 1, 0.5f);
@@ -99,7 +89,7 @@ Routine MakeRepairPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
   PlayRubbing("Sounds/LV1/shovel");
   if (!Rub(Putty(kSurplus)->color, -kRubSpeed)) co_return;
 
-  Celebrate(kScraped, Putty(kSurplus));
+  Celebrate(Putty(kSurplus));
   React(animbg, "cheer");
   HideArrow(shovel);
   shovel->SetDragEnable(false);

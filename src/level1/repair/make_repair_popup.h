@@ -20,12 +20,14 @@ class MakeRepairPopup final : public MiniGame {
   Ref<Bone2D::Armature> animbg;  ///< The boat, with the baby in it.
 
  private:
+  /// Places in `par` that the game's steps play. The sparkle at the others is Celebrate's.
+  enum Effect { kPainted = 1, kBoxOpened = 3 };
+  std::vector<int> EffectsUsed() const override { return {kPainted, kBoxOpened}; }
   /// The putty's children: what it turns into.
   enum Look { kBall, kSurplus, kPatch };
 
   Routine Intro() override;
 
-  void OfferTap(Ref<Node> button, std::string voice);
   Routine OpenBox(Ref<Node> box);
   Routine TakePutty(Ref<Node> box);
   Ref<Image> Putty(Look look) const;

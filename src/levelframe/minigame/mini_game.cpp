@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/audio/audio_manager.h"
@@ -12,24 +11,9 @@
 namespace tavi {
 namespace {
 
-constexpr float kRestingFinger = 1.5f;
-constexpr float kPatience = 8;
-constexpr int kRemindersInARow = 2;
-
 Ref<Node> Require(const Node& parent, std::string_view path) {
   if (const Ref<Node> found = parent.Find(path)) return found;
   throw std::out_of_range(parent.Path() + " has no \"" + std::string(path) + "\"");
-}
-
-/// A tool caught on its way in would take that spot for its home, and the step that waits for it would never go on.
-Tween Untouchable(Ref<Node> tool, Tween arrival) {
-  const Ref<CanvasGroup> group = tool->GetOrAdd<CanvasGroup>();
-  group->hit = false;
-  return arrival.OnSettled(group, [group] { group->hit = true; });
-}
-
-void ScaleArrow(Ref<Collider> target, float scale) {
-  if (const Ref<Node> arrow = target->node()->Find("UIArrow")) arrow->SetLocalScale(scale);
 }
 
 }  // namespace
@@ -44,7 +28,7 @@ TAVI_COMPONENT(MiniGame, BasePopUp) {
 void MiniGame::OnShow() {
   BasePopUp::OnShow();
   Start(Intro());
-  Start(RemindWhenStill());
+  Start(WatchStillness(node()));
 }
 
 void MiniGame::DelayFinish(Callback<> hook, float hookDelay) {
@@ -76,23 +60,12 @@ Ref<Node> MiniGame::InBg(std::string_view path) const { return Require(*bg, path
 
 // Tools
 
-Tween MiniGame::ObsDomoveInAndWait(Ref<Node> tool, const Entrance& entrance) {
-  PlaySound("UI/bowl_in", entrance.delay + 0.2f);
-  const Tween slide = Untouchable(tool, ToolMotion::SlideIn(tool, entrance.delay, entrance.punch));
-  return ThenPoint(slide, tool, entrance.aim, handTip);
-}
-
-Tween MiniGame::ToolJumpIn(Ref<Node> tool, const Entrance& entrance) {
-  BlockLayer::ShowFor(entrance.delay + 0.9f);
-  PlaySound("UI/bowl_in", entrance.delay + 0.3f);
-  const Ref<BaseGameUIController> ui = LevelView::UI();
-  return ThenPoint(ToolMotion::JumpIn(tool, entrance.delay), tool, entrance.aim, ui ? ui->handTip : nullptr);
-}
-
 Tween MiniGame::Unpark(Ref<Node> parked, float x) {
   parked->SetActive(true);
   PlaySound("UI/bowl_in");
-  return Untouchable(parked, MoveLocalX(parked, x, 0.5f));
+  const Ref<CanvasGroup> group = parked->GetOrAdd<CanvasGroup>();
+  group->hit = false;
+  return MoveLocalX(parked, x, 0.5f).OnSettled(group, [group] { group->hit = true; });
 }
 
 Routine MiniGame::BringIn(Ref<Node> parked) {
@@ -134,41 +107,6 @@ Tween MiniGame::DoMoveAway(Ref<Node> tool) {
 
 // Hints
 
-Routine MiniGame::RemindWhenStill() {
-  float touchedAt = Time::Now();
-  float spokenAt = Time::Now();
-  int reminders = 0;
-  while (!closing_) {
-    const float now = Time::Now();
-    if (const PointerState& finger = Input::Pointer(); finger.pressed || (finger.held && finger.moved)) {
-      touchedAt = now;
-      reminders = 0;
-    }
-    if (Voice::IsSpeaking()) spokenAt = now;
-
-    if (now - touchedAt >= kRestingFinger && !handTip->IsActive() && !tip->IsActive()) PointForHeldTool();
-    if (now - std::max(touchedAt, spokenAt) >= kPatience && reminders < kRemindersInARow) {
-      ++reminders;
-      Voice::SayAgain();
-    }
-    co_await NextFrame();
-  }
-}
-
-/// A tool works only while it moves, so the hand rubs over its target.
-void MiniGame::PointForHeldTool() {
-  for (const Ref<CollisionTriggerTool> tool : node()->AllInChildren<CollisionTriggerTool>()) {
-    if (!tool->drager()->IsHeld()) continue;
-    for (const Ref<Collider> target : tool->LiveTargets()) {
-      if (NeedsArrow(target)) return ShowYoyoTip(target, 0.5f, 3);
-    }
-  }
-}
-
-void MiniGame::ShowHandTip(Aim from, Aim to, float during) {
-  Hand::ShowDrag(handTip, from.Point().value(), to.Point().value(), during);
-}
-
 void MiniGame::ShowWayToTarget(Ref<CollisionTriggerTool> tool, int target) {
   ShowHandTip(tool, tool->colliders.at(target));
 }
@@ -180,33 +118,9 @@ void MiniGame::PointAtNext(Ref<Node> tools) {
   }
 }
 
-void MiniGame::ShowYoyoHandTip(Aim from, Aim to, Swing swing) {
-  Hand::ShowSwing(handTip, from.Point().value(), to.Point().value(), swing);
-}
-
-void MiniGame::ShowHandClickTip(Aim place) { Hand::ShowAt(handClickTip, place.Point().value()); }
-
-void MiniGame::ShowYoyoTip(Aim place, float reach, int legs) {
-  const Vec3 middle = place.Point().value();
-  const Vec3 side{reach, 0, 0};
-  Hand::ShowSwing(tip, middle - side, middle + side, {.legs = legs, .ease = Ease::OutQuad});
-}
-
 void MiniGame::ShowYoYoTip(Ref<CollisionTriggerTool> tool) {
   const auto target = std::ranges::find_if(tool->colliders, &Ref<Collider>::operator bool);
-  target == tool->colliders.end() ? HideYoyo() : ShowYoyoTip(*target, 0.5f, 5);
-}
-
-void MiniGame::ShowArrow(Ref<CollisionTriggerTool> tool) {
-  for (const Ref<Collider> target : tool->colliders) {
-    if (target && NeedsArrow(target)) ScaleArrow(target, 1);
-  }
-}
-
-void MiniGame::HideArrow(Ref<CollisionTriggerTool> tool) {
-  for (const Ref<Collider> target : tool->colliders) {
-    if (target) ScaleArrow(target, 0);
-  }
+  target == tool->colliders.end() ? HideYoyo() : SwingOver(*target, 0.5f, 5);
 }
 
 Ref<ParticleSystem> MiniGame::ProgressSparkle() const { return progress->handle->InChildren<ParticleSystem>(); }
@@ -228,13 +142,21 @@ void MiniGame::PlayMagicLoop() {
   if (const Ref<LevelView> level = LevelView::Current()) level->PlayMagicLoop();
 }
 
+void MiniGame::OnGoodfMusic() {
+  if (const Ref<LevelView> level = LevelView::Current()) level->OnGoodfMusic();
+}
+
+void MiniGame::OnGoodffMusic() {
+  if (const Ref<LevelView> level = LevelView::Current()) level->OnGoodffMusic();
+}
+
 void MiniGame::OnGoodTaviMusic() {
   if (const Ref<LevelView> level = LevelView::Current()) level->OnGoodTaviMusic();
 }
 
-void MiniGame::Celebrate(int effect, Aim place) const {
-  PlayAt(par.at(effect), place);
-  PlayMagicLoop();
+Ref<ParticleSystem> MiniGame::Sparkle() const {
+  const Ref<Node> sparkle = node()->Find("Container/effects/Sparkle");
+  return sparkle ? sparkle->Get<ParticleSystem>() : nullptr;
 }
 
 }  // namespace tavi

@@ -34,12 +34,8 @@ class MiniGame : public BasePopUp, public Stagehand {
   Ref<Node> InBg(std::string_view path) const;
   Ref<CollisionTriggerTool> Tool(std::string_view path) const { return InBottom(path)->Get<CollisionTriggerTool>(); }
 
-  // Tools. Whatever is on its way in cannot be touched until it has arrived.
+  // Tools: see also Stagehand.
 
-  /// Activates a tool or a group and slides it in from the nearer side, to where it stands.
-  Tween ObsDomoveInAndWait(Ref<Node> tool, const Entrance& entrance = {});
-  /// The same with a jump, and with input blocked. The hand that follows is the level's.
-  Tween ToolJumpIn(Ref<Node> tool, const Entrance& entrance = {});
   /// Activates what is parked beside the screen, and slides it to that local x.
   static Tween Unpark(Ref<Node> parked, float x = 0);
   /// Unparks a tool or a group of tools, and offers it.
@@ -54,28 +50,15 @@ class MiniGame : public BasePopUp, public Stagehand {
   /// Off the nearer side. It is then deactivated and given its x back, so that it can come in again.
   Tween DoMoveAway(Ref<Node> tool) override;
 
-  // Hints. A hand of another kind, such as one in the world, is moved with "frame/widgets/hand.h".
+  // Hints: see Stagehand. Their hands are the game's own, and the swinging one is `tip`.
 
-  void ShowHandTip(Aim from, Aim to, float during = Hand::kDragTime);
   /// From a tool to one of its `colliders`.
   void ShowWayToTarget(Ref<CollisionTriggerTool> tool, int target = 0);
   /// From the first tool on or under the node that waits to be picked up, to the first target that it still has.
   void PointAtNext(Ref<Node> tools);
-  /// The same hand, rubbing to and fro.
-  void ShowYoyoHandTip(Aim from, Aim to, Swing swing = {});
-  void HideHandTip() { Hand::Hide(handTip); }
-  void ShowHandClickTip(Aim place);
-  void HideHandClickTip() { Hand::Hide(handClickTip); }
-
-  /// `tip` swings `reach` world units to either side of a place.
-  void ShowYoyoTip(Aim place, float reach, int legs = kForever);
   /// For a tool's start event: five short swings over the first target that it still has.
   void ShowYoYoTip(Ref<CollisionTriggerTool> tool);
   void HideYoyo() { Hand::Hide(tip); }
-
-  /// The child "UIArrow" of each of the tool's targets that has one. "GameTool" binds both.
-  void ShowArrow(Ref<CollisionTriggerTool> tool);
-  void HideArrow(Ref<CollisionTriggerTool> tool);
 
   /// Shows `progress` at that value, with its handle sparkling.
   void ShowProgress(float value);
@@ -83,10 +66,11 @@ class MiniGame : public BasePopUp, public Stagehand {
 
   // Success. Outside a level there is neither chime nor praise.
 
-  static void PlayMagicLoop();
+  void PlayMagicLoop() override;
+  /// The level view's praise.
+  static void OnGoodfMusic();
+  static void OnGoodffMusic();
   static void OnGoodTaviMusic();
-  /// Plays `par[effect]` and the next chime; with a place, the effect moves there first.
-  void Celebrate(int effect, Aim place = {}) const;
 
   /// The game is won: input is blocked, and it closes a second later. The hook is called after its delay, of at most
   /// 2 s. A game that is closing already does neither.
@@ -101,18 +85,24 @@ class MiniGame : public BasePopUp, public Stagehand {
   Ref<Node> bottom;  ///< The tools.
   Ref<Node> handTip, handClickTip, tip;
   Ref<Slider> progress;
-  /// The game's effects. Name their places with an enum.
+  /// The game's effects. Name their places in an enum of the game's class, and list them in EffectsUsed.
   std::vector<Ref<ParticleSystem>> par;
 
  protected:
-  MiniGame() : Stagehand(this) {}
+  /// Its tools come in to a sound, and its lines are said again to a still child.
+  MiniGame() : Stagehand(this, {.entrySound = "UI/bowl_in", .repeatAfter = 8}) {}
+
+  Ref<Node> DragHand() const override { return handTip; }
+  Ref<Node> TapHand() const override { return handClickTip; }
+  Ref<Node> SwingHand() const override { return tip; }
+  const std::vector<Ref<ParticleSystem>>& Effects() const override { return par; }
+  /// The frame's "effects/Sparkle".
+  Ref<ParticleSystem> Sparkle() const override;
 
   /// The opening: brings the first tool in.
   virtual Routine Intro() = 0;
   /// Closed before it was won, and out of sight: stop what loops, and point the child back to the game.
   virtual void OnGivenUp() {}
-  /// Whether ShowArrow, and the hand that helps a resting finger, mark this target.
-  virtual bool NeedsArrow(Ref<Collider> /*target*/) const { return true; }
 
   void OnShow() override;
   void OnClose() override;
@@ -120,8 +110,6 @@ class MiniGame : public BasePopUp, public Stagehand {
   bool isFinish = false;
 
  private:
-  Routine RemindWhenStill();
-  void PointForHeldTool();
   Routine CloseAsWon();
   Ref<ParticleSystem> ProgressSparkle() const;
 

@@ -9,7 +9,6 @@
 #include "engine/ui/graphic.h"
 #include "frame/Bone2D/slot.h"
 #include "frame/audio/audio_manager.h"
-#include "frame/pages/block_layer.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/story/level_story_base.h"
 #include "levelframe/ui/base_game_ui_controller.h"
@@ -27,11 +26,6 @@ void SetTakesHits(Ref<Node> tool, bool takes) {
 void SendStarTo(Ref<Node> tool) {
   const Ref<Node> star = Instantiate("StarAnimImage");
   Move(star, tool->Position() + Vec3(0.2f, 0, 0), 0.5f).SetDelay(0.5f).OnComplete(star, [star] { Destroy(star); });
-}
-
-Ref<Node> DragHand() {
-  const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
-  return ui ? ui->handTip : nullptr;
 }
 
 }  // namespace
@@ -96,15 +90,14 @@ void BaseGameViewController::CountSteps() {
 
 void BaseGameViewController::OnGameDone() { GamePageManager::gamePageInstance->SetLevelComplete(); }
 
-Tween BaseGameViewController::ObsDomoveInAndWait(Ref<Node> tool, const Entrance& entrance) {
-  const Tween slide = ToolMotion::SlideIn(tool, entrance.delay, entrance.punch);
-  BlockLayer::ShowDuring(slide, this);
-  return ThenPoint(slide, tool, entrance.aim, DragHand());
+Ref<ParticleSystem> BaseGameViewController::Sparkle() const {
+  const Ref<GamePageManager> page = GamePageManager::gamePageInstance;
+  return page ? page->quanpingsmallParticle : nullptr;
 }
 
-Tween BaseGameViewController::ToolJumpIn(Ref<Node> tool, const Entrance& entrance) {
-  BlockLayer::ShowFor(entrance.delay + 0.9f);
-  return ThenPoint(ToolMotion::JumpIn(tool, entrance.delay), tool, entrance.aim, DragHand());
+Ref<Node> BaseGameViewController::TapHand() const {
+  const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
+  return ui ? ui->handClickTip : nullptr;
 }
 
 Tween BaseGameViewController::DoFadeSlotColor(Ref<Bone2D::Slot> slot, Color to, float seconds) {
@@ -118,7 +111,7 @@ void BaseGameViewController::SetupCollisionTriggerToolTarget(const std::string& 
   if (!tool) return;
   for (const Ref<Collider> target : allColliderTargets) {
     if (!target || target->node()->name.find(key) == std::string::npos) continue;
-    tool->AddCollider(target, target->node()->Find("Arrow"));
+    tool->AddCollider(target, target->node()->Find(ArrowName()));
   }
 }
 

@@ -35,16 +35,13 @@ class BaseGameViewController : public BaseView, public Stagehand {
   /// The next step's tool can be pressed: no step is under way or being celebrated, and one is left.
   bool AwaitsNextStep() const;
 
-  /// These two bring a tool in from the side, to where it stands, and block input meanwhile.
-  Tween ObsDomoveInAndWait(Ref<Node> tool, const Entrance& entrance = {});
-  Tween ToolJumpIn(Ref<Node> tool, const Entrance& entrance = {});
   static Routine OnToolMoveHover(Ref<CollisionTriggerTool> tool, HoverPose pose) {
     return ToolMotion::MoveOntoTarget(tool, pose);
   }
   /// An empty slot gives no tween, so whoever awaits it goes straight on.
   static Tween DoFadeSlotColor(Ref<Bone2D::Slot> slot, Color to, float seconds);
 
-  /// Gives a tool of `allToolsDic` every collider with `key` in its name for a target, with its "Arrow" if it has one.
+  /// Gives a tool of `allToolsDic` every collider with `key` in its name for a target, with its arrow if it has one.
   void SetupCollisionTriggerToolTarget(const std::string& toolName, std::string_view key);
   /// In pairs. Lists of different lengths do nothing.
   void SetupCollisionTriggerToolTarget(const std::vector<std::string>& toolNames, const std::vector<std::string>& keys);
@@ -60,7 +57,14 @@ class BaseGameViewController : public BaseView, public Stagehand {
   std::vector<Ref<Collider>> allColliderTargets;
 
  protected:
-  BaseGameViewController() : Stagehand(this) {}
+  /// Its tools come in with input blocked.
+  BaseGameViewController() : Stagehand(this, {.blockWhileSliding = true, .tapTakesLines = true, .arrow = "Arrow"}) {}
+
+  /// The level UI's hands.
+  Ref<Node> DragHand() const override { return LevelHand(); }
+  Ref<Node> TapHand() const override;
+  /// The page's "tool_small".
+  Ref<ParticleSystem> Sparkle() const override;
 
   void Created() override;
   void Begin() override;

@@ -1,6 +1,7 @@
 #include "levelframe/view/level_view.h"
 
-#include "engine/input/input.h"
+#include "bridge/ads/ads_loading_layer.h"
+#include "bridge/plugin_manager.h"
 #include "engine/motion/skeleton.h"
 #include "engine/scene/describe.h"
 #include "frame/audio/audio_manager.h"
@@ -9,39 +10,16 @@
 #include "levelframe/story/level_story_base.h"
 #include "levelframe/view/voice.h"
 #include "tools/drag/ui_tool_complete_check.h"
-#include "tools/sprite/sprite_touch.h"
 
 namespace tavi {
 namespace {
 
 constexpr int kMagicSounds = 10;
 constexpr float kCoverTime = 0.7f;
-constexpr float kRestingFinger = 1.5f;
-
-void ScaleArrows(const CollisionTriggerTool& tool, float scale) {
-  for (const Ref<Collider> target : tool.colliders) {
-    if (const Ref<Node> arrow = target ? target->node()->Find("Arrow") : nullptr) arrow->SetLocalScale(scale);
-  }
-}
 
 void SetShown(Ref<Node> stage, bool shown, const StageSwap& swap) {
   if (!stage) return;
   swap.deactivate ? stage->SetActive(shown) : stage->SetLocalScale(shown ? 1 : 0);
-}
-
-/// A tool works only while it moves. When one has put the hand away and is then held still, the hand shows how to rub.
-Routine WatchForRestingFinger(Ref<Node> sceneTools) {
-  constexpr Vec3 kReach{0.5f, 0, 0};
-  for (float movedAt = Time::Now();;) {
-    co_await NextFrame();
-    if (const PointerState& finger = Input::Pointer(); !finger.held || finger.moved) movedAt = Time::Now();
-    if (Time::Now() - movedAt < kRestingFinger || LevelView::UI()->handTip->IsActive()) continue;
-    for (const Ref<CollisionTriggerTool> tool : sceneTools->AllInChildren<CollisionTriggerTool>()) {
-      if (!tool->drager()->IsHeld() || tool->LiveTargets().empty()) continue;
-      const Vec3 middle = tool->LiveTargets().front()->node()->Position();
-      LevelView::ShowYoyoHandTip(middle - kReach, middle + kReach, {.legs = 3});
-    }
-  }
 }
 
 }  // namespace
@@ -63,48 +41,13 @@ void LevelView::Destroyed() {
 
 // Hints
 
-void LevelView::ShowHandTip(Aim from, Aim to, float during) {
-  UI()->ShowHandTip(from.Point().value(), to.Point().value(), during);
-}
-
-void LevelView::ShowYoyoHandTip(Aim from, Aim to, Swing swing) {
-  Hand::ShowSwing(UI()->handTip, from.Point().value(), to.Point().value(), swing);
-}
-
-void LevelView::HideHandTip() {
-  UI()->HideHandTip();
-  Voice::DropWaiting();
-}
-
-void LevelView::ShowHandClickTip(Aim place) { UI()->ShowHandClickTip(place.Point().value()); }
-
-void LevelView::HideHandClickTip() {
-  UI()->HideHandClickTip();
-  Voice::DropWaiting();
-}
-
-void LevelView::OfferTap(Ref<SpriteTouch> touch) {
-  touch->node()->SetActive(true);
-  touch->SetEnabled(true);
-  ShowHandClickTip(touch);
-}
-
-void LevelView::TakeTap(Ref<SpriteTouch> touch) {
-  touch->SetEnabled(false);
-  HideHandClickTip();
-}
-
 Routine LevelView::OnToolsEnd(Ref<CollisionTriggerTool> tool) {
   if (!tool) co_return;
   const Ref<CanvasDrag> drag = tool->drager();
   co_await Seconds(drag->backDuring + 0.1f);
-  if (!drag || !drag->CanBePickedUp() || drag->IsHeld() || tool->LiveTargets().empty()) co_return;
-  ShowHandTip(tool, tool->LiveTargets().front());
+  if (!drag || !drag->CanBePickedUp() || drag->IsHeld()) co_return;
+  if (const Ref<Collider> target = HintTarget(tool)) ShowHandTip(tool, target);
 }
-
-void LevelView::ShowArrow(Ref<CollisionTriggerTool> tool) { ScaleArrows(*tool, 1); }
-
-void LevelView::HideArrow(Ref<CollisionTriggerTool> tool) { ScaleArrows(*tool, 0); }
 
 // Steps
 
@@ -124,6 +67,18 @@ Routine LevelView::ShowStage(Ref<Node> stage, StageSwap swap) {
   swap.onCovered();
   co_await Fade(mask, 0, kCoverTime);
   mask->node()->SetActive(false);
+}
+
+void LevelView::OfferFirstStep(float delay) {
+  After(delay, [this] {
+    tools.at(0)->SetEnabled(true);
+    ShowHandClickTip(tools.at(0));
+    OnStepUnlocked(0);
+  });
+}
+
+void LevelView::OfferNextStep() {
+  if (const int next = StepsDone(); next < std::ssize(tools)) ShowHandClickTip(tools.at(next));
 }
 
 void LevelView::BeginStep(Ref<UIToolCompleteCheck> step) {
@@ -153,6 +108,7 @@ void LevelView::PlayMagicLoop() {
 // Stories
 
 Routine LevelView::Tell(Ref<LevelStoryBase> story) {
+  if (!story) co_return;
   After(0.2f, [story] {
     if (story && story->mainSkAnimation) story->mainSkAnimation->SetTimeScale(1);
   });
@@ -164,21 +120,25 @@ Routine LevelView::PlayStartStory() {
   co_await Tell(startStory);
   AudioManager::Instance()->PlayBgMusic(bgMusic_Tool);
   gaming->SetLocalScale(1);
-  if (sceneTools) Start(WatchForRestingFinger(sceneTools));
+  if (sceneTools) Start(WatchStillness(sceneTools));
 }
 
-Routine LevelView::WindDown() {
+Routine LevelView::WindDown(WindDownWay way) {
   co_await Seconds(1.5f);
+  const Ref<PluginManager> plugins = way.interstitial ? PluginManager::Instance() : nullptr;
+  if (plugins && plugins->adsPlugin().ShowInterstitialWithLoading()) {
+    co_await Until([] { return !Node::Root().InChildren<AdsLoadingLayer>(); });
+  }
   HideFirstBar();
   UI()->RaiseTopButtons();
-  co_await Seconds(0.5f);
+  co_await Seconds(way.settle);
   AudioManager::Instance()->PlayBgMusic(bgMusic_FinishStory);
 }
 
 Routine LevelView::PlayFinishStory() {
   const Ref<Node> page = finishStory;
-  page->SetLocalScale(1);
-  if (page->ChildCount() > 0) {
+  if (page) page->SetLocalScale(1);
+  if (page && page->ChildCount() > 0) {
     finishStory->SetEnabled(true);
     co_await Tell(finishStory);
   }

@@ -14,12 +14,18 @@
 
 namespace tavi {
 
-class SpriteTouch;
-
 /// How one stage takes the place of another.
 struct StageSwap {
   Callback<> onCovered;     ///< At the swap itself, while nothing can be seen.
   bool deactivate = false;  ///< Stages are switched off and on, not scaled to 0 and 1.
+};
+
+/// How a level's last step gives way to its finish story.
+struct WindDownWay {
+  float settle = 0.5f;  ///< Between the first bar's leaving and the change of music.
+  /// Once the last step has been celebrated, an interstitial behind the ad loading layer. The level waits
+  /// for the layer, and the ad if one comes, to have gone, and the bridge stops its time while the ad is up.
+  bool interstitial = false;
 };
 
 /// The base of the five levels' views: their hints, praise, stories and what their scenes have in common. A level adds
@@ -30,22 +36,10 @@ class LevelView : public BaseGameViewController {
   static Ref<LevelView> Current();
   static Ref<BaseGameUIController> UI();
 
-  // Hints, in the hands of the level's UI. Hiding a hand also drops the lines that were waiting to explain it.
+  // Hints, in the hands of the level's UI: see Stagehand.
 
-  static void ShowHandTip(Aim from, Aim to, float during = Hand::kDragTime);
-  /// The same hand, rubbing to and fro.
-  static void ShowYoyoHandTip(Aim from, Aim to, Swing swing = {});
-  static void HideHandTip();
-  static void ShowHandClickTip(Aim place);
-  static void HideHandClickTip();
-  /// Lets something be tapped, and points at it; and the other way round.
-  static void OfferTap(Ref<SpriteTouch> touch);
-  static void TakeTap(Ref<SpriteTouch> touch);
-  /// A tool that is let go before its work is done gets its hand back, once it is home.
+  /// A tool that is let go before its work is done gets its hand back to its HintTarget, once it is home.
   Routine OnToolsEnd(Ref<CollisionTriggerTool> tool);
-  /// For a tool's start and end events: the child "Arrow" of each of its targets that has one.
-  void ShowArrow(Ref<CollisionTriggerTool> tool);
-  void HideArrow(Ref<CollisionTriggerTool> tool);
 
   // Steps
 
@@ -55,8 +49,12 @@ class LevelView : public BaseGameViewController {
   Ref<CollisionTriggerTool> SceneTool(std::string_view name) const;
   /// Swaps the stage behind `mask`, with input blocked.
   Routine ShowStage(Ref<Node> stage, StageSwap swap = {});
+  /// A moment after the start story, the first step's tool can be pressed, and the hand and its line say so.
+  void OfferFirstStep(float delay);
+  /// For a mini-game closed before it was won: the tapping hand points the child back to the step's tool.
+  void OfferNextStep();
   /// For a first-bar tool's click: it takes no second one, and the bar and the tapping hand leave.
-  static void BeginStep(Ref<UIToolCompleteCheck> step);
+  void BeginStep(Ref<UIToolCompleteCheck> step);
   /// Brings the first bar back and marks `tools[step]` done.
   void EndStep(int step);
   /// Marks all five done.
@@ -65,7 +63,7 @@ class LevelView : public BaseGameViewController {
   // Praise
 
   /// The next of ten chimes, for any small success.
-  void PlayMagicLoop();
+  void PlayMagicLoop() override;
   /// These three share `goodMusicIndex`.
   void OnGoodfMusic() { goodfMusic.Say(goodMusicIndex); }
   void OnGoodffMusic() { goodffMusic.Say(goodMusicIndex); }
@@ -88,14 +86,16 @@ class LevelView : public BaseGameViewController {
 
  protected:
   void Destroyed() override;
+  const std::vector<Ref<ParticleSystem>>& Effects() const override { return pars; }
   /// Says the step's line.
   void OnStepUnlocked(int step) override;
-  /// For ShowStory: plays the start story to its end, and then shows the play area, to its music.
+  /// For ShowStory: plays the start story to its end, and then shows the play area, to its music. A level that is
+  /// being made may have no story yet.
   Routine PlayStartStory();
   /// For StartFinishStory: a moment after the last step, the first bar and the top buttons leave, and the music
   /// changes.
-  Routine WindDown();
-  /// Shows the finish story, plays it and completes the level. An empty story is passed over.
+  Routine WindDown(WindDownWay way = {});
+  /// Shows the finish story, plays it and completes the level. An empty or missing story is passed over.
   Routine PlayFinishStory();
 
   int goodMusicIndex = 0;

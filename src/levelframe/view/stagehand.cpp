@@ -1,14 +1,39 @@
 #include "levelframe/view/stagehand.h"
 
+#include "engine/input/input.h"
 #include "engine/motion/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/pages/block_layer.h"
 #include "frame/widgets/hand.h"
 #include "frame/widgets/ui_touch_scale.h"
+#include "levelframe/page/game_page_manager.h"
+#include "levelframe/ui/base_game_ui_controller.h"
 #include "levelframe/view/voice.h"
 #include "tools/drag/collision_trigger_tool.h"
+#include "tools/sprite/sprite_touch.h"
 
 namespace tavi {
+namespace {
+
+constexpr float kRestingFinger = 1.5f;
+constexpr int kRemindersInARow = 2;
+
+/// Caught on its way in, a tool would take that spot for its home, and the step that waits for it would never go on.
+Tween Untouchable(Ref<Node> tool, Tween arrival) {
+  const Ref<CanvasGroup> group = tool->GetOrAdd<CanvasGroup>();
+  group->hit = false;
+  return arrival.OnSettled(group, [group] { group->hit = true; });
+}
+
+void ScaleArrow(Ref<Collider> target, const std::string& name, float scale) {
+  if (const Ref<Node> arrow = target->node()->Find(name)) arrow->SetLocalScale(scale);
+}
+
+}  // namespace
 
 void Stagehand::PlayTool(std::string_view name, float delay) { PlaySound("Tool/" + std::string(name), delay); }
 
@@ -32,6 +57,30 @@ void Stagehand::PlayAt(Ref<ParticleSystem> effect, Aim place) {
 
 void Stagehand::React(Ref<Bone2D::Armature> who, std::string_view answer, std::string rest) {
   who->PlayAnimation(answer, {who, [who, rest] { who->PlayAnimation(rest, kBlend); }}, kBlend);
+}
+
+void Stagehand::Celebrate(int effect, Aim place) {
+  PlayAt(Effects().at(effect), place);
+  PlayMagicLoop();
+}
+
+void Stagehand::Celebrate(Aim place) {
+  PlayAt(Sparkle(), place);
+  PlayMagicLoop();
+}
+
+const std::vector<Ref<ParticleSystem>>& Stagehand::Effects() const {
+  static const std::vector<Ref<ParticleSystem>> none;
+  return none;
+}
+
+std::vector<int> Stagehand::MissingEffects() const {
+  std::vector<int> missing;
+  for (const int effect : EffectsUsed()) {
+    if (effect < 0 || effect >= std::ssize(Effects()) || !Effects()[effect]) missing.push_back(effect);
+  }
+  if (!Sparkle()) missing.push_back(-1);
+  return missing;
 }
 
 Completion Stagehand::Shake(Ref<Node> target, float changeScale, float during) {
@@ -59,13 +108,147 @@ Completion Stagehand::OnWipeHover(Ref<CollisionTriggerTool> tool, Color& picture
 
   Completion end;
   if (!finished) return end;
-  tool->SetDragEnable(false);
   if (wipe.moveAway) {
-    DoMoveAway(tool).OnComplete(end.Trigger());
+    Retire(tool).OnComplete(end.Trigger());
   } else {
+    tool->SetDragEnable(false);
     end.Trigger()();
   }
   return end;
+}
+
+// Tools
+
+Tween Stagehand::ObsDomoveInAndWait(Ref<Node> tool, const Entrance& entrance) {
+  if (!style_.entrySound.empty()) PlaySound(style_.entrySound, entrance.delay + 0.2f);
+  const Tween slide = Untouchable(tool, ToolMotion::SlideIn(tool, entrance.delay, entrance.punch));
+  if (style_.blockWhileSliding) BlockLayer::ShowDuring(slide, self_);
+  return ThenPoint(slide, tool, entrance.aim, DragHand());
+}
+
+Tween Stagehand::ToolJumpIn(Ref<Node> tool, const Entrance& entrance) {
+  BlockLayer::ShowFor(entrance.delay + 0.9f);
+  if (!style_.entrySound.empty()) PlaySound(style_.entrySound, entrance.delay + 0.3f);
+  return ThenPoint(ToolMotion::JumpIn(tool, entrance.delay), tool, entrance.aim, LevelHand());
+}
+
+Tween Stagehand::Retire(Ref<CollisionTriggerTool> tool) {
+  tool->SetDragEnable(false);
+  HideArrow(tool);
+  return DoMoveAway(tool);
+}
+
+// Hints
+
+Ref<Node> Stagehand::LevelHand() {
+  const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
+  return ui ? ui->handTip : nullptr;
+}
+
+void Stagehand::ShowHandTip(Aim from, Aim to, float during) {
+  Hand::ShowDrag(DragHand(), from.Point().value(), to.Point().value(), during);
+}
+
+void Stagehand::ShowPathTip(std::vector<Aim> points, float during) {
+  std::vector<Vec3> way;
+  for (const Aim& point : points) way.push_back(point.Point().value());
+  Hand::ShowPath(DragHand(), std::move(way), during);
+}
+
+void Stagehand::ShowYoyoHandTip(Aim from, Aim to, Swing swing) {
+  Hand::ShowSwing(DragHand(), from.Point().value(), to.Point().value(), swing);
+}
+
+void Stagehand::HideHandTip() {
+  Hand::Hide(DragHand());
+  Voice::DropWaiting();
+}
+
+void Stagehand::ShowHandClickTip(Aim place) { Hand::ShowAt(TapHand(), place.Point().value()); }
+
+void Stagehand::HideHandClickTip() {
+  Hand::Hide(TapHand());
+  if (style_.tapTakesLines) Voice::DropWaiting();
+}
+
+void Stagehand::SwingOver(Aim place, float reach, int legs) {
+  const Vec3 middle = place.Point().value();
+  const Vec3 side{reach, 0, 0};
+  Hand::ShowSwing(SwingHand(), middle - side, middle + side, {.legs = legs, .ease = Ease::OutQuad});
+}
+
+void Stagehand::OfferTap(Ref<SpriteTouch> touch, std::vector<std::string> lines) {
+  touch->node()->SetActive(true);
+  touch->SetEnabled(true);
+  ShowHandClickTip(touch);
+  Say(std::move(lines));
+}
+
+void Stagehand::OfferTap(Ref<Button> button, std::vector<std::string> lines, Aim at) {
+  button->SetEnabled(true);
+  ShowHandClickTip(at.Point() ? at : Aim(button));
+  Say(std::move(lines));
+}
+
+void Stagehand::TakeTap(Ref<SpriteTouch> touch) {
+  touch->SetEnabled(false);
+  HideHandClickTip();
+}
+
+void Stagehand::TakeTap(Ref<Button> button) {
+  button->SetEnabled(false);
+  HideHandClickTip();
+}
+
+void Stagehand::ShowArrow(Ref<CollisionTriggerTool> tool) {
+  for (const Ref<Collider> target : tool->colliders) {
+    if (target && NeedsArrow(target)) ScaleArrow(target, style_.arrow, 1);
+  }
+}
+
+void Stagehand::HideArrow(Ref<CollisionTriggerTool> tool) {
+  for (const Ref<Collider> target : tool->colliders) {
+    if (target) ScaleArrow(target, style_.arrow, 0);
+  }
+}
+
+Routine Stagehand::WatchStillness(Ref<Node> tools) {
+  float touchedAt = Time::Now();
+  float spokenAt = Time::Now();
+  int reminders = 0;
+  while (tools) {
+    const float now = Time::Now();
+    if (const PointerState& finger = Input::Pointer(); finger.pressed || (finger.held && finger.moved)) {
+      touchedAt = now;
+      reminders = 0;
+    }
+    if (Voice::IsSpeaking()) spokenAt = now;
+
+    if (now - touchedAt >= kRestingFinger && !DragHand()->IsActive() && !SwingHand()->IsActive()) {
+      PointForHeldTool(tools);
+    }
+    if (style_.repeatAfter > 0 && now - std::max(touchedAt, spokenAt) >= style_.repeatAfter &&
+        reminders < kRemindersInARow) {
+      ++reminders;
+      Voice::SayAgain();
+    }
+    co_await NextFrame();
+  }
+}
+
+Ref<Collider> Stagehand::HintTarget(Ref<CollisionTriggerTool> tool) const {
+  for (const Ref<Collider> target : tool->LiveTargets()) {
+    if (NeedsArrow(target)) return target;
+  }
+  return nullptr;
+}
+
+/// A tool works only while it moves, so the hand rubs over its target.
+void Stagehand::PointForHeldTool(Ref<Node> tools) {
+  for (const Ref<CollisionTriggerTool> tool : tools->AllInChildren<CollisionTriggerTool>()) {
+    if (!tool->drager()->IsHeld()) continue;
+    if (const Ref<Collider> target = HintTarget(tool)) return SwingOver(target, 0.5f, 3);
+  }
 }
 
 Tween Stagehand::ThenPoint(Tween arrival, Ref<Node> tool, Aim aim, Ref<Node> hand) const {

@@ -82,16 +82,16 @@ void CollisionTriggerTool::Retire(Ref<Collider> col) {
   std::erase(draggingTips, ArrowOf(col));
 }
 
-void CollisionTriggerTool::RemoveCurrentCollider(Callback<> completeCallBack, bool destory) {
+void CollisionTriggerTool::RemoveCurrentCollider(Callback<> completeCallBack, TargetRemoval destory) {
   if (!currentCollider) return;
   RemoveTargetCollider(currentCollider, std::move(completeCallBack), destory);
   currentCollider = {};
 }
 
-void CollisionTriggerTool::RemoveTargetCollider(Ref<Collider> col, Callback<> completeCallBack, bool destory) {
+void CollisionTriggerTool::RemoveTargetCollider(Ref<Collider> col, Callback<> completeCallBack, TargetRemoval destory) {
   Retire(col);
   std::erase(resting_, col);
-  if (destory) Destroy(col);
+  if (destory == TargetRemoval::Destroy) Destroy(col);
   if (targetColliderCount() == 0) completeCallBack();
 }
 

@@ -7,8 +7,11 @@
 
 namespace tavi {
 
+/// What becomes of a target that a tool is done with: it stays in the scene, or it goes.
+enum class TargetRemoval : bool { Keep, Destroy };
+
 /// A tool that acts on targets: soap on a baby, tweezers on a gem. Its live targets are enabled only while it is
-/// dragged. A removed target keeps its enabled state, and its child "Arrow" is no longer among the dragging tips.
+/// dragged. A removed target keeps its enabled state, and its arrow is no longer among the dragging tips.
 class CollisionTriggerTool : public BaseTool {
  public:
   /// The targets as they were given. Removing one leaves it in its place here.
@@ -34,8 +37,9 @@ class CollisionTriggerTool : public BaseTool {
 
   // The callback runs if no live target is left. Without a current target, the "Current" forms do nothing.
 
-  void RemoveCurrentCollider(Callback<> completeCallBack = {}, bool destory = false);
-  void RemoveTargetCollider(Ref<Collider> col, Callback<> completeCallBack = {}, bool destory = false);
+  void RemoveCurrentCollider(Callback<> completeCallBack = {}, TargetRemoval destory = TargetRemoval::Keep);
+  void RemoveTargetCollider(Ref<Collider> col, Callback<> completeCallBack = {},
+                            TargetRemoval destory = TargetRemoval::Keep);
   /// Until ResetTempRemoveTarget.
   void TempRemoveCurrentCollider(Callback<> completeCallBack = {});
   void TempRemoveTargetCollider(Ref<Collider> col, Callback<> completeCallBack = {});

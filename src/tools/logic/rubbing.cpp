@@ -88,7 +88,9 @@ void FinishRubbing(Ref<Node> toolNode, Ref<Node> target, Callback<> done, bool d
     return;
   }
   const Tool tool = toolNode->Get<CollisionTriggerTool>();
-  if (destroy) return tool->RemoveCurrentCollider({tool, [tool, done] { SendHome(tool, done); }}, true);
+  if (destroy) {
+    return tool->RemoveCurrentCollider({tool, [tool, done] { SendHome(tool, done); }}, TargetRemoval::Destroy);
+  }
 
   const auto finishAndRestore = [tool, done] {
     done();
@@ -113,7 +115,7 @@ void CommonToolLogicManager::HandleHookTool(Tool tool, Callback<> doneCallback, 
     Sparkle(target->Position());
     Messenger::Dispatch(kHideProgress);
   };
-  tool->RemoveCurrentCollider({tool, finish}, true);
+  tool->RemoveCurrentCollider({tool, finish}, TargetRemoval::Destroy);
 }
 
 void CommonToolLogicManager::HandleShovelTool(Tool tool, Callback<> doneCallback, float delta) {
@@ -125,7 +127,7 @@ void CommonToolLogicManager::HandleShovelTool(Tool tool, Callback<> doneCallback
     SendHome(tool, doneCallback);
     Messenger::Dispatch(kHideProgress);
   };
-  tool->RemoveCurrentCollider({tool, finish}, true);
+  tool->RemoveCurrentCollider({tool, finish}, TargetRemoval::Destroy);
 }
 
 void CommonToolLogicManager::HandleCombHair(Tool tool, Callback<> doneCallback) {
