@@ -150,7 +150,6 @@ Routine GameViewController::OnToolBrushHover(Ref<CollisionTriggerTool> brush) {
     const Vec3 up = brush->node()->Position();
     for (int leg = 0; leg < 4; ++leg) co_await Move(brush->node(), up - Vec3(0, leg % 2 == 0 ? 0.5f : 0, 0), 0.3f);
     dipped->SetActive(true);
-    brush->TempRemoveTargetCollider(brush->colliders[0]);
     brush->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
     co_await Seconds(0.5f);
     const Ref<Node> glue = brush->colliders[0]->node()->Parent();

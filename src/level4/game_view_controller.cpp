@@ -2,6 +2,7 @@
 
 #include "engine/motion/skeleton.h"
 #include "engine/scene/describe.h"
+#include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/block_layer.h"
 #include "level4/stories.h"
@@ -31,12 +32,20 @@ Routine GameViewController::ShowStory() {
   startStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnStartStoryAnimation(name); });
   co_await PlayStartStory();
   bg->SetLocalScale(1);
+  OfferFirstStep(1);
+}
 
-  After(1, [this] {
-    tools[kBookStep]->SetEnabled(true);
-    ShowHandClickTip(tools[kBookStep]);
-    OnStepUnlocked(kBookStep);
-  });
+// The brush, the spoon and the stick each go to one target first and then to another.
+Ref<Collider> GameViewController::HintTarget(Ref<CollisionTriggerTool> tool) const {
+  const std::string& name = tool->node()->name;
+  if (name == "BrushTool") return tool->colliders[tool->node()->Find("0")->IsActiveSelf() ? 1 : 0];
+  if (name == "WoodTool") return tool->colliders[tool->node()->Find("color")->Get<Image>()->color.a < 0.9f ? 0 : 1];
+  if (name == "SpoonTool" && !tool->node()->Find("color")->IsActiveSelf()) {
+    for (const Ref<Collider> powder : tool->LiveTargets()) {
+      if (powder != tool->colliders[0]) return powder;
+    }
+  }
+  return LevelView::HintTarget(tool);
 }
 
 // The start story destroys itself at its end: what comes after that is dropped.

@@ -96,6 +96,12 @@ class GameViewController final : public LevelView {
     kGemShine,
   };
 
+  std::vector<int> EffectsUsed() const override {
+    return {kWebGone,    kGrassPicked, kFishShooed,  kPotPlaced, kLeafOn,  kMidSparkle,
+            kStartSpark, kHuntWon,     kBasketCheer, kGemGlint,  kGemShine};
+  }
+  Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const override;
+
   void OnStartStoryAnimation(const std::string& animation);
   void OnMidStoryAnimation(const std::string& animation);
   Routine StartFinishStory() override;

@@ -72,18 +72,18 @@ void MoleCtrl::Disabled() {
 Routine MoleCtrl::Move() {
   PlaySound("Tool/head");
   co_await tavi::Move(node(), node()->Position() + Out(), kSlide);
-  LevelView::ShowHandClickTip(node());
+  View()->ShowHandClickTip(node());
   Touch()->SetEnabled(true);
   co_await Seconds(kOutFor);
   Touch()->SetEnabled(false);
-  LevelView::HideHandClickTip();
+  View()->HideHandClickTip();
   co_await tavi::Move(node(), node()->Position() - Out(), kSlide);
   MoleManager::Instance->FishDisAppear();
   node()->SetActive(false);
 }
 
 void MoleCtrl::OnClickFish() {
-  LevelView::HideHandClickTip();
+  View()->HideHandClickTip();
   Touch()->SetEnabled(false);
   InChildren<Bone2D::Armature>()->PlayAnimationByIndex(2 * index + 1);
   curMove_.Stop();

@@ -22,16 +22,6 @@ constexpr float kStirSpeed = 0.3f;
 constexpr float kFireSparkle = 6.3f;
 constexpr float kFireLightsUp = 6.667f;
 
-/// An empty spoon seeks only the powders still on the tray, and a full one only the bowl.
-void AimSpoon(CollisionTriggerTool& spoon, bool full) {
-  spoon.ResetTempRemoveTarget();
-  for (const Ref<Collider> target : spoon.colliders) {
-    const bool isBowl = target == spoon.colliders[0];
-    const bool used = !isBowl && !target->node()->Find("0")->IsActiveSelf();
-    if (used || isBowl != full) spoon.TempRemoveTargetCollider(target);
-  }
-}
-
 }  // namespace
 
 Routine GameViewController::OnToolLightClick(Ref<UIToolCompleteCheck> /*step*/) {
@@ -43,7 +33,6 @@ Routine GameViewController::OnToolLightClick(Ref<UIToolCompleteCheck> /*step*/) 
   co_await ObsDomoveInAndWait(tray, {.delay = 0.2f});
   co_await ObsDomoveInAndWait(trench->Find("bowl"), {.delay = 0.2f});
   const Ref<CollisionTriggerTool> spoon = SceneTool("SpoonTool");
-  AimSpoon(*spoon, false);
   co_await ObsDomoveInAndWait(spoon, {.aim = tray, .delay = 0.2f});
   spoon->drager()->SetEnabled(true);
 }
@@ -56,14 +45,15 @@ Routine GameViewController::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
   HideHandTip();
 
   if (!full) {
-    const Ref<Node> powder = spoon->currentCollider->node()->Find("0");
+    const Ref<Collider> heap = spoon->currentCollider;
+    const Ref<Node> powder = heap->node()->Find("0");
     co_await OnToolMoveHover(spoon, {.offset = {0.4f, 1}});
     co_await Move(spoon->node(), spoon->node()->Position() - Vec3(0, 0.2f, 0), 0.3f);
     color->SetActive(true);
     PlayTool("wipe");
     color->Get<Image>()->SetSprite(powder->Get<SpriteRenderer>()->sprite);
     powder->SetActive(false);
-    AimSpoon(*spoon, true);
+    spoon->TempRemoveTargetCollider(heap);
     spoon->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
     co_await Seconds(0.5f);
     spoon->SetDragEnable(true);
@@ -88,7 +78,6 @@ Routine GameViewController::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
   PlayMagicLoop();
 
   if (++medicineNum_ < kSpoonfuls) {
-    AimSpoon(*spoon, false);
     spoon->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
     co_await Seconds(0.5f);
     spoon->SetDragEnable(true);

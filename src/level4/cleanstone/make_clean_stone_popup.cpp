@@ -8,11 +8,8 @@
 namespace tavi::Level4 {
 namespace {
 
-enum Effect { kAllInTheBag = 0, kToTheBag = 2 };
-
 constexpr int kGems = 4;
 constexpr float kBrushing = -0.4f;
-constexpr int kGemsStep = 3;
 
 }  // namespace
 
@@ -23,7 +20,7 @@ Ref<Node> MakeCleanStonePopup::Gem() const { return InBg("Gems")->Child(gemNum_)
 Color& MakeCleanStonePopup::Dirt() const { return Gem()->Child(0)->Get<Image>()->color; }
 
 void MakeCleanStonePopup::OnGivenUp() {
-  if (const Ref<LevelView> level = LevelView::Current()) LevelView::ShowHandClickTip(level->tools.at(kGemsStep));
+  if (const Ref<LevelView> level = LevelView::Current()) level->OfferNextStep();
 }
 
 Routine MakeCleanStonePopup::Intro() {

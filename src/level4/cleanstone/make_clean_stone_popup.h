@@ -14,6 +14,10 @@ class MakeCleanStonePopup final : public MiniGame {
   Routine Intro() override;
   void OnGivenUp() override;
 
+  /// Places in `par`.
+  enum Effect { kAllInTheBag = 0, kToTheBag = 2 };
+  std::vector<int> EffectsUsed() const override { return {kAllInTheBag, kToTheBag}; }
+
   Ref<Node> Gem() const;
   Color& Dirt() const;
 

@@ -18,17 +18,6 @@
 namespace tavi::Level4 {
 namespace {
 
-enum Effect {
-  kPenDone,
-  kWandSparkle,
-  kFishSparkle,
-  kGemPlaced,
-  kPotBubbles,
-  kPotChanged,
-  kRubbed,
-  kRingFilled,
-};
-
 constexpr int kFirstRow = 4;
 constexpr int kGems = 7;
 constexpr float kRubbing = 0.33f;
@@ -212,7 +201,7 @@ Routine MakeMagicPotPopup::OnToolKnifeHover(Ref<CollisionTriggerTool> knife) {
     knife->SetDragEnable(false);
     co_await Move(knife->node(), target->node()->Position(), 0.5f);
     if (knife->dragingParticle) knife->dragingParticle->Stop();
-    knife->RemoveCurrentCollider({}, true);
+    knife->RemoveCurrentCollider({}, TargetRemoval::Destroy);
     const Ref<CollisionTriggerTool> spray = Tool("SprayTool");
     co_await Unpark(spray->node());
     spray->drager()->SetEnabled(true);
@@ -230,7 +219,7 @@ Routine MakeMagicPotPopup::OnToolKnifeHover(Ref<CollisionTriggerTool> knife) {
     knife->node()->Find("shining3")->Get<ParticleSystem>()->Play();
     PlayMagicLoop();
     co_await MoveX(target->node(), -7, 0.5f);
-    knife->RemoveCurrentCollider({}, true);
+    knife->RemoveCurrentCollider({}, TargetRemoval::Destroy);
     knife->drager()->BackPosition();
     co_await MoveX(InBg("Shell"), 0, 0.5f);
     knife->SetDragEnable(true);

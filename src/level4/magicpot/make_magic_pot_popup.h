@@ -32,6 +32,12 @@ class MakeMagicPotPopup final : public MiniGame {
   void OnGivenUp() override;
   void Tick() override;
 
+  /// Places in `par`.
+  enum Effect { kPenDone, kWandSparkle, kFishSparkle, kGemPlaced, kPotBubbles, kPotChanged, kRubbed, kRingFilled };
+  std::vector<int> EffectsUsed() const override {
+    return {kPenDone, kWandSparkle, kFishSparkle, kGemPlaced, kPotBubbles, kPotChanged, kRubbed, kRingFilled};
+  }
+
   void PlayAward();
   Routine MakePot();
   void End();
