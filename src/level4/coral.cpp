@@ -203,6 +203,7 @@ Routine GameViewController::OnLeavesDrag(Ref<Node> leaf) {
   co_await Seconds(0.5f);
 
   const Ref<Node> coral = Coral();
+  Stage(0)->Find("Limit")->Get<Collider>()->SetEnabled(true);
   Scale(coral, 0.7f, 0.3f);
   co_await MoveY(coral, -2.5f, 0.3f);
   coral->Get<SpriteDrag>()->SetEnabled(true);
@@ -210,6 +211,8 @@ Routine GameViewController::OnLeavesDrag(Ref<Node> leaf) {
   ShowHandTip(coral, Stage(0)->Find("silk")->Child(0));
   QueueVo(170);
 }
+
+void GameViewController::OnDragCoral(Ref<Node> coral) { KeepInside(coral, *Stage(0)->Find("Limit")->Get<Collider>()); }
 
 Routine GameViewController::OnToolCoralHover(Ref<Node> coral, Ref<Node> web) {
   if (webNum_ >= kWebs) co_return;

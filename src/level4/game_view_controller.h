@@ -47,6 +47,7 @@ class GameViewController final : public LevelView {
   Routine OnClickGlue();
   Routine OnToolBrushHover(Ref<CollisionTriggerTool> brush);
   Routine OnLeavesDrag(Ref<Node> leaf);
+  void OnDragCoral(Ref<Node> coral);
   Routine OnToolCoralHover(Ref<Node> coral, Ref<Node> web);
 
   // potion.cpp
