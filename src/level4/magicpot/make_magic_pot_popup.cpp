@@ -27,8 +27,6 @@ constexpr float kCutting = 0.8f;
 constexpr float kDropped = -450;
 constexpr char kWandSound[] = "Sounds/LV5/magic_wand";
 
-Ref<Collider> FirstTargetOf(Ref<Node> group) { return group->Child(0)->Get<CollisionTriggerTool>()->colliders[0]; }
-
 }  // namespace
 
 TAVI_COMPONENT(MakeMagicPotPopup, MiniGame) {
@@ -51,7 +49,7 @@ void MakeMagicPotPopup::End() { DelayFinish(&GameViewController::EndOfTool5, 1.2
 Routine MakeMagicPotPopup::Intro() {
   const Ref<Node> group = InBottom("Gem");
   co_await ObsDomoveInAndWait(group, {.delay = 0.2f});
-  ShowWayToTarget(group->Child(0)->Get<CollisionTriggerTool>());
+  Offer(group);
   Say({"196"});
 }
 
@@ -76,7 +74,7 @@ Routine MakeMagicPotPopup::OnGemToolHover(Ref<CollisionTriggerTool> gem) {
   if (++gemNum_ == kFirstRow) {
     const Ref<Node> group = InBottom("Gem1");
     co_await ObsDomoveInAndWait(group, {.delay = 0.2f});
-    co_return ShowHandTip(group->Child(0), FirstTargetOf(group));
+    co_return Offer(group);
   }
   if (gemNum_ < kGems) co_return PointAtNext(InBottom(gemNum_ < kFirstRow ? "Gem" : "Gem1"));
 
@@ -175,7 +173,8 @@ Routine MakeMagicPotPopup::OnToolWandHover(Ref<CollisionTriggerTool> wand) {
   sparkle->Stop();
   co_await DoMoveAway(wand);
   const Ref<CollisionTriggerTool> pen = Tool("Pen");
-  co_await ObsDomoveInAndWait(pen, {.aim = InBg("Pot"), .delay = 0.2f});
+  co_await ObsDomoveInAndWait(pen, {.delay = 0.2f});
+  ShowHandTip(pen, InBg("Pot"));
   PlayVo(200);
 }
 
@@ -204,8 +203,7 @@ Routine MakeMagicPotPopup::OnToolKnifeHover(Ref<CollisionTriggerTool> knife) {
     knife->RemoveCurrentCollider({}, TargetRemoval::Destroy);
     const Ref<CollisionTriggerTool> spray = Tool("SprayTool");
     co_await Unpark(spray->node());
-    spray->drager()->SetEnabled(true);
-    co_return ShowHandTip(spray, knife);
+    co_return Offer(spray->node());
   }
 
   if (water->color.a != 0) {
@@ -283,7 +281,7 @@ Routine MakeMagicPotPopup::OnToolSprayHover(Ref<CollisionTriggerTool> spray) {
   knife->SetDragEnable(true);
   haveWater_ = true;
   PlayVo(114);
-  ShowWayToTarget(knife, 1);
+  Offer(knife->node());
 }
 
 Routine MakeMagicPotPopup::OnClickShell(Ref<Button> shell) {
