@@ -37,6 +37,7 @@ void GameViewController::OnToolGemsClick(Ref<UIToolCompleteCheck> step) {
     return;
   }
   PlayVo(186);
+  HideHandClickTip();
   step->SetTouchEnable(false);
   HideFirstBar();
   const Ref<CollisionTriggerTool> rake = SceneTool("RakeTool");

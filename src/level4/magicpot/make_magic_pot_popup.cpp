@@ -159,6 +159,7 @@ Routine MakeMagicPotPopup::OnToolWandHover(Ref<CollisionTriggerTool> wand) {
   if (hidden.z > 0.1f) co_return;
 
   const BlockLayer::Hold blocker;
+  HideArrow(wand);
   wand->SetDragEnable(false);
   wand->drager()->SetEnabled(false);
   co_await RotateLocal(wand->node(), wand->node()->LocalAngles() + Vec3(0, 0, 20), 0.3f);
@@ -263,6 +264,7 @@ void MakeMagicPotPopup::OnToolKnifeEnd(Ref<CollisionTriggerTool> knife) {
 
 Routine MakeMagicPotPopup::OnToolSprayHover(Ref<CollisionTriggerTool> spray) {
   HideHandTip();
+  HideArrow(spray);
   spray->SetDragEnable(false);
   co_await Move(spray->node(), spray->currentCollider->node()->Position(), 0.5f);
   PlaySound("Sounds/lv4/spray");
