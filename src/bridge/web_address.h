@@ -17,6 +17,7 @@ class EmptyAddressToast final : public Component {
   Routine Show();
 
   std::string message = "This button has no web address yet.";
+  std::string voice;  ///< The message, read out.
 };
 
 }  // namespace tavi

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/core/random.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -21,17 +20,9 @@ constexpr int kFullLather = 30;
 constexpr float kSecondsPerBlob = 0.1f;
 constexpr float kWettingSpeed = 0.3f;
 constexpr float kDryingSpeed = 0.4f;
+constexpr float kDropsWhenWet = 30;  // A second, shaken from the towel.
 
 constexpr std::array kGarmentLines{"level1/vest", "level1/skirt", "level1/bow"};
-
-/// Near the soap, but scattered, so that rubbing on one spot builds no heap; and round the face, which stays in sight.
-Vec2 FoamPlace(Vec2 soap, Vec2 face) {
-  constexpr float kScatter = 0.8f;
-  constexpr float kFaceRadius = 1.3f;
-  const Vec2 way = soap - face + Vec2{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)};
-  const float angle = std::atan2(way.y, way.x);
-  return face + std::max(glm::length(way), kFaceRadius) * Vec2(std::cos(angle), std::sin(angle));
-}
 
 /// The slots of stage n are "infantn_1", "infantn_2" …; stage 1 is the towel.
 void ShowOutfit(Armature& baby, int stage, bool shown) {
@@ -85,8 +76,7 @@ bool GameViewController::FoamMayChange() {
 void GameViewController::AddFoam(Vec3 place) {
   ++paoNum_;
   const Ref<Node> blob = Instantiate(perfabsPao, bg->Find("Pao"));
-  blob->SetPosition({FoamPlace(place, bg->Find("Face")->Position()), place.z});
-  KeepInside(blob, *bg->Find("BabyTarget")->Get<Collider>());
+  blob->SetPosition(place);
   blob->SetLocalScale(0);
   Scale(blob, Random::Range(0.7f, 1.1f), 0.25f).SetEase(Ease::OutBack);
 }
@@ -139,11 +129,12 @@ Routine GameViewController::OnToolTowelHover(Ref<CollisionTriggerTool> towel) {
   HideHandTip();
   progress->showProgress("Towel");
   React(animBaby, "rubbed", "5_standby");
-  const auto dryTheRest = [this] {
+  const auto dryTheRest = [this, towel] {
     Color& body = animBaby->GetSlot("body_water")->color;
     Rub(body, -kDryingSpeed);
     bg->Find("waterT")->Get<SpriteRenderer>()->color = body;
     progress->setProgress("Towel", 1 - body.a);
+    towel->hoverParticle->rate = kDropsWhenWet * body.a;
   };
   co_await OnWipeHover(towel, animBaby->GetSlot("face_water")->color,
                        {.speed = -kDryingSpeed, .onStep = {this, dryTheRest}});

@@ -17,8 +17,7 @@ TAVI_COMPONENT(GameViewController, LevelView) {
                OnClickPao);
   TAVI_METHODS(OnToolShowerGelHover, OnToolSoapHover, OnToolShowerStart, OnToolShowerEnd, OnToolShowerHover,
                OnToolTowelHover, OnClickBabyCloth);
-  TAVI_METHODS(OnToolRoomClick, OnDragCarpet, OnCarpetInPlace, OnDropSceneObject, OnPickPart, OnDropPart,
-               OnAssemleHover, OnClickBell);
+  TAVI_METHODS(OnToolRoomClick, OnDragCarpet, OnDropSceneObject, OnPickPart, OnDropPart, OnAssemleHover, OnClickBell);
   TAVI_METHODS(OnToolMouthClick, OnChangeClothes, OnChangePacifier, OnClickFinish);
   TAVI_METHODS(OnToolMilkClick, OnToolBottleHover);
   TAVI_METHODS(OnToolSleepClick, OnToolQuiltHover, OnToolToyHover, OnToolHandleHover, OnDropHandle);

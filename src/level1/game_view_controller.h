@@ -52,7 +52,6 @@ class GameViewController final : public LevelView {
   // room.cpp
   Routine OnToolRoomClick(Ref<UIToolCompleteCheck> step);
   void OnDragCarpet(Ref<Node> carpet);
-  Routine OnCarpetInPlace(Ref<Node> carpet);
   Routine OnDropSceneObject(Ref<Node> carpet);
   void OnPickPart(Ref<Node> part);
   void OnDropPart(Ref<Node> part);

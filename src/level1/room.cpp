@@ -1,5 +1,8 @@
 // Step 2: three carpets, the three charms of a mobile, and its bell.
 
+#include <optional>
+#include "engine/graphics/sprite_renderer.h"
+
 #include "frame/audio/audio_manager.h"
 #include "level1/game_view_controller.h"
 #include "tools/sprite/sprite_drag_hover_listener.h"
@@ -42,18 +45,21 @@ void GameViewController::OfferCarpet() {
   ObsDomoveInAndWait(carpet, {.aim = PlaceOf(carpet)});
 }
 
+/// The whole carpet stays on the free floor, the union of the areas under "Floor": not on the wall, under a button, on
+/// the props in the corners or past the edge.
 void GameViewController::OnDragCarpet(Ref<Node> carpet) {
   HideHandTip();
-  KeepInside(carpet, *bg2->Find("Floor")->Get<Collider>());
-  carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
-}
-
-Routine GameViewController::OnCarpetInPlace(Ref<Node> carpet) {
-  const Vec2 place = PlaceOf(carpet)->Position();
-  carpet->Get<SpriteDrag>()->PauseDragState();
-  Scale(carpet, CarpetScaleAt(place.y), 0.25f);
-  co_await Move(carpet, place, 0.25f);
-  co_await OnDropSceneObject(carpet);
+  for (int settle = 0; settle < 2; ++settle) {  // A carpet moved back or forth takes another size.
+    carpet->SetLocalScale(CarpetScaleAt(carpet->LocalPosition().y));
+    const Rect drawn = carpet->Get<SpriteRenderer>()->Bounds();
+    std::optional<Vec2> least;
+    for (const Ref<Collider> area : bg2->Find("Floor")->AllInChildren<Collider>(Search::All)) {
+      const Rect floor = area->Bounds();
+      const Vec2 over = glm::max(drawn.Max() - floor.Max(), Vec2(0)) - glm::max(floor.Min() - drawn.Min(), Vec2(0));
+      if (!least || glm::length(over) < glm::length(*least)) least = over;
+    }
+    carpet->SetPosition(carpet->Position() - Vec3(least.value_or(Vec2(0)), 0));
+  }
 }
 
 Routine GameViewController::OnDropSceneObject(Ref<Node> carpet) {

@@ -83,10 +83,12 @@ TEST_F(AdsTest, AnInterstitialStopsSoundAndTimeBehindTheLoadingLayer) {
   EXPECT_FALSE(sound->IsPlaying());
   EXPECT_EQ(Primary().interstitials.loads, 1);
 
+  SoundsPlayed().clear();
   Answer("Cancel");
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(AudioListener::Volume(), 1);
   EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_THAT(SoundsPlayed(), ElementsAre("UI/button_common")) << "the cross is heard, though it closes a silence";
   EXPECT_TRUE(Node::FindByName("AdsLoading"));
   RunFor(2.5f);
   EXPECT_FALSE(Node::FindByName("AdsLoading"));

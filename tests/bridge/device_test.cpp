@@ -57,6 +57,21 @@ TEST_F(DeviceTest, ASaveWithoutBytesStorageOrRoomFailsAndLeavesNoFile) {
   EXPECT_THAT(Album("Album"), ElementsAre(file));
 }
 
+TEST_F(DeviceTest, EveryPanelButtonClicksLikeTheGamesOwn) {
+  const std::pair<const char*, const char*> buttons[]{
+      {"DevicePermission", "Accept"}, {"DevicePermission", "Cancel"}, {"DeviceAlert", "Accept"},
+      {"DeviceStore", "Accept"},      {"DeviceNews", "Cancel"},       {"DeviceMoreGames", "Accept"},
+      {"DemoInterstitial", "Cancel"}, {"DemoVideo", "Cancel"},        {"DemoCrosspromo", "Cancel"},
+  };
+  for (const auto& [panel, button] : buttons) {
+    DevicePanel::Open(panel);
+    Step();
+    SoundsPlayed().clear();
+    Answer(button);
+    EXPECT_THAT(SoundsPlayed(), ElementsAre("UI/button_common")) << panel << " " << button;
+  }
+}
+
 TEST_F(DeviceTest, TheNewsAndStorePagesReportThemselves) {
   for (const char* button : {"Accept", "Cancel"}) {
     Hub().newsBlast().StartNews(false);

@@ -49,6 +49,7 @@ TEST_F(PromotionTest, TheMoreGamesButtonOpensItsAddressOrSaysThatItHasNone) {
   const Ref<Node> button = Instantiate("MoreGamesButton", Named("Canvas"));
   Tap(button);
   EXPECT_EQ(ToastText(), "There are no other games to show yet.");
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("Vo/toast/no_games"));
   RunFor(4);
 
   button->Get<MoreGameButton>()->androidUrl = "https://example.org";

@@ -8,7 +8,9 @@
 #include "engine/motion/rig.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/node_builder.h"
+#include "engine/ui/text.h"
 #include "levelframe/story/level_story_base.h"
+#include "pages/story/summary_display_ui.h"
 #include "support/game_test.h"
 #include "support/test_rig.h"
 
@@ -118,6 +120,46 @@ Left,Corin,0,voice,Tap it,grab,,Wand,
       testing::ElementsAre("bad row 2 hangs", "bad row 2 repeats an animation",
                            "bad row 3 has an animation that no active character has", "bad row 3 has no head icon",
                            "bad row 4 has nothing to tap", "bad row 4 can be tapped in mid-sentence"));
+}
+
+/// Every line that a scene's stories and picture stories would show, in the bar that shows it.
+std::map<std::string, std::vector<std::string>> LinesByBar() {
+  std::map<std::string, std::vector<std::string>> lines;
+  for (const auto& [name, file] : Assets::Index().scenes) {
+    Draft draft;
+    draft.BuildScene(Document(file));
+    for (const Ref<LevelStoryBase> story : draft.Holder()->AllInChildren<LevelStoryBase>(Search::All)) {
+      for (const Line& line : SoundTimeLinePlayer::ReadVoiceData(Assets::Text(story->dialogueCsv).value_or(""))) {
+        if (!line.text.empty()) lines["SubtitleBar"].push_back(line.text);
+      }
+    }
+    for (const Ref<SummaryDisplayUI> summary : draft.Holder()->AllInChildren<SummaryDisplayUI>(Search::All)) {
+      std::ranges::copy(summary->displayStrings, std::back_inserter(lines["Summary"]));
+    }
+  }
+  return lines;
+}
+
+TEST_F(Stories, ShowEveryLineOfABarAtOneSizeAndWithinIt) {
+  const std::map<std::string, std::string_view> wordsOf{{"SubtitleBar", "Content/Words"},
+                                                        {"Summary", "TextBG/Panel/Caption"}};
+  const auto lines = LinesByBar();
+  ASSERT_EQ(lines.size(), wordsOf.size());
+  for (const auto& [bar, shown] : lines) {
+    const Ref<Text> words = Make("{Canvas: {}, children: [{name: Bar, use: " + bar + "}]}")
+                                ->Find("Bar/" + std::string(wordsOf.at(bar)))
+                                ->Get<Text>();
+    std::map<float, std::vector<std::string>> bySize;
+    for (const std::string& line : shown) {
+      words->SetText(line);
+      const TextLayout& layout = words->Layout();
+      EXPECT_LE(layout.size.y, words->node()->Size().y) << bar << " overflows: " << line;
+      EXPECT_FALSE(layout.splitsWord) << bar << " splits a word: " << line;
+      bySize[layout.fontSize].push_back(line);
+    }
+    EXPECT_THAT(bySize, testing::SizeIs(1)) << bar << " has lines in " << bySize.size() << " sizes, the smallest "
+                                            << bySize.begin()->first << ": " << bySize.begin()->second.front();
+  }
 }
 
 }  // namespace

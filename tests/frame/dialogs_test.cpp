@@ -1,5 +1,9 @@
 #include "frame/popups/dialogs.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
@@ -34,18 +38,20 @@ class DialogsTest : public GameTest {
 TEST_F(DialogsTest, EachQuestionTakesOneAnswerAndGivesItLater) {
   const struct {
     std::function<Ref<YesNoDialog>()> create;
-    const char *button, *answer;
-  } cases[] = {{ConfirmPopUpController::CreateAlert, "YesButton", "yes"},
-               {ConfirmPopUpController::CreateRestart, "NoButton", "no"},
-               {AlertPopUpController::Create, "NoButton", "no"},
-               {CongratulationPopUpController::Create, "Mask", "yes"}};
-  for (const auto& [create, button, answer] : cases) {
+    const char *button, *answer, *question;
+  } cases[] = {{ConfirmPopUpController::CreateAlert, "YesButton", "yes", "Vo/dialog/map"},
+               {ConfirmPopUpController::CreateRestart, "NoButton", "no", "Vo/dialog/restart"},
+               {AlertPopUpController::Create, "NoButton", "no", "Vo/dialog/go_on"},
+               {CongratulationPopUpController::Create, "Mask", "yes", "Vo/dialog/well_done"}};
+  for (const auto& [create, button, answer, question] : cases) {
     story.clear();
+    SoundsPlayed().clear();
     const Ref<YesNoDialog> dialog = create();
     EXPECT_EQ(Pointer::TopHit({5, 5}), Named("Mask"));
     dialog->Show("", NoteAnswer());
     EXPECT_FALSE(dialog->txtInfo->GetText().empty());
     RunFor(1.3f);
+    EXPECT_THAT(SoundsPlayed(), testing::Contains(question)) << "spoken for those who cannot read it";
     Tap(Named(button));
     Tap(Named("YesButton"));
     RunFor(1.1f);
@@ -56,11 +62,22 @@ TEST_F(DialogsTest, EachQuestionTakesOneAnswerAndGivesItLater) {
   }
 }
 
-TEST_F(DialogsTest, AQuestionBringsItsOwnWordsAndPicture) {
-  ConfirmPopUpController::CreateAlert()->Show("Leave?", {}, "pages/dialogs#quit");
+TEST_F(DialogsTest, AQuestionBringsItsOwnWordsPictureAndVoice) {
+  DefineSound("Vo/leave", 3);
+  ConfirmPopUpController::CreateAlert()->Show("Leave?", {}, "pages/dialogs#quit", "Vo/leave");
   EXPECT_EQ(ConfirmPopUpController::instance->txtInfo->GetText(), "Leave?");
   EXPECT_EQ(ConfirmPopUpController::instance->picture->GetSprite(), Sprite::Find("pages/dialogs#quit"));
   EXPECT_FALSE(AlertPopUpController::instance);
+  const auto speaks = [] {
+    return std::ranges::any_of(AudioManager::Instance()->node()->Children(),
+                               [](Ref<Node> sound) { return sound->name == "Vo/leave"; });
+  };
+  RunFor(1);
+  EXPECT_TRUE(speaks());
+  EXPECT_THAT(SoundsPlayed(), testing::Not(testing::Contains("Vo/dialog/map")));
+  Tap(Named("YesButton"));
+  Step();
+  EXPECT_FALSE(speaks()) << "an answer cuts the question short";
 }
 
 TEST_F(DialogsTest, ATipClosesOnce) {

@@ -48,7 +48,7 @@ TEST_F(GrindTest, IsWonByFollowingTheHandsAndSpeaksEveryInstruction) {
   RunFor(2);
   EXPECT_EQ(Alpha("bg2/bowl/Medicine/yao"), 0);
   EXPECT_TRUE(Near(game->InBg("bg2/bowl3/yao")->LocalScale(), Vec3(1)));
-  EXPECT_GT(Pestle()->node()->Position().x, 6);
+  EXPECT_GT(Pestle()->node()->Position().x, 6) << "out of sight, though the mortar has tipped to pour";
   EXPECT_TRUE(RunUntil([&] { return !game; }, 5));
 
   EXPECT_FALSE(Crackling());
@@ -141,8 +141,11 @@ TEST_F(GrindTest, ThePestleLeavesTheMortarAndThePowderStays) {
   EXPECT_EQ(pestle->Parent(), game->bottom);
   const float ground = Alpha("bg2/bowl/Medicine/yao");
   EXPECT_GT(ground, 0.25f);
+  const float crushed = game->InBg("bg2/bowl/Medicine/Left")->LocalScale().x;
+  EXPECT_LT(crushed, 0.8f) << "the roots shrink with every stroke";
   Rub(1);
   EXPECT_EQ(Alpha("bg2/bowl/Medicine/yao"), ground);
+  EXPECT_EQ(game->InBg("bg2/bowl/Medicine/Left")->LocalScale().x, crushed);
 }
 
 }  // namespace

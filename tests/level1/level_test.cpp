@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
@@ -173,6 +177,40 @@ TEST_F(Level1Test, SoapThatIsPutDownKeepsItsFoamAndGetsItsHandBack) {
   EXPECT_FALSE(Heard("Tool/click")) << "The garments go on in order";
 }
 
+TEST_F(Level1Test, FoamRisesWhereTheSoapRubs) {
+  RunTheBath();
+  const Ref<Node> soap = Named("SoapTool");
+  Bring(soap, Vec2(Named("BabyTarget")->Position()) + Vec2(0.6f, -0.8f));
+  const Ref<Node> foam = view->bg->Find("Pao");
+  const int onTheWay = foam->ChildCount();
+  Rub(1);
+  ASSERT_GT(foam->ChildCount(), onTheWay + 5);
+  for (int index = onTheWay; index < foam->ChildCount(); ++index) {
+    const Ref<Node> blob = foam->Child(index);
+    EXPECT_LT(glm::distance(Vec2(blob->Position()), Vec2(soap->Position())), 0.3f);
+    EXPECT_FLOAT_EQ(blob->Position().z, soap->Position().z - 1) << "in front of the soap";
+  }
+  Release();
+}
+
+TEST_F(Level1Test, EveryRubOfTheTowelShakesOffFewerDrops) {
+  RunTheBath();
+  RubUntilTaken(Named("SoapTool"));
+  RubUntilTaken(Named("ShowerTool"));
+  const Ref<ParticleSystem> drops = Named("TowelTool")->InChildren<ParticleSystem>();
+  Bring(Named("TowelTool"), Named("BabyTarget")->Position());
+  std::vector<float> rates;
+  for (int stroke = 0; stroke < 4; ++stroke) {
+    Rub(0.4f);
+    EXPECT_TRUE(drops->IsPlaying());
+    rates.push_back(drops->rate);
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(rates, std::greater<>())) << "fewer";
+  EXPECT_TRUE(std::ranges::adjacent_find(rates) == rates.end()) << "at every stroke";
+  EXPECT_GT(rates.back(), 0);
+  Release();
+}
+
 TEST_F(Level1Test, TheDimLiftsAsTheWashingLineGoes) {
   RunTheBath();
   for (const char* tool : {"SoapTool", "ShowerTool", "TowelTool"}) RubUntilTaken(Named(tool));
@@ -192,28 +230,37 @@ TEST_F(Level1Test, AFingerThatRestsWithTheSoapIsShownHowToRub) {
   EXPECT_FALSE(ui->handTip->IsActive());
 }
 
-TEST_F(Level1Test, CarpetsStayOnTheFloorAndPartsFitInAnyOrder) {
+TEST_F(Level1Test, ACarpetLiesWhereItIsDroppedOnTheFreeFloorAndPartsFitInAnyOrder) {
   SkipTo(1);
-  const Ref<Node> carpet = view->toolsof2[0];
-  AwaitHand(ui->handTip);
-  RunFor(0.5f);
-  Press(carpet);
-  MoveTo(ToScreen({-3.5f, -5}), 10);
-  RunFor(0.3f);
-  MoveTo(ToScreen({-3.5f, 5}), 10);
-  RunFor(0.3f);
-  const Vec3 size = carpet->LocalScale();
-  Release();
-  RunFor(1);
-  EXPECT_TRUE(Near(Vec2(carpet->Position()), {-2.8f, -2.8f}));
-  EXPECT_TRUE(Near(carpet->LocalScale(), size));
-  Drag(PointOf(carpet), ToScreen({0, -4}));
-  EXPECT_TRUE(Near(Vec2(carpet->Position()), {-2.8f, -2.8f}));
-
-  Deliver(view->toolsof2[1], Named("Outline2"));
-  RunFor(0.5f);
-  EXPECT_TRUE(Near(Vec2(view->toolsof2[1]->Position()), Vec2(Named("Outline2")->Position())));
-  Deliver(view->toolsof2[2], Named("Outline3"));
+  const auto onTheFloor = [this](Ref<Node> carpet) {
+    const Rect drawn = carpet->Get<SpriteRenderer>()->Bounds();
+    return std::ranges::any_of(view->bg2->Find("Floor")->Children(), [&](Ref<Node> area) {
+      const Rect floor = area->Get<Collider>()->Bounds();
+      return floor.Contains(drawn.Min() + Vec2(1e-3f)) && floor.Contains(drawn.Max() - Vec2(1e-3f));
+    });
+  };
+  const struct {
+    Vec2 dropOffset;     ///< From the carpet's outline.
+    bool liesAsDropped;  ///< Or is held back on the floor.
+  } drops[]{
+      {{0.4f, 0.15f}, true},    // Near its outline, which does not pull it in.
+      {{-2.8f, -0.9f}, false},  // Over the toy box and the slippers.
+      {{0, 6}, false},          // Up on the wall.
+  };
+  for (std::size_t index = 0; index < std::size(drops); ++index) {
+    const Ref<Node> carpet = view->toolsof2.at(index);
+    const Vec2 drop = Vec2(Named("Outline" + std::to_string(index + 1))->Position()) + drops[index].dropOffset;
+    Bring(carpet, drop);
+    RunFor(0.3f);
+    Release();
+    RunFor(1);
+    EXPECT_EQ(static_cast<bool>(Near(Vec2(carpet->Position()), drop, 0.05f)), drops[index].liesAsDropped)
+        << carpet->name;
+    EXPECT_TRUE(onTheFloor(carpet)) << carpet->name;
+    const Vec2 laid = carpet->Position();
+    Drag(PointOf(carpet), ToScreen({0, -4}));
+    EXPECT_TRUE(Near(Vec2(carpet->Position()), laid)) << carpet->name << " is laid for good";
+  }
 
   const Ref<Node> tray = view->bg2->Find("Part");
   const Color& fish = On<Bone2D::Armature>("bellanim")->GetSlot("fish")->color;

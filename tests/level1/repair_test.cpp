@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "level1/hand_follower.h"
 #include "level1/repair/make_repair_popup.h"
 
@@ -33,6 +36,22 @@ TEST_F(RepairTest, AFingerThatRestsWithTheShovelIsShownHowToRub) {
   EXPECT_FALSE(game->tip->IsActive());
   RunFor(2);
   EXPECT_TRUE(game->tip->IsActive());
+}
+
+TEST_F(RepairTest, EachScrapeTakesSomePuttyAway) {
+  TapAsShown(4);
+  CarryAsShown();
+  const Ref<Node> surplus = game->InBottom("PuttyTool/Surplus");
+  std::vector<float> sizes{surplus->LocalScale().x};
+  FollowHand();
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    Rub(0.4f);
+    sizes.push_back(surplus->LocalScale().x);
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(sizes, std::greater<>())) << "it shrinks";
+  EXPECT_TRUE(std::ranges::adjacent_find(sizes) == sizes.end()) << "at every stroke";
+  EXPECT_NEAR(sizes.front(), 1, 1e-3f);
+  EXPECT_LT(Alpha("PuttyTool/Surplus"), 0.9f);
 }
 
 TEST_F(RepairTest, DrummingOnThePuttyKneadsItOnlyTwice) {

@@ -115,6 +115,7 @@ TEST_F(HomePageTest, ResetAsksFirstAndLastsIntoTheNextRun) {
   OpenAndWait();
   Tap(Named("ResetBtn"));
   EXPECT_TRUE(Shows("Reset all progress?"));
+  EXPECT_TRUE(Hears("Vo/home/reset"));
   Answer("NoButton");
   EXPECT_EQ(UnlockManager::instance().GetUnlockMapLevel(), 4);
 
@@ -130,6 +131,7 @@ TEST_F(HomePageTest, TheBackKeyAsksOnceAndQuitsOnYes) {
   PressBack();
   PressBack();
   EXPECT_EQ(Node::Root().AllInChildren<ConfirmPopUpController>().size(), 1u);
+  EXPECT_TRUE(Hears("Vo/home/quit"));
   Answer("NoButton");
   EXPECT_FALSE(Host().IsQuitting());
 
@@ -143,6 +145,7 @@ TEST_F(HomePageTest, PrivacyOpensItsAddressOrSaysThatNothingIsCollected) {
   Tap(Named("PrivacyBtn"));
   RunFor(0.5f);
   EXPECT_TRUE(Shows("collects nothing"));
+  EXPECT_EQ(TimesPlayed("Vo/home/collects_nothing"), 1);
   EXPECT_TRUE(Host().programsStarted.empty());
 
   On<HomePageManager>("HomePage")->androidPrivacyUrl = "https://example.org/privacy";

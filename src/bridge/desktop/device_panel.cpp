@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/desktop/demo_networks.h"
 #include "bridge/device/device_side.h"
 #include "engine/core/easing.h"
 #include "engine/input/input.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/loader.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "frame/audio/audio_manager.h"
 
 namespace tavi {
 namespace {
@@ -44,6 +46,8 @@ void DevicePanel::Tick() {
 void DevicePanel::Answer(bool yes) {
   Destroy(node());
   std::exchange(answered_, {})(yes);
+  // A step later, when the game has the sound back that an ad took away.
+  Later(*DeviceSide::Current(), 0, [] { PlaySound("UI/button_common"); });
 }
 
 void DeviceToasts::Add(const std::string& message) {

@@ -29,7 +29,7 @@ Ref<T> Make(std::string_view templateName, Ref<Node> canvas = Node::Root().Find(
 
 TAVI_COMPONENT(Dialog, Component) { TAVI_FIELDS(mask, container); }
 TAVI_COMPONENT(YesNoDialog, Dialog) {
-  TAVI_FIELDS(txtInfo, picture);
+  TAVI_FIELDS(txtInfo, picture, voice);
   TAVI_METHODS(OnClickYES, OnClickNO);
 }
 TAVI_COMPONENT(ConfirmPopUpController, YesNoDialog) {}
@@ -45,20 +45,23 @@ void Dialog::Created() {
   container->SetLocalScale(0);
 }
 
-void YesNoDialog::Show(std::string text, Callback<bool> callback, std::string_view pictureName) {
+void YesNoDialog::Show(std::string text, Callback<bool> callback, std::string_view pictureName, std::string voiceName) {
   if (!text.empty()) txtInfo->SetText(std::move(text));
+  if (!voiceName.empty()) voice = std::move(voiceName);
   if (const SpritePtr sprite = Sprite::Find(pictureName)) picture->SetSprite(sprite);
   Messenger::Dispatch(GameManager::EVENT_POPUP);
   Messenger::Dispatch(Director::EVENT_PAUSE);
   OnCallBack.Add(std::move(callback));
   Fade(mask, kDimmed, 0.25f);
   PlaySound("UI/pop_up_open", kBoxDelay);
+  if (!voice.empty()) PlaySound(voice, kBoxDelay);
   container->SetLocalScale(0);
   Scale(container, 1, 0.7f).SetEase(Ease::OutQuart).SetDelay(kBoxDelay);
 }
 
 void YesNoDialog::Answer(bool result) {
   if (!IsEnabled()) return;
+  if (!voice.empty()) AudioManager::Instance()->StopSoundEffect(voice);  // The child has understood.
   PlaySound("UI/button_common");
   SetEnabled(false);
   for (const Ref<Button> button : AllInChildren<Button>()) button->SetEnabled(false);

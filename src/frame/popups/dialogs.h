@@ -25,14 +25,15 @@ class Dialog : public Component {
 
 class YesNoDialog : public Dialog {
  public:
-  /// The answer comes 1.3 s after the press. A child who cannot read goes by the picture, so a question of your own
-  /// needs the name of a sprite of its own. An empty text or name keeps the template's.
-  void Show(std::string text, Callback<bool> callback, std::string_view pictureName = {});
+  /// The answer comes 1.3 s after the press. A child who cannot read goes by the picture and the voice, so a question
+  /// of your own needs a sprite and a spoken line of its own. An empty text or name keeps the template's.
+  void Show(std::string text, Callback<bool> callback, std::string_view pictureName = {}, std::string voiceName = {});
   void OnClickYES() { Answer(true); }
   void OnClickNO() { Answer(false); }
 
   Ref<Text> txtInfo;
   Ref<Image> picture;
+  std::string voice;  ///< The question, spoken as the box opens.
   Event<bool> OnCallBack;
 
  private:

@@ -10,6 +10,7 @@ namespace {
 constexpr int kPieces = 3;
 constexpr float kWashSpeed = 0.5f;
 constexpr float kGrindSpeed = 0.3f;
+constexpr float kCrushed = 0.8f;  // How much smaller a piece in the mortar is once ground, so that each stroke shows.
 constexpr float kDryingTime = 2.5f;
 constexpr char kCrackling[] = "Sounds/lv1/wood_fire";
 
@@ -245,9 +246,11 @@ Routine MakeGrindPopup::OnToolPestleHover(Ref<CollisionTriggerTool> pestle) {
   if (isGrass) {
     for (const Ref<Node> piece : pieces) Rub(piece->Get<Image>()->color, -kGrindSpeed);
   }
-  if (!Rub(pestle->currentCollider->Get<Image>()->color, kGrindSpeed)) co_return;
+  Color& powder = pestle->currentCollider->Get<Image>()->color;
+  const bool ground = Rub(powder, kGrindSpeed);
+  for (const Ref<Node> piece : pieces) piece->SetLocalScale(ground ? 0 : 1 - kCrushed * powder.a);
+  if (!ground) co_return;
 
-  for (const Ref<Node> piece : pieces) piece->SetLocalScale(0);
   Celebrate(pestle->currentCollider);
   React(taster, "cheer");
   HideArrow(pestle);

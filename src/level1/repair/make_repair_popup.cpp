@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kOffLeft = -7;
 constexpr float kRubSpeed = 0.3f;
+constexpr float kScrapedScale = 0.5f;
 
 }  // namespace
 
@@ -87,7 +88,11 @@ Routine MakeRepairPopup::OnToolPuttyHover(Ref<CollisionTriggerTool> putty) {
 
 Routine MakeRepairPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
   PlayRubbing("Sounds/LV1/shovel");
-  if (!Rub(Putty(kSurplus)->color, -kRubSpeed)) co_return;
+  const Ref<Image> surplus = Putty(kSurplus);
+  const bool scraped = Rub(surplus->color, -kRubSpeed);
+  surplus->node()->SetLocalScale(kScrapedScale +
+                                 (1 - kScrapedScale) * surplus->color.a);  // Each stroke takes some away.
+  if (!scraped) co_return;
 
   Celebrate(Putty(kSurplus));
   React(animbg, "cheer");

@@ -79,7 +79,7 @@ void HomePageManager::OnClickReset() {
     if (yes) UnlockManager::instance().ResetMapLevel();
   };
   dialog->txtInfo->fontSize += 5;
-  dialog->Show("Reset all progress?", {this, answered}, "pages/dialogs#reset");
+  dialog->Show("Reset all progress?", {this, answered}, "pages/dialogs#reset", "Vo/home/reset");
 }
 
 void HomePageManager::OnClickRateus() { BasePopUp::Show("RateUsPopUp"); }
@@ -96,7 +96,7 @@ void HomePageManager::AskToQuit() {
   const auto answered = [](bool yes) {
     if (yes) PluginManager::Instance()->QuitGame();
   };
-  dialog->Show("Are you sure you want to quit this game?", {this, answered}, "pages/dialogs#quit");
+  dialog->Show("Are you sure you want to quit this game?", {this, answered}, "pages/dialogs#quit", "Vo/home/quit");
 }
 
 void HomePageManager::SetAnchorPosOffset(Ref<Node> element, Vec2 offset) {
