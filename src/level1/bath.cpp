@@ -121,7 +121,7 @@ Routine GameViewController::OfferTowel(Ref<CollisionTriggerTool> shower) {
   StopSounds();
   Celebrate(kRinsed, splashes);
   co_await Retire(shower);
-  PlayVo(20);
+  PlayVo(20);  // "Rub the towel on Tavi to dry her!"
   ObsDomoveInAndWait(SceneTool("TowelTool"), {.aim = splashes, .punch = false});
 }
 
@@ -143,7 +143,7 @@ Routine GameViewController::OnToolTowelHover(Ref<CollisionTriggerTool> towel) {
   blackMask->SetActive(true);
   animBaby->node()->SetActive(false);
   co_await Scale(bg->Find("baby"), 1, 0.5f);
-  PlayVo(22);
+  PlayVo(22);  // "Now, the finishing touch!"
   OfferGarment();
 }
 

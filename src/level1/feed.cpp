@@ -11,7 +11,7 @@ namespace tavi::Level1 {
 // The tool stays touchable, as the child may close the game before the milk is made.
 void GameViewController::OnToolMilkClick(Ref<UIToolCompleteCheck> step) {
   HideHandClickTip();
-  PlayVo(30);
+  PlayVo(30);  // "Let's make some milk!"
   BasePopUp::Show("MakeMilkPopup", step);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/describe.h"
-#include "level1/stories.h"
 #include "levelframe/indicators/progress_indicator.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_drag.h"
@@ -18,32 +17,15 @@ TAVI_COMPONENT(GameViewController, LevelView) {
   TAVI_METHODS(OnToolShowerGelHover, OnToolSoapHover, OnToolShowerStart, OnToolShowerEnd, OnToolShowerHover,
                OnToolTowelHover, OnClickBabyCloth);
   TAVI_METHODS(OnToolRoomClick, OnDragCarpet, OnDropSceneObject, OnPickPart, OnDropPart, OnAssemleHover, OnClickBell);
-  TAVI_METHODS(OnToolMouthClick, OnChangeClothes, OnChangePacifier, OnClickFinish);
+  TAVI_METHODS(OnToolMouthClick, OnChangeClothes, OnChangePacifier);
   TAVI_METHODS(OnToolMilkClick, OnToolBottleHover);
   TAVI_METHODS(OnToolSleepClick, OnToolQuiltHover, OnToolToyHover, OnToolHandleHover, OnDropHandle);
 }
 
 Routine GameViewController::ShowStory() {
-  PlayTool("baby_smile", 1);
-  PlayTool("baby_smile", 2);
-  startStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnStoryAnimation(name); });
   co_await PlayStartStory();
 
   OfferFirstStep(1.2f);
-}
-
-void GameViewController::OnStoryAnimation(const std::string& animation) {
-  if (animation == "3") {
-    const Ref<Node> hurt = startStory->node()->Find("hurt");
-    PlayTool("fall");
-    hurt->Get<ParticleSystem>()->Play();
-    Move(hurt, startStory->node()->Find("pos")->Position(), 0.5f);
-  } else if (animation == "5") {
-    PlayTool("magic5", 0.6f);
-    After(0.5f, [this] {
-      if (startStory) PlayTool("baby_smile");
-    });
-  }
 }
 
 Routine GameViewController::StartFinishStory() {

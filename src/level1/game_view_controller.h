@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/Bone2D/armature.h"
+#include "levelframe/story/level_story.h"
 #include "levelframe/view/level_view.h"
 
 namespace tavi {
@@ -15,8 +16,6 @@ class SpriteDrag;
 class SpriteTouch;
 
 namespace Level1 {
-
-class LevelMidStory;
 
 /// The baby in the bubble: a bath, a room, clothes, milk and sleep. Each step has a source file, whose methods stand in
 /// the order in which the child meets them. The "On…" methods are called by the tools of their names, or by the scene.
@@ -60,9 +59,8 @@ class GameViewController final : public LevelView {
 
   // dress.cpp
   Routine OnToolMouthClick(Ref<UIToolCompleteCheck> step);
-  Routine OnChangeClothes(Ref<Node> icon);
-  Routine OnChangePacifier(Ref<Node> icon);
-  Routine OnClickFinish();
+  Routine OnChangeClothes(Ref<Node> icon, int number);
+  Routine OnChangePacifier(Ref<Node> icon, int number);
 
   // feed.cpp
   void OnToolMilkClick(Ref<UIToolCompleteCheck> step);
@@ -76,9 +74,9 @@ class GameViewController final : public LevelView {
   void OnDropHandle();
 
   Ref<ProgressIndicator> progress;
-  Ref<LevelMidStory> midStory;  ///< No step starts it.
-  Ref<Node> bg2;                ///< The bedroom; `bg` is the bathroom.
-  Ref<Node> blackMask;          ///< Dims the room behind both dressing screens.
+  Ref<LevelStory> midStory;  ///< No step starts it.
+  Ref<Node> bg2;             ///< The bedroom; `bg` is the bathroom.
+  Ref<Node> blackMask;       ///< Dims the room behind both dressing screens.
 
   Ref<Bone2D::Armature> animBaby;   ///< In the tub.
   Ref<Bone2D::Armature> animBaby2;  ///< Under the washing line.
@@ -98,7 +96,6 @@ class GameViewController final : public LevelView {
     return {kRinsed, kGarmentOn, kCarpetLaid, kPartFitted, kBellMagic, kItemOn, kCared};
   }
 
-  void OnStoryAnimation(const std::string& animation);
   Routine StartFinishStory() override;
   /// A dressing screen shrinks away, and the dim behind it lifts with it, so that the room lights up as it goes.
   Routine CloseDressing(Ref<Node> screen, float seconds, Ease ease = Ease::OutQuad);
@@ -121,9 +118,6 @@ class GameViewController final : public LevelView {
   void OfferCarpet();
   void PointAtNextPart();
 
-  Routine OfferIcons(int group, std::string line);
-  Routine FlyToBaby(Ref<Node> icon, Vec3 place);
-
   Ref<Node> WantedToy() const;
   void AskForToy();
   Routine RefuseToy(Ref<SpriteDrag> toy);
@@ -139,8 +133,6 @@ class GameViewController final : public LevelView {
   int curAnimbabyIndex_ = 1;  // The garment that goes on next, from 1.
   int carpetsLaid_ = 0;
   int partsFitted_ = 0;
-  int curstate_ = 0;  // Presses of the second bar's tick.
-  bool tickExplained_ = false;
   int curToy_ = 0;      // Toys given.
   float musicNum_ = 0;  // Seconds that the handle has been turned.
 };

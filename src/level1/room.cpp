@@ -35,7 +35,7 @@ Routine GameViewController::OnToolRoomClick(Ref<UIToolCompleteCheck> step) {
   bg2->SetLocalScale(2);
   co_await Scale(bg2, 1, 0.3f);
   OfferCarpet();
-  PlayVo(38);
+  PlayVo(38);  // "Slide the carpet to its place on the floor!"
 }
 
 void GameViewController::OfferCarpet() {
@@ -114,7 +114,7 @@ Routine GameViewController::OnAssemleHover(Ref<Node> part) {
 Routine GameViewController::OnClickBell(Ref<SpriteTouch> bell) {
   HideHandClickTip();
   bell->node()->SetActive(false);
-  PlayVo(41);
+  PlayVo(41);  // "Ding dong! What a pretty sound!"
   PlayTool("magic_cloud");
   PlayTool("baby_smile", 2.5f);
   pars[kBellMagic]->Play();

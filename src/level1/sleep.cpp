@@ -24,7 +24,7 @@ void GameViewController::OnToolSleepClick(Ref<UIToolCompleteCheck> step) {
   BeginStep(step);
   const Ref<CollisionTriggerTool> quilt = SceneTool("QuiltTool");
   ObsDomoveInAndWait(quilt, {.aim = quilt->colliders[0]});
-  Say({"44", "level1/quilt"});
+  Say({"44", "level1/quilt"});  // "Slide it over, and tuck it in!"
 }
 
 Routine GameViewController::OnToolQuiltHover(Ref<CollisionTriggerTool> quilt) {
@@ -38,7 +38,7 @@ Routine GameViewController::OnToolQuiltHover(Ref<CollisionTriggerTool> quilt) {
   PlayTool("thought_bubble");
   co_await Scale(bg2->Find("Pao"), 1, 1);
   co_await ObsDomoveInAndWait(bg2->Find("Toys"));
-  PlayVo(45);
+  PlayVo(45);  // "Which one would Tavi like?"
   AskForToy();
 }
 
@@ -63,7 +63,7 @@ Routine GameViewController::OnToolToyHover(Ref<SpriteDrag> toy) {
 }
 
 Routine GameViewController::RefuseToy(Ref<SpriteDrag> toy) {
-  PlayVo(46);
+  PlayVo(46);  // "Not that one! Look in her dream bubble."
   PlayTool("infant_cry");
   React(animBg2, "3_cry", "lying");
   toy->BackPosition();
@@ -106,7 +106,7 @@ Routine GameViewController::OfferMusicBox() {
   RotateLocal(arrows, -360, 2).Relative().SetEase(Ease::Linear).SetLoops(kForever);
   bg2->Find("MusicBox/Handle")->SetActive(true);
   PointAtHandle();
-  QueueVo(49);
+  QueueVo(49);  // "Turn the handle around and around to play a song!"
 }
 
 void GameViewController::PointAtHandle() {

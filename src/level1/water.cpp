@@ -15,7 +15,7 @@ Routine GameViewController::OnToolWaterClick(Ref<UIToolCompleteCheck> step) {
   co_await Scale(bg, 1.3f, 1);
   coldSwitch->SetEnabled(true);
   OfferTap(hotSwitch);
-  PlayVo(11);
+  PlayVo(11);  // "Tap the red faucet to fill the bath!"
 }
 
 Routine GameViewController::OnClickHotSwitch() {
@@ -49,10 +49,10 @@ Routine GameViewController::FillTub() {
 Routine GameViewController::FillTooHot() {
   const BlockLayer::Hold blocker;
   co_await FillTub();
-  PlayVo(14);
+  PlayVo(14);  // "Ooh, too hot!"
   co_await animBaby->PlayThrough("3_hot", kBlend);
 
-  QueueVo(15);
+  QueueVo(15);  // "Tap the blue faucet to cool it down!"
   PlayTool("infant_cry");
   animBaby->PlayAnimation("3_hot2", kBlend);
   Add_water(coldSwitch);
@@ -64,7 +64,7 @@ Routine GameViewController::FillTooCold() {
   PlayTool("cold");
   co_await animBaby->PlayThrough("2_cold", kBlend);
 
-  PlayVo(12);
+  PlayVo(12);  // "Too cold! Tap the red faucet to warm it up."
   animBaby->PlayAnimation("2_cold2", kBlend);
   Add_water(hotSwitch);
 }
@@ -89,7 +89,7 @@ void GameViewController::OnFinishAddWater() {
   hotSwitch->node()->SetActive(false);
   coldSwitch->node()->SetActive(false);
   OfferTap(babyTouch);
-  PlayVo(16);
+  PlayVo(16);  // "Nice and warm! Tap Tavi to make her splash."
 }
 
 Routine GameViewController::OnBabyTouch() {

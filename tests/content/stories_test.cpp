@@ -82,8 +82,16 @@ Faults StoryFaults(const Manifest::File& sceneFile) {
     for (std::size_t row = 0; row < lines.size(); ++row) {
       Faults ofRow = RowFaults(lines[row], *story, *draft.Holder());
       if (row > 0 && lines[row].animation == lines[row - 1].animation) ofRow.push_back("repeats an animation");
+      // A tap goes on by itself, and the last row ends the story, so neither can hand back to the level.
+      if (lines[row].endsPassage && !lines[row].interaction.empty()) ofRow.push_back("ends a passage on a tap");
+      if (lines[row].endsPassage && row + 1 == lines.size()) ofRow.push_back("ends a passage as the story ends");
       for (const std::string& fault : ofRow) {
         faults.push_back(story->dialogueCsv + " row " + std::to_string(row + 1) + " " + fault);
+      }
+    }
+    for (const StoryCue& cue : story->cues) {
+      if (cue.row < 1 || cue.row > std::ssize(lines)) {
+        faults.push_back(story->dialogueCsv + " has no row " + std::to_string(cue.row) + " for a cue");
       }
     }
   }
@@ -103,23 +111,24 @@ TEST_F(Stories, ThatBreakTheRulesAreCaught) {
 Left,Corin,0,voice,Fine,reach,,,
 Left,Corin,0,voice,,reach,,,
 Left,Nobody,0,voice,Hello,wave,,,
-Left,Corin,0,voice,Tap it,grab,,Wand,
+Left,Corin,0,voice,Tap it,grab,,Wand,,1
 )");
   DefineScene("Bad", R"(
     children:
       - name: Story
         active: false
-        LevelStoryBase: {dialogueCsv: bad}
+        LevelStoryBase: {dialogueCsv: bad, cues: [{row: 4, sound: voice}, {row: 5, sound: voice}]}
         children:
           - {name: Doll, rig: test#doll}
           - {name: Tavi, skeleton: cast/tavi#tavi, active: false}
           - {name: Wand, active: false}
   )");
-  EXPECT_THAT(
-      StoryFaults(Assets::Index().scenes.at("Bad")),
-      testing::ElementsAre("bad row 2 hangs", "bad row 2 repeats an animation",
-                           "bad row 3 has an animation that no active character has", "bad row 3 has no head icon",
-                           "bad row 4 has nothing to tap", "bad row 4 can be tapped in mid-sentence"));
+  EXPECT_THAT(StoryFaults(Assets::Index().scenes.at("Bad")),
+              testing::ElementsAre("bad row 2 hangs", "bad row 2 repeats an animation",
+                                   "bad row 3 has an animation that no active character has",
+                                   "bad row 3 has no head icon", "bad row 4 has nothing to tap",
+                                   "bad row 4 can be tapped in mid-sentence", "bad row 4 ends a passage on a tap",
+                                   "bad row 4 ends a passage as the story ends", "bad has no row 5 for a cue"));
 }
 
 /// Every line that a scene's stories and picture stories would show, in the bar that shows it.

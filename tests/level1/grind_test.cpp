@@ -1,7 +1,7 @@
 #include "frame/audio/audio_manager.h"
 #include "level1/grind/make_grind_popup.h"
-#include "level1/hand_follower.h"
 #include "levelframe/ui/toy_box.h"
+#include "support/hand_follower.h"
 
 namespace tavi::Level1 {
 namespace {

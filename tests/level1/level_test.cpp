@@ -11,9 +11,9 @@
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
 #include "level1/level_page_manager.h"
-#include "level1/stories.h"
 #include "levelframe/indicators/progress_indicator.h"
-#include "support/game_test.h"
+#include "levelframe/story/level_story.h"
+#include "support/level_player.h"
 #include "tools/sprite/sprite_drag.h"
 
 namespace tavi::Level1 {
@@ -24,7 +24,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-class Level1Test : public GameTest {
+class Level1Test : public LevelPlayer {
  protected:
   Level1Test() {
     StartIn("Level1");
@@ -47,30 +47,7 @@ class Level1Test : public GameTest {
     Tap(view->tools[step]);
   }
 
-  void AwaitHand(Ref<Node> hand) {
-    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive() && !IsBlocked(); }));
-  }
-  void TapAsShown() {
-    AwaitHand(ui->handClickTip);
-    Tap(ToScreen(ui->handClickTip->Position()));
-  }
-  /// Leaves the finger down.
-  void Bring(Ref<Node> thing, Vec2 worldPoint) {
-    AwaitHand(ui->handTip);
-    RunFor(0.5f);
-    Press(thing);
-    Step();
-    Carry(thing->Get<Draggable>(), ToScreen(worldPoint));
-  }
-  void Deliver(Ref<Node> thing, Ref<Node> target) {
-    Bring(thing, target->Position());
-    Release();
-  }
-  void RubUntilTaken(Ref<Node> tool) {
-    Bring(tool, Named("BabyTarget")->Position());
-    EXPECT_TRUE(Rub(6, [tool] { return !tool->Get<Draggable>()->IsHeld(); }));
-    Release();
-  }
+  void RubUntilTaken(Ref<Node> tool) { LevelPlayer::RubUntilTaken(tool, Named("BabyTarget")); }
   void RunTheBath() {
     for (int tap = 0; tap < 4; ++tap) TapAsShown();
     Deliver(Named("ShowerGelTool"), Named("SoapTool"));
@@ -91,19 +68,7 @@ class Level1Test : public GameTest {
   }
   void GiveToy(std::string_view name) { Deliver(view->bg2->Find("Toys")->Find(name), view->bg2->Find("Pao")); }
 
-  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
-  std::vector<std::string> LinesSpoken() {
-    std::vector<std::string> lines = SoundsPlayed();
-    std::erase_if(lines, [](const std::string& sound) { return !sound.starts_with("Vo/"); });
-    return lines;
-  }
-  bool Plays(Ref<Bone2D::Armature> baby, std::string_view animation) {
-    return RunUntil([=] { return baby->anims.at(static_cast<int>(baby->AnimIndex())) == animation; }, 5);
-  }
-  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
-
   Ref<GameViewController> view;
-  Ref<BaseGameUIController> ui;
 };
 
 struct TapOrder {
@@ -280,16 +245,13 @@ TEST_F(Level1Test, ACarpetLiesWhereItIsDroppedOnTheFreeFloorAndPartsFitInAnyOrde
   EXPECT_TRUE(RunUntil([this] { return view->StepsDone() == 2; }));
 }
 
-TEST_F(Level1Test, SheKeepsTheLastOutfitWithItsHatAndABadIconBlocksNothing) {
+TEST_F(Level1Test, SheKeepsTheLastOutfitWithItsHatAndAChoiceSheCannotWearBlocksNothing) {
   SkipTo(2);
   AwaitHand(ui->handClickTip);
-  for (const auto& [icon, name] :
-       {std::pair(Named("icon_cloth_1"), "icon_cloth_x"), std::pair(Named("icon_cloth_3"), "icon_cloth_99")}) {
-    icon->name = name;
-    Tap(icon);
-    EXPECT_TRUE(Logged(name));
-    EXPECT_FALSE(IsBlocked());
-  }
+  const std::array<Argument, 2> unknown{Owner(Named("icon_cloth_1")), 99};
+  view->node()->Send("OnChangeClothes", Arguments(unknown));
+  EXPECT_TRUE(Logged("icon_cloth_1 names nothing"));
+  EXPECT_FALSE(IsBlocked());
   for (const char* name : {"icon_cloth_2", "icon_cloth_4"}) {
     Tap(Named(name));
     RunFor(0.6f);

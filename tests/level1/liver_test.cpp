@@ -1,5 +1,5 @@
-#include "hand_follower.h"
 #include "level1/liver/make_liver_popup.h"
+#include "support/hand_follower.h"
 #include "tools/masks/ui_mask.h"
 
 namespace tavi::Level1 {

@@ -1,6 +1,6 @@
 #include "frame/audio/audio_manager.h"
-#include "level1/hand_follower.h"
 #include "level1/milk/make_milk_popup.h"
+#include "support/hand_follower.h"
 
 namespace tavi::Level1 {
 namespace {

@@ -1,5 +1,5 @@
-#include "hand_follower.h"
 #include "level1/pick/make_pick_popup.h"
+#include "support/hand_follower.h"
 
 namespace tavi::Level1 {
 namespace {

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "level1/hand_follower.h"
 #include "level1/repair/make_repair_popup.h"
+#include "support/hand_follower.h"
 
 namespace tavi::Level1 {
 namespace {

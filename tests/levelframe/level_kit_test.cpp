@@ -6,6 +6,7 @@
 
 #include "bridge/desktop/device_panel.h"
 #include "engine/input/input.h"
+#include "engine/motion/particle_system.h"
 #include "engine/physics/collider.h"
 #include "frame/widgets/hand.h"
 #include "levelframe/practice_level.h"
@@ -70,6 +71,36 @@ TEST_F(LevelKitTest, TheFirstStepIsOfferedAMomentAfterTheStartAndAGameGivenUpPoi
   view->OfferNextStep();
   EXPECT_TRUE(tapHand->IsActive());
   EXPECT_TRUE(Near(tapHand->Position(), view->tools.at(1)->node()->Position(), 1));
+}
+
+TEST_F(LevelKitTest, AChoiceFliesItsPictureWithPraiseAndOnlyTheTickEndsTheChoosing) {
+  OpenAndWait();
+  view->SetToolDone(view->checkTools[0]);
+  view->SetToolDone(view->checkTools[1]);
+  RunFor(2);
+  const Ref<Node> tapHand = ui->handClickTip;
+  const Ref<Node> tick = Named("CloseBtn");
+  Tap(Named("MouthTool"));
+  ASSERT_TRUE(RunUntil([tapHand] { return tapHand->IsActive(); }, 4)) << "the hand waits for the icons to settle";
+  EXPECT_TRUE(Near(tapHand->Position(), Named("icon_cloth_1")->Position(), 1));
+  EXPECT_FALSE(tick->IsActive());
+
+  Tap(Named("icon_cloth_3"));
+  EXPECT_TRUE(IsBlocked()) << "a second choice cannot start while the first flies";
+  RunFor(0.7f);
+  EXPECT_THAT(view->heard, ::testing::ElementsAre("icon_cloth_3 3", "worn"));
+  EXPECT_TRUE(Named("Worn")->Get<ParticleSystem>()->IsPlaying());
+  EXPECT_TRUE(Near(tapHand->Position(), tick->Position(), 1)) << "then the hand shows the tick";
+  RunFor(3);
+  EXPECT_THAT(SoundsPlayed(), ::testing::Contains("Vo/level1/tick"));
+
+  Tap(Named("icon_cloth_2"));
+  RunFor(0.7f);
+  EXPECT_FALSE(view->checkTools[2]->Complete()) << "a further choice goes on choosing";
+  Tap(tick);
+  RunFor(0.6f);
+  EXPECT_THAT(view->heard, ::testing::ElementsAre("icon_cloth_3 3", "worn", "icon_cloth_2 2", "worn", "ticked"));
+  EXPECT_TRUE(RunUntil([this] { return view->checkTools[2]->Complete(); }, 3));
 }
 
 TEST_F(LevelKitTest, AHandAlongAWayPassesEachPointAndSaysWhichForWhoeverReadsIt) {

@@ -106,8 +106,8 @@ TEST_F(LevelTest, IsPlayedFromItsStoryThroughFiveStepsInOrderToTheMap) {
 
   Tap(Named("MouthTool"));
   RunFor(2.3f);
-  Tap(Named("icon_2"));
-  RunFor(0.5f);
+  Tap(Named("icon_cloth_2"));
+  RunFor(0.7f);
   Tap(Named("CloseBtn"));
   AwaitBar("DDDGL");
 
@@ -118,7 +118,8 @@ TEST_F(LevelTest, IsPlayedFromItsStoryThroughFiveStepsInOrderToTheMap) {
 
   Tap(Named("SleepTool"));
   AwaitBar("DDDDD");
-  EXPECT_THAT(view->heard, ElementsAre("soap start", "SoapTool", "TowelTool", "icon_2", "confirmed", "finish"));
+  EXPECT_THAT(view->heard,
+              ElementsAre("soap start", "SoapTool", "TowelTool", "icon_cloth_2 2", "worn", "ticked", "finish"));
   Watch(view->finishStory);
 
   ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MapPage"; }));

@@ -44,14 +44,14 @@ TEST_F(LevelUiTest, TheSecondBarShowsOneGroupAndForgetsTheChoiceWhenItGoes) {
   ui->ShowSecondBar("ClothesIcons");
   EXPECT_FALSE(Named("DummyIcons")->IsActive());
   RunFor(2.3f);
-  Drag(Named("icon_5"), Named("icon_1"));
+  Drag(Named("icon_cloth_5"), Named("icon_cloth_1"));
   RunFor(1);
-  Tap(Named("icon_8"));
-  EXPECT_THAT(view->heard, testing::ElementsAre("icon_8"));
+  Tap(Named("icon_cloth_8"));
+  EXPECT_THAT(view->heard, testing::ElementsAre("icon_cloth_8 8"));
 
   ui->HideSecondBar(false);
   RunFor(1);
-  EXPECT_FALSE(On<Toggle>("icon_8")->IsOn());
+  EXPECT_FALSE(On<Toggle>("icon_cloth_8")->IsOn());
   EXPECT_FALSE(ui->secondBar->IsActive());
   EXPECT_FALSE(Named("CloseBtn")->IsActiveSelf());
   EXPECT_FALSE(ui->firstBar->IsActive());
@@ -113,7 +113,7 @@ TEST_F(LevelUiTest, DynamicIconsKeepTheSlotsThatHaveASprite) {
   EXPECT_EQ(row->Path(), "Canvas/ToyIcons");
   ASSERT_EQ(row->ChildCount(), 3);
   EXPECT_EQ(row->Size(), Vec2(3 * 114 + 8, 120));
-  EXPECT_EQ(row->Find("icon_4/Toggle")->Get<Image>()->GetSprite(), star);
+  EXPECT_EQ(row->Find("t4/Toggle")->Get<Image>()->GetSprite(), star);
 
   EXPECT_EQ(DyIcons::CreateIcons(config, {}, {})->node()->ChildCount(), 0);
 }
@@ -187,7 +187,7 @@ TEST_F(LevelUiTest, ASlotWithoutItsPicturesIsKeptAsItIs) {
   group->Get<DyIcons>()->config = {.atlasName = "toys", .useGrayCheckMark = true};
   group->Get<DyIcons>()->LoadIcons({{"toys/1", star}, {"toys/2", star}});
   EXPECT_EQ(group->ChildCount(), 2);
-  EXPECT_EQ(group->Find("Whole/Icon")->Get<Image>()->GetSprite(), star);
+  EXPECT_EQ(group->Find("2/Icon")->Get<Image>()->GetSprite(), star) << "named after its picture";
 }
 
 }  // namespace

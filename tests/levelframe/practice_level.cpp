@@ -26,6 +26,7 @@ children:
       towel: TowelTool
       drops: Drops
       progress: Progress
+      pars: [Worn]
       tools: [FirstBar/WaterTool, FirstBar/RoomTool, FirstBar/MouthTool, FirstBar/MilkTool, FirstBar/SleepTool]
     children:
       - {name: Room, sprite: level1/bath#room, z: 4}
@@ -34,6 +35,7 @@ children:
       - {name: TubFront, sprite: level1/bath#tubFront, z: 1}
       - {name: Drops, sprite: level1/bath#waterT}
       - {name: BabyTarget, use: LevelTarget, at: level1/bath#babyTarget, children: [{name: Arrow, active: false}]}
+      - {name: Worn, use: Sparkles}
   - name: Canvas/Left_Anchor/FirstBar
     children:
       - name: WaterTool
@@ -57,8 +59,10 @@ children:
         children:
           - {name: HeartDummy, use: BarIcon, children: [{name: Icon, sprite: level1/wardrobe#icon_naizui_1}]}
           - {name: StarDummy, use: BarIcon, children: [{name: Icon, sprite: level1/wardrobe#icon_naizui_2}]}
-  - {name: Canvas/Left_Anchor/SecondBar/CloseBtn, Button: {onClick: Practice.GameViewController.OnClickFinish}}
 )";
+
+/// The second bar's groups, as the scene lists them and the page builds them.
+enum IconGroup { kDummies, kClothes };
 
 Ref<GameUIController> Ui() { return Practice::LevelPageManager::Instance->uiController; }
 
@@ -71,8 +75,8 @@ TAVI_COMPONENT(LevelPageManager, BaseLevelPageManager) {}
 TAVI_COMPONENT(GameViewController, LevelView) {
   TAVI_FIELDS(soap, towel, drops, progress);
   TAVI_METHODS(OnToolWaterClick, OnToolSoapHover, OnToolRoomClick, OnToolTowelHover, OnToolMouthClick, OnChangeClothes,
-               OnChangeDummy, OnClickFinish, OnClothesConfirmed, OnToolMilkClick, OnToolSleepClick, OnToolSoapStart,
-               OnToolsStart, OnToolSoapEnd, OnSoapComplete);
+               OnChangeDummy, OnToolMilkClick, OnToolSleepClick, OnToolSoapStart, OnToolsStart, OnToolSoapEnd,
+               OnSoapComplete);
 }
 
 Routine GameViewController::ShowStory() {
@@ -108,14 +112,18 @@ Routine GameViewController::OnToolTowelHover() {
   EndStep(1);
 }
 
-void GameViewController::OnToolMouthClick(Ref<UIToolCompleteCheck> step) {
+Routine GameViewController::OnToolMouthClick(Ref<UIToolCompleteCheck> step) {
   step->SetTouchEnable(false);
-  Ui()->ShowSecondBar("ClothesIcons");
+  co_await Choose(kClothes, "level1/clothes", "level1/tick");
+  heard.push_back("ticked");
+  Ui()->HideSecondBar(true);
+  SetToolDone(step);
 }
 
-void GameViewController::OnClickFinish() {
-  Ui()->HideSecondBar(true);
-  SetToolDone(checkTools[2]);
+Routine GameViewController::OnChangeClothes(Ref<Node> icon, int number) {
+  heard.push_back(icon->name + " " + std::to_string(number));
+  co_await FlyChoice(icon, drops->node()->Position(), 0);
+  heard.push_back("worn");
 }
 
 void GameViewController::OnToolMilkClick(Ref<UIToolCompleteCheck> step) {

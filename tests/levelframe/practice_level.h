@@ -27,11 +27,9 @@ class GameViewController final : public LevelView {
   Routine OnToolSoapHover();
   Routine OnToolRoomClick(Ref<UIToolCompleteCheck> step);
   Routine OnToolTowelHover();
-  void OnToolMouthClick(Ref<UIToolCompleteCheck> step);
-  void OnChangeClothes(Ref<Node> icon) { heard.push_back(icon->name); }
+  Routine OnToolMouthClick(Ref<UIToolCompleteCheck> step);
+  Routine OnChangeClothes(Ref<Node> icon, int number);
   void OnChangeDummy(Ref<Node> icon) { heard.push_back(icon->name); }
-  void OnClickFinish();
-  void OnClothesConfirmed() { heard.push_back("confirmed"); }
   void OnToolMilkClick(Ref<UIToolCompleteCheck> step);
   void OnToolSleepClick(Ref<UIToolCompleteCheck> step) { SetToolDone(step); }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/motion/particle_system.h"
 #include "engine/motion/skeleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -174,6 +175,57 @@ TEST_F(StoryTest, AStoryWaitsItsPauseRunsItsSkeletonAndGoesAfterItsEnd) {
   Step();
   EXPECT_EQ(endings, 1);
   EXPECT_FALSE(story);
+}
+
+TEST_F(StoryTest, CuesComeWithTheirRowAndADelayedOneEndsWithIt) {
+  DefineSound("ding", 0.2f);
+  DefineSound("dong", 0.2f);
+  Stage(",,0,short,One,reach,,,\n,,0,short,Two,grab,,,\n");
+  const Ref<Node> spark = Node::Create("Spark", story->node());
+  spark->Add<ParticleSystem>();
+  spark->SetActive(false);
+  const Ref<Node> mark = Node::Create("Mark", story->node());
+  mark->SetPosition({3, 1, 0});
+  story->cues = {{.row = 1, .particle = spark->Get<ParticleSystem>(), .to = mark},
+                 {.row = 1, .delay = 3, .sound = "dong"},
+                 {.row = 2, .sound = "ding"},
+                 {.row = 2, .delay = 1, .sound = "dong"}};
+  story->StartNextLine();
+  RunFor(0.8f);
+  EXPECT_TRUE(spark->IsActive());
+  EXPECT_TRUE(Near(Vec2(spark->Position()), Vec2(3, 1)));
+  EXPECT_THAT(SoundsPlayed(), testing::Not(testing::Contains("ding")));
+
+  PressNext();
+  RunFor(0.2f);
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("ding"));
+  story->Skip();
+  RunFor(4);
+  EXPECT_EQ(endings, 1);
+  EXPECT_THAT(SoundsPlayed(), testing::Not(testing::Contains("dong"))) << "both were left before their time";
+}
+
+TEST_F(StoryTest, APassageHandsBackAndTheStoryRestsOutOfSightUntilTheNext) {
+  Stage<LevelStory>(",,0,short,One,reach,,,,1\n,,0,short,Two,grab,,,\n,,0,short,Three,reach,,,\n");
+  story.As<LevelStory>()->manner.hidesWhileResting = true;
+  story->node()->SetActive(false);
+  Completion first = story->PlayPassage();
+  PressNext();
+  ASSERT_TRUE(RunUntil([&] { return first.Poll() == Wait::Status::Ready; }, 1));
+  EXPECT_TRUE(story->IsResting());
+  EXPECT_EQ(story->node()->LocalScale().x, 0);
+  RunFor(2);
+  EXPECT_EQ(story->LinesLeft(), 2) << "it waits for the level";
+
+  Completion rest = story->PlayPassage();
+  RunFor(0.2f);
+  EXPECT_EQ(story->node()->LocalScale().x, 1);
+  EXPECT_EQ(bar->bottomText->GetText(), "Two");
+  PressNext();
+  PressNext();
+  EXPECT_TRUE(RunUntil([&] { return rest.Poll() == Wait::Status::Ready; }, 1));
+  EXPECT_EQ(endings, 1);
+  EXPECT_EQ(story->PlayPassage().Poll(), Wait::Status::Ready) << "a finished story has no more";
 }
 
 }  // namespace

@@ -74,16 +74,17 @@ class ScriptReader {
 
   void ReadDialogue() {
     ScriptTable table{source_.Without(kDialogueEnding), source_.At()};
-    table.csv = "direction,role,delay,voice,text,animation,end animation,interaction,sound effects\n";
+    table.csv = "direction,role,delay,voice,text,animation,end animation,interaction,sound effects,passage end\n";
     for (const YAML::Node& row : Rows()) {
-      const Speech speech =
-          ReadSpeech(row, NextVoiceName(table),
-                     {"voice", "recording", "subtitle", "role", "side", "delay", "animation", "end", "tap", "effects"});
+      const Speech speech = ReadSpeech(row, NextVoiceName(table),
+                                       {"voice", "recording", "subtitle", "role", "side", "delay", "animation", "end",
+                                        "tap", "effects", "endsPassage"});
       const float delay = row["delay"] ? file_.Number(row["delay"]) : 0;
       const std::string animation = TextOr(row["animation"]);
-      table.csv += CsvRow({Side(row["side"]), TextOr(row["role"], speech.speaker), fmt::format("{}", delay),
-                           speech.voice, TextOr(row["subtitle"], speech.sentence), animation, TextOr(row["end"]),
-                           TextOr(row["tap"]), Effects(row["effects"])});
+      table.csv +=
+          CsvRow({Side(row["side"]), TextOr(row["role"], speech.speaker), fmt::format("{}", delay), speech.voice,
+                  TextOr(row["subtitle"], speech.sentence), animation, TextOr(row["end"]), TextOr(row["tap"]),
+                  Effects(row["effects"]), row["endsPassage"] && file_.Flag(row["endsPassage"]) ? "1" : ""});
       table.rows.push_back({file_.At(row), animation, delay, speech.voice});
     }
     script_.tables.push_back(std::move(table));

@@ -171,6 +171,10 @@ class Node final : public Object {
   void Send(std::string_view method, const Argument& argument, Receiver receiver = Receiver::Required) {
     Deliver(method, {&argument, 1}, receiver);
   }
+  /// Those that take fewer arguments are given the first ones.
+  void Send(std::string_view method, Arguments arguments, Receiver receiver = Receiver::Required) {
+    Deliver(method, arguments, receiver);
+  }
 
   // For the engine's own walks, which call no game code on their way.
 

@@ -25,7 +25,8 @@ std::optional<TimeLineData> ReadLine(const CSV::Row& row) {
   const std::optional<float> delay = row[2].empty() ? 0.f : ParseNumber<float>(row[2]);
   auto effects = SoundTimeLinePlayer::DecodeSoundEffect(row[8]);
   if (!delay || !effects) return {};
-  return TimeLineData{row[0], row[1], *delay, row[3], row[4], row[5], row[6], row[7], std::move(*effects)};
+  const bool endsPassage = row.size() > kColumns && row[kColumns] == "1";
+  return TimeLineData{row[0], row[1], *delay, row[3], row[4], row[5], row[6], row[7], std::move(*effects), endsPassage};
 }
 
 }  // namespace

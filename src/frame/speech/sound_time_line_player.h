@@ -29,6 +29,7 @@ class SoundTimeLinePlayer final : public Component {
     std::string endAnimation;
     std::string interaction;  ///< The node that the child must tap to go on.
     std::vector<SoundEffect> soundEffects;
+    bool endsPassage = false;  ///< The story hands back to the level after it.
   };
 
   /// Lines queued in playing order.

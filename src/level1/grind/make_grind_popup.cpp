@@ -57,7 +57,7 @@ Routine MakeGrindPopup::OnToolDirtyRootHover(Ref<CollisionTriggerTool> root) {
   rootCount_ = kPieces;
   React(cook, "cheer");
   co_await BringIn(Tool("WaterTool"));
-  Say({"26"});
+  Say({"26"});  // "Wiggle the watering can over the carrots!"
 }
 
 float MakeGrindPopup::ShareWashed() const {
@@ -82,7 +82,7 @@ Routine MakeGrindPopup::OnToolWaterHover(Ref<CollisionTriggerTool> water) {
   water->hoverParticle->Stop();
   co_await MoveX(water, kOffLeft, 0.5f);
   co_await BringIn(Tool("WoodTool"));
-  Say({"27", "grind_wood"});
+  Say({"27", "grind_wood"});  // "All done! What's next?"
 }
 
 void MakeGrindPopup::OnToolWaterHoverOut(Ref<CollisionTriggerTool> water) { water->hoverParticle->Stop(); }
@@ -196,7 +196,7 @@ Routine MakeGrindPopup::OnToolRootHover(Ref<CollisionTriggerTool> root) {
   if (--rootCount_ > 0) co_return PointAtNext(InBottom("Roots"));
 
   co_await BringIn(Tool("PestleTool"));
-  Say({"28"});
+  Say({"28"});  // "Rub the stick around the bowl to make powder!"
 }
 
 Routine MakeGrindPopup::OnToolGrassHover(Ref<CollisionTriggerTool> grass) {

@@ -40,7 +40,7 @@ void MakeLiverPopup::OnGivenUp() {
 }
 
 Routine MakeLiverPopup::Intro() {
-  Say({"23", "liver_shine"});
+  Say({"23", "liver_shine"});  // "Let's help Tavi!"
   co_await BringIn(Torch());
 }
 
@@ -80,7 +80,7 @@ Routine MakeLiverPopup::ShowBubble(Ref<CollisionTriggerTool> torch) {
   const Ref<Button> lightSwitch = torch->InChildren<Button>();
   ShowButton(lightSwitch, true);
   ShowHandClickTip(lightSwitch);
-  Say({"24", "liver_switch"});
+  Say({"24", "liver_switch"});  // "What is hiding in there?"
 }
 
 // The purple light

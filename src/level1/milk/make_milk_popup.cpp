@@ -85,7 +85,7 @@ Routine MakeMilkPopup::OnClickSwitch() {
   PlayTool("fire");
   co_await Seconds(1.5f);
   InBottom("PotTool/steam")->Get<ParticleSystem>()->Play();
-  Say({"31"});
+  Say({"31"});  // "Is it warm? Drag the thermometer to the pot!"
   ObsDomoveInAndWait(Tool("ThermometerTool"), {.aim = Tool("PotTool")});
 }
 
@@ -122,7 +122,7 @@ Routine MakeMilkPopup::FillBottle() {
   waterPrograss->node()->SetActive(true);
   Tool("PotTool")->drager()->SetEnabled(true);
   Tool("PotTool")->drager()->OnDragAction.Add(this, [this] { SteadyPot(); });
-  Say({"32"});
+  Say({"32"});  // "Pour the water into the bottle, up to the green stripe!"
   ShowHandTip(Tool("PotTool"), bottle);
 
   co_await AddWater();
@@ -185,9 +185,9 @@ void MakeMilkPopup::OnToolPotHoverOut(Ref<CollisionTriggerTool> pot) {
   SetPouring(false);
   AudioManager::Instance()->StopAll();
   if (const float level = BottleLayer("water")->FillAmount(); level < kBandLow) {
-    Say({"33"});
+    Say({"33"});  // "Pour in a little more!"
   } else if (level <= kBandHigh) {
-    Say({"35"});
+    Say({"35"});  // "That's just right!"
     waterEnd_ = true;
     pot->SetDragEnable(false);
   } else {
@@ -203,7 +203,7 @@ void MakeMilkPopup::OnToolPotEnd(Ref<CollisionTriggerTool> pot) {
 
 Routine MakeMilkPopup::StartOver(float drainTime) {
   SetPouring(false);
-  Say({"34"});
+  Say({"34"});  // "Oops, too much! Let go at the green stripe."
   React(animBody, "oops");
   Fill(BottleLayer("water"), 0, drainTime);
   ShowGauge(0, kTooLittle);
@@ -277,7 +277,7 @@ Routine MakeMilkPopup::OfferShaking() {
   PlayTool("knock", 0.2f);
   Scale(bottle, 1.3f, 0.5f);
   co_await MoveLocalY(bottle, 0, 0.5f);
-  OfferTap(bottle->Get<Button>(), {"36"});
+  OfferTap(bottle->Get<Button>(), {"36"});  // "That's three! Tap the bottle to shake it!"
 }
 
 Routine MakeMilkPopup::OnClicBottlet(Ref<Button> bottle) {

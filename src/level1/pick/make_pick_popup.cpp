@@ -34,7 +34,7 @@ void MakePickPopup::ShowTip(Ref<CollisionTriggerTool> tool) {
 
 Routine MakePickPopup::Intro() {
   co_await BringIn(Tool("BasketTool"));
-  Say({"23", "pick_basket"});
+  Say({"23", "pick_basket"});  // "Let's help Tavi!"
 }
 
 Routine MakePickPopup::OnToolBasketHover(Ref<CollisionTriggerTool> basket) {
@@ -175,7 +175,7 @@ void MakePickPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
   shovel->SetDragEnable(false);
   shovel->drager()->BackPosition();
   OfferRoot(pit);
-  Say({"25"});
+  Say({"25"});  // "Lovely! Tap to pick one!"
 }
 
 // The roots

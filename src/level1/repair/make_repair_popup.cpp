@@ -47,7 +47,7 @@ Routine MakeRepairPopup::TakePutty(Ref<Node> box) {
   PlaySound("Sounds/lv1/fly");
   co_await MoveX(box, kOffLeft, 0.6f);
   Tool("PuttyTool")->SetTouchEnable(true);
-  OfferTap(Tool("PuttyTool")->Get<Button>(), {"21"});
+  OfferTap(Tool("PuttyTool")->Get<Button>(), {"21"});  // "Tap the dough to squish it!"
 }
 
 // The putty
@@ -81,7 +81,7 @@ Routine MakeRepairPopup::OnToolPuttyHover(Ref<CollisionTriggerTool> putty) {
   React(animbg, "cheer");
 
   co_await BringIn(Tool("ShovelTool"));
-  Say({"22", "repair_scrape"});
+  Say({"22", "repair_scrape"});  // "Now, the finishing touch!"
 }
 
 // Scraping and painting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/record.h"
 #include "levelframe/story/level_story_base.h"
 
 namespace tavi {
@@ -11,34 +12,42 @@ struct StoryManner {
   bool hushOnSkip = false;
   bool hushOnSkipAll = false;
   bool hushOnFinish = false;
-  bool destroysItself = false;  ///< After OnStoryEnd.
+  bool destroysItself = false;     ///< After OnStoryEnd.
+  bool hidesWhileResting = false;  ///< Scale 0 between passages.
+
+  TAVI_RECORD(pause, runsSkeleton, hushOnSkip, hushOnSkipAll, hushOnFinish, destroysItself, hidesWhileResting)
 };
 
-/// A story that starts its own first line and tidies up after itself. The game's stories differ mostly in manner:
+/// A story that starts its own first line and tidies up after itself. A level's stories differ in their scene data:
+/// their manner, their cues, and the rows of their table that end passages.
 ///
-///     LevelFinishStory() : LevelStory({.pause = 0.2f, .runsSkeleton = true, .hushOnSkipAll = true}) {}
-///
-/// One that is told in passages overrides GoOn.
+///     LevelStory: {dialogueCsv: level1/stories/finish, manner: {pause: 0.2, runsSkeleton: true}, cues: […]}
 class LevelStory : public LevelStoryBase {
  public:
+  LevelStory() = default;
+
   void StartStory() override;
   Routine StartDialogue() override;
   void Skip() override;
   void SkipAll() override;
+  /// Goes on after a rest, with the next line.
+  void StartText() { Resume(); }
 
   /// Both play the next line at once.
   void StartAnimation() { StartNextLine(); }
   void ShowArmature() { StartNextLine(); }
 
+  StoryManner manner;
+
  protected:
-  explicit LevelStory(StoryManner manner) : manner_(manner) {}
+  explicit LevelStory(StoryManner given) : manner(given) {}
 
   void OnStoryFinish() override;
+  void Rest() override;
+  void Resume() override;
 
  private:
   void HushIf(bool wanted) const;
-
-  StoryManner manner_;
 };
 
 }  // namespace tavi

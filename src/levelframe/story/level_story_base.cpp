@@ -5,7 +5,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/motion/particle_system.h"
 #include "engine/motion/skeleton.h"
+#include "engine/motion/tweens.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
@@ -36,7 +38,7 @@ void HideTappingHand() {
 }  // namespace
 
 TAVI_COMPONENT(LevelStoryBase, Component) {
-  TAVI_FIELDS(bottomText, dialogueCsv, OnStoryEnd);
+  TAVI_FIELDS(bottomText, dialogueCsv, cues, OnStoryEnd, OnPassageEnd);
   TAVI_METHODS(StartStory, Skip, SkipAll);
 }
 
@@ -59,6 +61,7 @@ void LevelStoryBase::ReadData() {
   if (!table) return Log::Error(Label() + ": there is no dialogue table \"" + dialogueCsv + "\"");
   const auto lines = SoundTimeLinePlayer::ReadVoiceData(*table);
   _datas.assign(lines.begin(), lines.end());
+  rows_ = static_cast<int>(_datas.size());
 }
 
 void LevelStoryBase::SetupData() {
@@ -90,6 +93,23 @@ Completion LevelStoryBase::PlayThrough() {
   return end;
 }
 
+Completion LevelStoryBase::PlayPassage() {
+  Completion end;
+  const Callback<> trigger = end.Trigger();
+  if (finished_) {
+    trigger();
+    return end;
+  }
+  OnStoryEnd.AddOnce(trigger);
+  OnPassageEnd.AddOnce(trigger);
+  if (std::exchange(resting_, false)) {
+    Resume();
+  } else if (!node()->IsActiveSelf()) {
+    StartStory();
+  }
+  return end;
+}
+
 Routine LevelStoryBase::StartDialogue() {
   ++turn_;
   if (_datas.empty()) {
@@ -101,9 +121,11 @@ Routine LevelStoryBase::StartDialogue() {
 
   const Line line = std::move(_datas.front());
   _datas.pop_front();
+  endsPassage_ = line.endsPassage;
   const int turn = ++turn_;
   CheckRoleAnimation(line);
   if (turn != turn_) co_return;
+  PlayCues(rows_ - LinesLeft());
   for (const auto& effect : line.soundEffects) AudioHelper::Instance()->PlaySoundEffect(effect.path, 1, effect.delay);
   co_await Speak(line);
 }
@@ -128,6 +150,27 @@ Routine LevelStoryBase::Speak(Line line) {
     if (turn == turn_) tapped ? bottomText->HideText() : bottomText->ShowNext();
   };
   AudioHelper::Instance()->PlaySoundEffectWithText(line.filePath, line.text, right, {this, onSpoken});
+}
+
+void LevelStoryBase::PlayCues(int row) {
+  for (const StoryCue& cue : cues) {
+    if (cue.row != row) continue;
+    const auto play = [cue] {
+      if (!cue.sound.empty()) PlaySound(cue.sound);
+      if (cue.particle) {
+        cue.particle->node()->SetActive(true);
+        cue.particle->Play();
+        if (cue.to) Move(cue.particle->node(), cue.to->Position(), cue.during);
+      }
+      if (!cue.actor || cue.animation.empty()) return;
+      if (const Ref<Skeleton> skeleton = cue.actor.As<Skeleton>()) {
+        skeleton->SetAnimation(cue.animation, false);
+      } else if (const Ref<Bone2D::Armature> armature = cue.actor.As<Bone2D::Armature>()) {
+        armature->PlayAnimation(cue.animation);
+      }
+    };
+    cue.delay > 0 ? static_cast<void>(DelayCall(cue.delay, play)) : play();
+  }
 }
 
 bool LevelStoryBase::CanBeTapped(const Line& line) const {
@@ -206,7 +249,13 @@ void LevelStoryBase::Skip() {
   GoOn();
 }
 
-void LevelStoryBase::GoOn() { _datas.empty() ? OnStoryFinish() : StartNextLine(); }
+void LevelStoryBase::GoOn() {
+  if (_datas.empty()) return OnStoryFinish();
+  if (!endsPassage_) return StartNextLine();
+  resting_ = true;
+  Rest();
+  OnPassageEnd.Raise();
+}
 
 void LevelStoryBase::SkipAll() {
   if (finished_) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/event.h"
+#include "engine/scene/record.h"
 #include "frame/resources/sprite_loader.h"
 #include "frame/speech/sound_time_line_player.h"
 
@@ -16,9 +17,27 @@ namespace Bone2D {
 class Armature;
 }
 class BottomText;
+class ParticleSystem;
 class Rig;
 class Skeleton;
 class SpriteTouch;
+
+/// What a story does as one of its rows begins, besides the row's own sound effects. It is the story's, and ends with
+/// the row: a delayed cue that the child moves on from does not come.
+struct StoryCue {
+  int row = 1;  ///< Counted from 1, the table's first row.
+  float delay = 0;
+  std::string sound;  ///< "Tool/fall".
+  /// Switched on and played; it moves to `to` in `during`, if given.
+  Ref<ParticleSystem> particle;
+  Ref<Node> to;
+  float during = 0.5f;
+  /// A character or a prop that plays `animation` once.
+  Ref<Rig> actor;
+  std::string animation;
+
+  TAVI_RECORD(row, delay, sound, particle, to, during, actor, animation)
+};
 
 /// Plays a dialogue table, once, with the characters that are active under its node when it wakes. Each line is an
 /// animation, a voice and a subtitle, and waits for the next button, a tap on its interaction object, or Skip.
@@ -32,6 +51,11 @@ class LevelStoryBase : public Component {
   virtual void StartStory() { node()->SetActive(true); }
   /// `co_await story->PlayThrough()` starts it and waits for its end.
   Completion PlayThrough();
+  /// Plays on to the end of the next passage (a row that `endsPassage`) or of the story: starts the story the first
+  /// time, and goes on from where it rested after that.
+  Completion PlayPassage();
+  /// Between two passages.
+  bool IsResting() const { return resting_; }
   /// Plays the next line, or ends the story when there is none. Start it on the story.
   virtual Routine StartDialogue();
   void StartNextLine() { Start(StartDialogue()); }
@@ -51,7 +75,11 @@ class LevelStoryBase : public Component {
   /// The table's name, "level1/stories/start".
   std::string dialogueCsv;
 
+  std::vector<StoryCue> cues;
+
   Event<> OnStoryEnd;
+  /// When the child moves on from a row that ends a passage, and lines are left. The story then rests.
+  Event<> OnPassageEnd;
   /// With each character that is about to play a line's animation, and the animation's name.
   Event<Ref<Node>, std::string> OnPlayAnimationCallBack;
 
@@ -69,6 +97,9 @@ class LevelStoryBase : public Component {
   virtual void CheckRoleAnimation(const Line& line);
   /// What Skip does once the present line is left: the next line, or the end. Never called after the end.
   virtual void GoOn();
+  /// Goes on after a rest: the next line.
+  virtual void Resume() { StartNextLine(); }
+  virtual void Rest() {}
   /// Does nothing the second time.
   virtual void OnStoryFinish();
   virtual void CallStoryEnd() { OnStoryEnd.Raise(); }
@@ -89,7 +120,12 @@ class LevelStoryBase : public Component {
   void OfferInteraction(const std::string& name);
   bool CanBeTapped(const Line& line) const;
 
+  void PlayCues(int row);
+
   std::deque<Line> _datas;
+  int rows_ = 0;
+  bool endsPassage_ = false;  // The present line's.
+  bool resting_ = false;
   std::vector<Character> characters_;
   SpriteMap headIconSprites;
   std::map<std::string, Ref<Node>> _interactionGo;

@@ -103,18 +103,19 @@ Tween BaseGameUIController::SlideFirstBarOut(float delay) {
       .OnComplete(this, [this] { firstBar->SetActive(false); });
 }
 
-void BaseGameUIController::ShowSecondBar(int index) {
-  if (index >= 0 && index < std::ssize(SecondIcons)) ShowSecondBar(SecondIcons[index]);
+Tween BaseGameUIController::ShowSecondBar(int index) {
+  return index >= 0 && index < std::ssize(SecondIcons) ? ShowSecondBar(SecondIcons[index]) : Tween();
 }
 
-void BaseGameUIController::ShowSecondBar(std::string_view groupName) {
+Tween BaseGameUIController::ShowSecondBar(std::string_view groupName) {
   for (const Ref<LayoutGroup> group : SecondIcons) {
-    if (group.As<VerticalLayoutGroup>() && group->node()->name == groupName) ShowSecondBar(group);
+    if (group.As<VerticalLayoutGroup>() && group->node()->name == groupName) return ShowSecondBar(group);
   }
+  return {};
 }
 
-void BaseGameUIController::ShowSecondBar(Ref<Node> group) {
-  if (!m_SecondContent || !group) return;
+Tween BaseGameUIController::ShowSecondBar(Ref<Node> group) {
+  if (!m_SecondContent || !group) return {};
   PutInSecondBar(group);
   KillTweens(secondBar);
   KillTweens(group);
@@ -123,7 +124,7 @@ void BaseGameUIController::ShowSecondBar(Ref<Node> group) {
   if (firstBar) SlideFirstBarOut(0.4f);
   PlaySound("UI/RopeSwing", 1);
   BlockLayer::ShowDuring(MoveAnchoredX(secondBar, secondBarStayPosX, kSlideTime).SetDelay(1), this);
-  MoveAnchoredY(group, 0, 0.75f).SetEase(Ease::InOutSine).SetDelay(1.4f);
+  return MoveAnchoredY(group, 0, 0.75f).SetEase(Ease::InOutSine).SetDelay(1.4f);
 }
 
 void BaseGameUIController::PutInSecondBar(Ref<Node> group) {

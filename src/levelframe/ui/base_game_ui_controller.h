@@ -26,12 +26,13 @@ class BaseGameUIController : public Component {
   /// On the screen, and at rest.
   bool IsFirstBarIn() const;
 
-  /// Swaps the first bar for the second, showing one group of icons. Input is blocked until the bar is in.
-  void ShowSecondBar(Ref<Node> group);
+  /// Swaps the first bar for the second, showing one group of icons. Input is blocked until the bar is in. Gives the
+  /// icons' slide, which ends when they have settled; no tween when there is no such group.
+  Tween ShowSecondBar(Ref<Node> group);
   /// By its place in `SecondIcons`.
-  void ShowSecondBar(int index);
+  Tween ShowSecondBar(int index);
   /// By its node's name, "ClothesIcons".
-  void ShowSecondBar(std::string_view groupName);
+  Tween ShowSecondBar(std::string_view groupName);
   /// Also calls the view's "On<Group>Confirmed", if it has one.
   void HideSecondBar(bool showFirstBar);
 

@@ -39,10 +39,12 @@ Ref<DyIcons> DyIcons::CreateIcons(const DyIconsConfig& config, const SpriteMap& 
 void DyIcons::LoadIcons(const SpriteMap& cachedSprites) {
   int number = 0;
   for (const Ref<Node> slot : node()->Children()) {
-    const auto found = cachedSprites.find(config.atlasName + "/" + config.spriteNamePrefix + std::to_string(++number));
+    const std::string name = config.spriteNamePrefix + std::to_string(++number);
+    const auto found = cachedSprites.find(config.atlasName + "/" + name);
     if (found == cachedSprites.end()) {
       DestroyNow(slot);
     } else {
+      slot->name = name;
       Dress(*slot, found->second);
     }
   }

@@ -25,7 +25,8 @@ class DyIcons final : public Component {
 
   /// Makes the group out of sight under `parent`, or else under the canvas.
   static Ref<DyIcons> CreateIcons(const DyIconsConfig& config, const SpriteMap& cachedSprites, Ref<Node> parent);
-  /// Gives each slot the sprite of its number, destroys those that get none, and fits the group to the rest.
+  /// Gives each slot the sprite of its number and that sprite's name, destroys those that get none, and fits the group
+  /// to the rest.
   void LoadIcons(const SpriteMap& cachedSprites);
 
   DyIconsConfig config;

@@ -15,7 +15,14 @@
 namespace tavi {
 namespace {
 
+constexpr int kPerRow = 4;
 constexpr float kEntrySpacing = 152;
+constexpr float kSideRoom = 44;      // From an outer seat's centre, less half the spacing, to the box's edge.
+constexpr float kOneRowDepth = 236;  // The box's picture, for one row.
+constexpr float kRimBelowTop = 10;   // From the top of the box's picture to its back rim.
+constexpr float kLidWidth = 660;
+constexpr float kLidOverhang = 36;  // The box is wider than its lid by this.
+constexpr Vec2 kCrossOnFullLid{306, 138};
 constexpr char kInvitation[] = "Vo/toy_box";
 
 void PopIn(Ref<Node> node) {
@@ -45,12 +52,12 @@ bool LevelIsIdle() {
 }  // namespace
 
 TAVI_COMPONENT(ToyBox, Component) {
-  TAVI_FIELDS(games, button, tray, box, row);
-  TAVI_METHODS(Open, Shut);
+  TAVI_FIELDS(games, button, tray, box, body, lid, front, row, shutButton);
+  TAVI_METHODS(Open, Shut, Withdraw);
 }
 
 void ToyBox::LateTick() {
-  const bool wanted = LevelIsIdle() && !OnOffer().empty();
+  const bool wanted = LevelIsIdle() && !IsPlaying() && !OnOffer().empty();
   if (wanted == button->IsActiveSelf()) return;
   button->SetActive(wanted);
   wanted ? PopIn(button) : Shut();
@@ -63,11 +70,27 @@ std::vector<ToyBox::Game> ToyBox::OnOffer() const {
   return offer;
 }
 
+bool ToyBox::IsPlaying() const {
+  return std::ranges::any_of(games, [](const Game& game) { return game.object && game.object->IsActiveSelf(); });
+}
+
+void ToyBox::Withdraw(Ref<Node> object) {
+  std::erase_if(games, [object](const Game& game) { return game.object == object; });
+}
+
 void ToyBox::Open() {
   for (const Ref<Node> entry : row->Children()) DestroyNow(entry);
   const std::vector<Game> offer = OnOffer();
-  float x = -kEntrySpacing * static_cast<float>(std::ssize(offer) - 1) / 2;
-  for (const Game& game : offer) AddEntry(game, std::exchange(x, x + kEntrySpacing));
+  const int count = static_cast<int>(std::ssize(offer));
+  const int rows = (count + kPerRow - 1) / kPerRow;
+  FitTo(count);
+  for (int index = 0; index < count; ++index) {
+    const int line = index / kPerRow;
+    const int inLine = std::min(kPerRow, count - line * kPerRow);
+    const Vec2 place{static_cast<float>(index % kPerRow) - static_cast<float>(inLine - 1) / 2,
+                     static_cast<float>(rows - 1) / 2 - static_cast<float>(line)};
+    AddEntry(offer[index], place * kEntrySpacing);
+  }
 
   node()->SetAsLastSibling();
   tray->SetActive(true);
@@ -85,17 +108,41 @@ void ToyBox::Shut() {
   PlaySound("UI/pop_up_close");
 }
 
-void ToyBox::AddEntry(const Game& game, float x) {
+// The box holds its rows with the room round them that a full one has; its lid and front are never wider than it.
+void ToyBox::FitTo(int count) {
+  const int rows = std::max(1, (count + kPerRow - 1) / kPerRow);
+  const int columns = std::clamp(count, 1, kPerRow);
+  const Vec2 size{static_cast<float>(columns) * kEntrySpacing + 2 * kSideRoom,
+                  kOneRowDepth + static_cast<float>(rows - 1) * kEntrySpacing};
+  body->SetSize(size);
+  const float scale = std::min(1.f, (size.x - kLidOverhang) / kLidWidth);
+  const float rim = size.y / 2 - kRimBelowTop;
+  lid->SetLocalPosition({0, rim, 0});
+  lid->SetLocalScale(scale);
+  front->SetLocalPosition({0, -size.y / 2 + 2, 0});
+  front->SetLocalScale(scale);
+  shutButton->SetLocalPosition({kCrossOnFullLid.x * scale, rim + kCrossOnFullLid.y * scale, 0});
+}
+
+void ToyBox::AddEntry(const Game& game, Vec2 place) {
   const Ref<Node> entry = Instantiate("ToyBoxEntry", row);
-  entry->name = game.popup.name + "Entry";
-  entry->SetLocalPosition({x, 0, 0});
+  entry->name = (game.object ? game.object->name : game.popup.name) + "Entry";
+  entry->SetLocalPosition({place.x, place.y, 0});
   entry->Find("Icon")->Get<Image>()->SetSprite(game.icon);
   entry->Get<Button>()->onClick.Add(this, [this, game] { Play(game); });
 }
 
 void ToyBox::Play(const Game& game) {
   Shut();
-  BasePopUp::Show(game.popup.name, button);
+  if (!game.object) {
+    BasePopUp::Show(game.popup.name, button);
+    return;
+  }
+  if (const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI()) {
+    ui->HideHandClickTip();
+    ui->HideFirstBar();
+  }
+  game.object->SetActive(true);
 }
 
 }  // namespace tavi

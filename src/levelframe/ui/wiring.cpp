@@ -1,11 +1,13 @@
 #include "levelframe/ui/wiring.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/scene/type_info.h"
 #include "frame/widgets/second_scroll_view.h"
+#include "levelframe/ui/choice.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/tool_icon_button.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -78,7 +80,11 @@ void ConnectIcons(Ref<Node> group, Ref<Node> view, Ref<Node> secondBar) {
     const Ref<ToolIconButton> button = icon->Get<ToolIconButton>();
     if (!button) continue;
     button->onClickEvent.Clear();
-    Relay(button->onClickEvent, view, onChange, icon);
+    if (!HasMethod(*view, onChange)) Log::Error(view->Path() + " lacks the handler " + onChange);
+    button->onClickEvent.Add(view, [view, onChange, icon] {
+      const std::array<Argument, 2> choice{Owner(icon), Choice::NumberOf(*icon)};
+      view->Send(onChange, Arguments(choice));
+    });
     button->onClickEvent.Add(bar, [bar] { bar->CloseBtnAnimation(); });
   }
 }

@@ -10,7 +10,7 @@
 ///     OnToolSoapHover    [OnToolSoapHoverOut]  moved over one of its targets, or over nothing
 ///     [OnToolSoapEnd]    [OnToolsEnd]          let go
 ///     OnSoapComplete                           a foam or scribble tool has finished
-///     OnChangeClothes    [OnClothesConfirmed]  an icon was chosen; the second bar was closed
+///     OnChangeClothes    [OnClothesConfirmed]  an icon was chosen, with its number; the second bar was closed
 namespace tavi::Wiring {
 
 /// Any drag of the tool hides `handTip`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,17 @@ class LevelView : public BaseGameViewController {
   /// For a choice of costume or the like.
   void PlayAward() { awards.Say(awardNum_); }
 
+  // Choosing from the second bar (choosing.cpp). The icons' handlers take the icon and its number:
+  // `OnChangeClothes(Ref<Node> icon, int number)`.
+
+  /// Brings the second bar in with group `group` of `SecondIcons` and says `line`. Once the icons have settled the hand
+  /// points at the first, unless one has been chosen by then. Ends when the tick is pressed, the bar still in.
+  /// `tickLine`, if any, explains the tick after the first choice.
+  Routine Choose(int group, std::string line, std::string tickLine = {});
+  /// A chosen icon's picture flies to where it goes, with praise, and is celebrated there with `pars[sparkle]`; then
+  /// the hand shows the tick.
+  Routine FlyChoice(Ref<Node> icon, Vec3 place, int sparkle);
+
   Ref<Node> gaming;      ///< The play area, at scale 0 until the start story ends.
   Ref<Node> sceneTools;  ///< Holds the tools that the steps bring in.
   /// Those of the first bar, in the steps' order.
@@ -105,6 +117,7 @@ class LevelView : public BaseGameViewController {
 
   int magicIndex_ = 0;
   int awardNum_ = 0;
+  std::string tickLine_;  // Until the tick has been explained.
 };
 
 }  // namespace tavi

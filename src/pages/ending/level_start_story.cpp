@@ -4,6 +4,6 @@
 
 namespace tavi::Level6 {
 
-TAVI_COMPONENT(LevelStartStory, LevelStoryBase) {}
+TAVI_COMPONENT(LevelStartStory, LevelStory) {}
 
 }  // namespace tavi::Level6

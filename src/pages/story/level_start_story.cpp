@@ -4,6 +4,6 @@
 
 namespace tavi::StoryPage1 {
 
-TAVI_COMPONENT(LevelStartStory, LevelStoryBase) {}
+TAVI_COMPONENT(LevelStartStory, LevelStory) {}
 
 }  // namespace tavi::StoryPage1

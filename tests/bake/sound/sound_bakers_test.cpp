@@ -55,15 +55,15 @@ TEST_F(SoundBakers, ADialogueGivesItsTableItsVoicesAndTheirTiming) {
   Write("start.dialogue.yaml", R"(
 - {animation: "1", Corin: 'Well, "hello" there!', delay: 0.5, effects: {0.5: Tool/a, 1: Tool/b}}
 - {animation: "2", end: rest, tap: bubble, side: Right}
-- {Narrator: 'A "quoted" end.', voice: Vo/end}
+- {Narrator: 'A "quoted" end.', voice: Vo/end, endsPassage: true}
 - {voice: Vo/hello, role: Tavi, subtitle: Hi}
 )");
   BakeAll();
-  EXPECT_THAT(Table("start"), testing::EndsWith(R"(effects
-Left,Corin,0.5,Vo/start_1,"Well, ""hello"" there!",1,,,"0.5,Tool/a;1,Tool/b"
-Right,,0,,,2,rest,bubble,
-Left,Narrator,0,Vo/end,"A ""quoted"" end.",,,,
-Left,Tavi,0,Vo/hello,Hi,,,,
+  EXPECT_THAT(Table("start"), testing::EndsWith(R"(passage end
+Left,Corin,0.5,Vo/start_1,"Well, ""hello"" there!",1,,,"0.5,Tool/a;1,Tool/b",
+Right,,0,,,2,rest,bubble,,
+Left,Narrator,0,Vo/end,"A ""quoted"" end.",,,,,1
+Left,Tavi,0,Vo/hello,Hi,,,,,
 )"));
 
   const Content content(Folder());

@@ -8,7 +8,7 @@
 #include "levelframe/minigame/mini_game.h"
 #include "support/game_test.h"
 
-namespace tavi::Level1 {
+namespace tavi {
 
 /// Plays a mini-game as a child would who does what the hands show.
 template <std::derived_from<MiniGame> Game>
@@ -64,4 +64,4 @@ class HandFollower : public GameTest {
   Ref<Game> game;
 };
 
-}  // namespace tavi::Level1
+}  // namespace tavi

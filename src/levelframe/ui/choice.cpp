@@ -1,0 +1,33 @@
+#include "levelframe/ui/choice.h"
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "frame/pages/block_layer.h"
+#include "frame/widgets/second_scroll_view.h"
+
+namespace tavi::Choice {
+
+int NumberOf(const Node& icon) { return icon.Parent() ? icon.SiblingIndex() + 1 : 1; }
+
+Routine Fly(Ref<Node> icon, Ref<Node> copy, Vec3 place, float seconds) {
+  const BlockLayer::Hold blocker;
+  const Ref<Node> picture = icon->Find("Icon");
+  const Ref<Image> image = picture ? picture->Get<Image>() : nullptr;
+  if (image) copy->Get<SpriteRenderer>()->sprite = image->GetSprite();
+  copy->SetPosition(icon->Position());
+  copy->SetActive(true);
+  co_await Move(copy, place, seconds);
+  copy->SetActive(false);
+}
+
+Completion Tick(const SecondScrollView& bar) {
+  Completion pressed;
+  if (const Ref<Button> tick = bar.closeBtn ? bar.closeBtn->Get<Button>() : nullptr) {
+    tick->onClick.AddOnce(pressed.Trigger());
+  }
+  return pressed;
+}
+
+}  // namespace tavi::Choice
