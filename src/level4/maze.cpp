@@ -9,6 +9,7 @@
 #include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
 #include "level4/level_page_manager.h"
+#include "levelframe/ui/toy_box.h"
 
 namespace tavi::Level4 {
 namespace {
@@ -18,9 +19,37 @@ constexpr float kArrived = 2;  // In the fish's own units: pixels, under the can
 
 Vec2 FingerInWorld() { return Camera::Main()->ScreenToWorld(Input::Pointer().position); }
 
+/// Back to the level, to its music.
+void LeaveMaze(Ref<Node> maze) {
+  LevelView::ShowFirstBar();
+  AudioManager::Instance()->PlayBgMusic("BGM/bg_lv4", true);
+  maze->SetActive(false);
+}
+
 }  // namespace
 
 const int kMazeWallLayer = NameLayer(16, "MazeWalls");
+
+TAVI_COMPONENT(MazeGuide, Component) {
+  TAVI_FIELDS(way);
+  TAVI_METHODS(Close);
+}
+
+void MazeGuide::Enabled() {
+  Stagehand::Say({"level4/maze"});
+  ShowWay();
+}
+
+void MazeGuide::ShowWay() {
+  std::vector<Aim> points;
+  for (const Ref<Node> point : way) points.emplace_back(point);
+  if (const Ref<LevelView> level = LevelView::Current()) level->ShowPathTip(std::move(points));
+}
+
+void MazeGuide::Close() {
+  if (const Ref<LevelView> level = LevelView::Current()) level->HideHandTip();
+  LeaveMaze(node());
+}
 
 TAVI_COMPONENT(TaviMove, Component) {
   TAVI_FIELDS(speed, MiGong, Replay, vicPanel);
@@ -40,7 +69,10 @@ void TaviMove::FixedTick() {
   if (finger.pressed) {
     const Ref<Collider> hit = Physics::Pick(FingerInWorld());
     if (!hit) return;
-    if (hit->node()->name == "moveTrigger" || hit->node()->name == "Tavi") isMoved = true;
+    if (hit->node()->name == "moveTrigger" || hit->node()->name == "Tavi") {
+      isMoved = true;
+      if (const Ref<LevelView> level = LevelView::Current()) level->HideHandTip();
+    }
   }
   if (finger.released) isMoved = false;
   if (!finger.held || !isMoved) return;
@@ -71,6 +103,7 @@ void TaviMove::BtnReplay() {
   node()->SetLocalPosition(startPos);
   node()->SetLocalScale(1);
   Get<Collider>()->SetEnabled(true);
+  MiGong->Get<MazeGuide>()->ShowWay();
 }
 
 Routine TaviMove::DelayCallBack(float delay, std::function<void()> callback) {
@@ -83,14 +116,13 @@ Routine TaviMove::Win() {
   view->pars.at(0)->Play();
   PlaySound("Sounds/LV4/win");
   end = true;
+  if (const Ref<Node> box = Node::FindByName("ToyBox")) box->Get<ToyBox>()->Withdraw(MiGong);
   vicPanel->SetLocalScale(1);
   const Ref<Bone2D::Armature> badge = vicPanel->InChildren<Bone2D::Armature>();
   co_await badge->PlayThrough(1);
   badge->PlayAnimationByIndex(2);
   co_await Seconds(2);
-  LevelView::ShowFirstBar();
-  AudioManager::Instance()->PlayBgMusic("BGM/bg_lv4", true);
-  MiGong->SetActive(false);
+  LeaveMaze(MiGong);
 }
 
 TAVI_COMPONENT(PoliceAI, Component) { TAVI_FIELDS(aimPos); }

@@ -40,6 +40,19 @@ class TaviMove final : public Component {
   Routine Win();
 };
 
+/// On the maze itself: it says what to do and shows the way from Tavi to the gate, and its cross closes it as the win
+/// does, without the cheer.
+class MazeGuide final : public Component {
+ public:
+  void ShowWay();
+  void Close();
+
+  std::vector<Ref<Node>> way;  ///< From Tavi's start to the gate.
+
+ private:
+  void Enabled() override;
+};
+
 /// A grumpy fish of the maze that swims its round of points, turning to each in turn.
 class PoliceAI final : public Component {
  public:

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "level4/level_page_manager.h"
 #include "level4/maze.h"
+#include "levelframe/ui/toy_box.h"
 #include "support/game_test.h"
 
 namespace tavi::Level4 {
@@ -82,6 +83,51 @@ TEST_F(MazeTest, AFishSendsHerBackAndTheGateWinsOnceForGood) {
   EXPECT_EQ(tavi->node()->LocalScale().x, 1) << "once won, no fish counts";
   EXPECT_FALSE(Heard("Sounds/LV4/fail"));
   EXPECT_TRUE(RunUntil([this] { return !maze->IsActive(); }, 5));
+}
+
+/// The maze as the toy box offers it, once the coral is done.
+class MazeEntryTest : public GameTest {
+ protected:
+  MazeEntryTest() {
+    StartIn("Level4");
+    EXPECT_TRUE(RunUntil([this] { return std::ranges::count(SoundsPlayed(), "Vo/level4/stories/start_1") > 0; }));
+    Tap(Named("SkipBtn"));
+    view = LevelPageManager::Instance->gameViewController;
+    RunFor(2);
+    view->HideHandClickTip();
+    view->bg->Find("0")->SetActive(false);
+    view->bg->Find("1")->SetActive(true);
+    view->SetToolDone(view->tools[0]);
+    EXPECT_TRUE(RunUntil([this] { return view->StepsDone() == 1; }, 4));
+    box = On<ToyBox>("ToyBox");
+  }
+  void OpenTheMaze() {
+    ASSERT_TRUE(RunUntil([this] { return box->button->IsActive(); }, 8));
+    RunFor(1.5f);
+    Tap(box->button);
+    RunFor(1);
+    Tap(Named("MiGongEntry"));
+    RunFor(1.5f);
+  }
+
+  Ref<GameViewController> view;
+  Ref<ToyBox> box;
+};
+
+TEST_F(MazeEntryTest, ItShowsTheWayAndItsCrossLeavesItForAnotherTime) {
+  OpenTheMaze();
+  const Ref<Node> maze = Named("MiGong");
+  EXPECT_TRUE(maze->IsActive());
+  EXPECT_FALSE(LevelView::UI()->IsFirstBarIn());
+  EXPECT_TRUE(LevelView::UI()->handTip->IsActive()) << "a hand leads from Tavi along the way";
+  EXPECT_GT(std::ranges::count(SoundsPlayed(), "Vo/level4/maze"), 0);
+
+  Tap(maze->Find("CloseBtn"));
+  RunFor(1.5f);
+  EXPECT_FALSE(maze->IsActive());
+  EXPECT_TRUE(LevelView::UI()->IsFirstBarIn());
+  OpenTheMaze();
+  EXPECT_TRUE(maze->IsActive()) << "closed is not won";
 }
 
 }  // namespace
