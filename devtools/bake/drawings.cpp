@@ -118,7 +118,8 @@ class DrawingBaker {
                                 .size = whole ? any.box.Size() : Vec2(page.width, page.height) / any.density,
                                 .density = any.density,
                                 .opaque = any.opaque && any.width == page.width,
-                                .halfFile = output_.Keep(page.HalfImage(context_.cache))};
+                                .halfFile = output_.Keep(page.HalfImage(context_.cache)),
+                                .source = pieces.front().element->At().Text()};
     for (const Piece& piece : pieces) {
       const auto place = page.places.find(piece.cut->digest);
       if (place == page.places.end()) continue;

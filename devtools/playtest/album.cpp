@@ -29,7 +29,7 @@ Rgba Shrunk(const Pixels& shot, int x, int y) {
 }
 
 void Write(Pixels& sheet, const std::string& caption, glm::ivec2 start) {
-  const std::string font = Assets::ReadFile(Assets::Index().fonts.at("Andika").file).value();
+  const std::string font = Assets::TryReadFile(Assets::Index().fonts.at("Andika").file).value();
   const std::unique_ptr<Typeface> face = GraphicsBackend::Current().OpenTypeface(font);
   Vec2 pen = start;
   for (const unsigned char letter : caption) {

@@ -4,36 +4,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "playtest/command_line.h"
 #include "playtest/playthrough.h"
 
 namespace tavi::playtest {
 namespace {
-
-struct Request {
-  Options options;
-  std::string scene, popup;
-  bool list = false;
-  int rounds = 1;
-};
-
-void AddFlags(CLI::App& commandLine, Request& request) {
-  Options& options = request.options;
-  auto* scene = commandLine.add_option("--scene", request.scene, "Play one scene to its end")->type_name("NAME");
-  commandLine.add_option("--popup", request.popup, "Play one mini-game or dialog")->type_name("NAME")->excludes(scene);
-  commandLine.add_flag("--list", request.list, "Print every scene and popup");
-  commandLine.add_option("--seed", options.seed, "The same seed gives the same run")->type_name("N");
-  commandLine.add_flag("--mash", options.mash, "Let a toddler join in");
-  commandLine.add_flag("--ads", options.ads, "Switch the stand-in ad networks on");
-  commandLine.add_option("--shots", options.shotsFolder, "Save screenshots and contact sheets")->type_name("DIR");
-  commandLine.add_option("--trace", options.traceFile, "Write down what happens, and when")->type_name("FILE");
-  commandLine.add_flag("--stats", options.stats, "Print what the run cost");
-  commandLine.add_flag("--draw", options.draw, "Draw every step");
-  commandLine.add_flag("--window", options.window, "Show every step in the game's window, with sound");
-  commandLine.add_option("--every", options.drawEvery, "Draw only every Nth step")
-      ->type_name("N")
-      ->check(CLI::PositiveNumber);
-  commandLine.add_option("--rounds", request.rounds, "Play a level this often")->type_name("N")->needs(scene);
-}
 
 std::vector<Entry> Catalog() {
   HeadlessPlatform platform;
@@ -42,29 +17,12 @@ std::vector<Entry> Catalog() {
   return ReadCatalog();
 }
 
-std::string Spelled(const Entry& entry) {
-  return (entry.kind == Entry::Kind::Scene ? "scene " : "popup ") + entry.name;
-}
-
-/// "scene Level1", or nothing for the whole game.
-std::string WantedEntry(const Request& request) {
-  if (!request.scene.empty()) return Spelled({Entry::Kind::Scene, request.scene});
-  return request.popup.empty() ? "" : Spelled({Entry::Kind::Popup, request.popup});
-}
-
 std::unique_ptr<Goal> GoalOf(const std::string& wanted) {
   if (wanted.empty()) return Goal::WholeGame();
   const std::vector<Entry> entries = Catalog();
   const auto entry = std::ranges::find(entries, wanted, Spelled);
   if (entry == entries.end()) throw std::runtime_error("there is no " + wanted + "; see --list");
   return Goal::Of(*entry);
-}
-
-/// The flags that decide how a run goes.
-std::string FlagsOf(const Request& request) {
-  const std::string entry = WantedEntry(request);
-  return fmt::format("{}--seed {}{}{}", entry.empty() ? "" : "--" + entry + " ", request.options.seed,
-                     request.options.mash ? " --mash" : "", request.options.ads ? " --ads" : "");
 }
 
 /// Among the other shots, or else beside the program.
@@ -87,7 +45,7 @@ bool Play(const Request& request, const char* program) {
     passed = false;
     fmt::print(stderr, "FAILED at {:.2f} s: {}\nThe last gestures:\n", run.Now(), failure.what());
     for (const std::string& gesture : run.LastGestures()) fmt::print(stderr, "{}\n", gesture);
-    fmt::print(stderr, "To repeat it: {} {}\n", program, FlagsOf(request));
+    fmt::print(stderr, "To repeat it: {}\n", CommandOf(request, program));
     if (run.SaveScreen(FailurePicture(request))) {
       fmt::print(stderr, "The screen: {}\n", FailurePicture(request).string());
     }

@@ -26,7 +26,7 @@ constexpr std::size_t kGesturesKept = 15;
 }  // namespace
 
 Playthrough::Launch::Launch(const std::string& dataFolder, bool inWindow)
-    : headless(inWindow ? nullptr : std::make_unique<HeadlessPlatform>(dataFolder)),
+    : headless(inWindow ? nullptr : std::make_unique<HeadlessPlatform>(dataFolder, true)),
       window(inWindow ? std::make_unique<WindowPlatform>(false, dataFolder) : nullptr),
       platform(inWindow ? static_cast<Platform&>(*window) : *headless) {}
 
@@ -52,6 +52,7 @@ void Playthrough::Play() {
   if (album_) album_->Close();
   launch_.reset();
   referee_.JudgeLog();
+  if (trace_.is_open() && !trace_.flush()) throw std::runtime_error("cannot write " + options_.traceFile);
 }
 
 bool Playthrough::SaveScreen(const std::filesystem::path& file) const {

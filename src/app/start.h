@@ -27,7 +27,13 @@ struct StartOptions {
   void LogToConsole() const;
 };
 
-/// Opens the assets, the device side and the first scene in a new engine. On failure it logs why and returns false.
+/// Opens the assets and the device side in a new engine, and the services unless the launch scene brings them. On
+/// failure it logs why and returns false.
+bool OpenGame(Engine& engine, const StartOptions& options);
+/// Loads a scene that a player may start in, once the frame has what it cannot start without. On failure it logs why,
+/// naming what is missing, and returns false.
+bool OpenFirstScene(const std::string& scene);
+/// Both of the above.
 bool StartGame(Engine& engine, const StartOptions& options);
 
 }  // namespace tavi

@@ -1,6 +1,9 @@
 #include "engine/engine.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/host/storage.h"
 #include "engine/input/input.h"
@@ -16,8 +19,12 @@ namespace tavi {
 
 bool Engine::MountAssets() {
   const Storage& storage = Platform::Current().GetStorage();
-  return Assets::Mount(
-      [&storage](const std::string& file) { return storage.Read(storage.AssetsFolder() + "/" + file); });
+  const std::string folder = storage.AssetsFolder();
+  if (!storage.Exists(fmt::format("{}/{}", folder, Manifest::kFileName))) {
+    Log::Error(fmt::format("there are no baked assets in {}: it has no {}", folder, Manifest::kFileName));
+    return false;
+  }
+  return Assets::Mount([&storage, folder](const std::string& file) { return storage.Read(folder + "/" + file); });
 }
 
 void Engine::Step() {

@@ -22,6 +22,7 @@ class DiskStorage final : public Storage {
   std::optional<std::string> Read(const std::string& path) const override;
   bool Write(const std::string& path, std::string_view bytes) override;
   bool Rename(const std::string& from, const std::string& to) override;
+  std::optional<std::string> PrepareDataFolder() override;
 
  private:
   std::string assetsFolder_, dataFolder_, picturesFolder_;

@@ -1,10 +1,13 @@
 #include "platform/gl_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -58,6 +61,27 @@ void SkipAbsentWayland() {
 #endif
 }
 
+/// LeakSanitizer looks for leaks once the graphics driver has been unloaded, and can then no longer tell that they are
+/// the driver's: the suppressions in `scripts/leaks.supp` only find them while it stays loaded. Only a sanitized build
+/// keeps it.
+void KeepTheDriverForTheLeakCheck() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* found) {
+        const std::string_view path = library->dlpi_name;
+        if (path.find("/dri/") != std::string_view::npos || path.find("libgallium") != std::string_view::npos) {
+          static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+        }
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+#endif
+}
+
 }  // namespace
 
 GlWindow::Video::Video(Mode mode) {
@@ -81,6 +105,7 @@ GlWindow::GlWindow(Mode mode)
       window_(Open(mode), &SDL_DestroyWindow),
       context_(SDL_GL_CreateContext(window_.get()), &SDL_GL_DeleteContext) {
   if (!context_) Fail("cannot start OpenGL ES 2");
+  KeepTheDriverForTheLeakCheck();
 }
 
 }  // namespace tavi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/host/speaker.h"
 #include "platform/disk_storage.h"
 #include "platform/folders.h"
+#include "platform/mixer_speaker.h"
 #include "platform/sdl_graphics.h"
 
 namespace tavi {
@@ -15,8 +17,9 @@ namespace tavi {
 /// It notes what it is asked to play and to start.
 class HeadlessPlatform final : public Platform, private Speaker {
  public:
-  /// Without a data folder it uses a temporary one.
-  explicit HeadlessPlatform(const std::string& dataFolder = {});
+  /// Without a data folder it uses a temporary one. With `decodeSounds`, every sound that it is asked to play is
+  /// decoded as a sound card would be given it, and one that cannot be is logged.
+  explicit HeadlessPlatform(const std::string& dataFolder = {}, bool decodeSounds = false);
   ~HeadlessPlatform() override;
 
   GraphicsBackend& GetGraphics() override { return graphics_; }
@@ -35,6 +38,7 @@ class HeadlessPlatform final : public Platform, private Speaker {
   void Stop(Playback) override {}
   void SetMasterVolume(float) override {}
 
+  std::unique_ptr<SoundCheck> soundCheck_;
   TemporaryFolder temporary_;
   DiskStorage storage_;
   SdlGraphics graphics_{SdlGraphics::Context::Offscreen};

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,7 +27,13 @@ int Level(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * 
 
 SDL_RWops* Reader(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
 
-void ReportBroken(const Manifest::Sound& sound) { Log::Error(sound.file + ": " + SDL_GetError()); }
+std::string What(const std::string& name, const Manifest::Sound& sound) {
+  return Assets::Described("sound", name, sound.source);
+}
+
+void ReportBroken(const std::string& name, const Manifest::Sound& sound) {
+  Log::Error(fmt::format("{} is damaged: its baked file {} cannot be decoded", What(name, sound), sound.file));
+}
 
 /// Sound drivers fill the terminal with complaints when there is no card, which is no fault here.
 bool OpenQuietly() {
@@ -40,6 +47,35 @@ bool OpenQuietly() {
 }
 
 }  // namespace
+
+SoundCheck::SoundCheck() {
+  const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+  const std::string former = driver ? driver : "";
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  open_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+  if (driver) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, former.c_str(), SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
+  if (!open_) Log::Warning(std::string("sounds cannot be checked: ") + SDL_GetError());
+}
+
+SoundCheck::~SoundCheck() {
+  if (!open_) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundCheck::Decode(const std::string& name, const Manifest::Sound& sound) {
+  // A sound without a file is one that a test made up.
+  if (!open_ || sound.file.empty() || !decoded_.insert(sound.file).second) return;
+  const auto bytes = Assets::ReadFile(sound.file, What(name, sound));
+  if (!bytes) return;
+  Mix_Chunk* samples = Mix_LoadWAV_RW(Reader(*bytes), SDL_TRUE);
+  if (!samples) return ReportBroken(name, sound);
+  Mix_FreeChunk(samples);
+}
 
 struct MixerSpeaker::Stream {
   Playback playback;
@@ -66,14 +102,14 @@ MixerSpeaker::~MixerSpeaker() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Speaker::Playback MixerSpeaker::Play(const std::string&, const Manifest::Sound& sound, float volume, bool loop) {
+Speaker::Playback MixerSpeaker::Play(const std::string& name, const Manifest::Sound& sound, float volume, bool loop) {
   ++lastPlayback_;
   if (!open_) return lastPlayback_;
   // The mixer has one stream. A second piece of music at the same time is decoded whole.
   if (sound.kind == Manifest::Sound::Kind::Music && !Mix_PlayingMusic()) {
-    PlayStreamed(sound, volume, loop);
+    PlayStreamed(name, sound, volume, loop);
   } else {
-    PlayDecoded(sound, volume, loop);
+    PlayDecoded(name, sound, volume, loop);
   }
   return lastPlayback_;
 }
@@ -120,37 +156,37 @@ void MixerSpeaker::SetSuspended(bool suspended) {
   }
 }
 
-void MixerSpeaker::PlayStreamed(const Manifest::Sound& sound, float volume, bool loop) {
-  auto bytes = Assets::ReadFile(sound.file);
+void MixerSpeaker::PlayStreamed(const std::string& name, const Manifest::Sound& sound, float volume, bool loop) {
+  auto bytes = Assets::ReadFile(sound.file, What(name, sound));
   if (!bytes) return;
   stream_ = std::make_unique<Stream>(lastPlayback_, volume, std::move(*bytes));
   stream_->music.reset(Mix_LoadMUS_RW(Reader(stream_->bytes), SDL_TRUE));
-  if (!stream_->music) return ReportBroken(sound);
+  if (!stream_->music) return ReportBroken(name, sound);
   SetVolume(lastPlayback_, volume);
   Mix_ResumeMusic();  // A pause would otherwise pass on to the next piece.
-  if (Mix_PlayMusic(stream_->music.get(), loop ? -1 : 0) != 0) ReportBroken(sound);
+  if (Mix_PlayMusic(stream_->music.get(), loop ? -1 : 0) != 0) ReportBroken(name, sound);
 }
 
-void MixerSpeaker::PlayDecoded(const Manifest::Sound& sound, float volume, bool loop) {
+void MixerSpeaker::PlayDecoded(const std::string& name, const Manifest::Sound& sound, float volume, bool loop) {
   FreeIdleChannels();
   const int channel = Mix_GroupAvailable(-1);
   if (channel < 0) return;
-  const auto samples = Decode(sound);
+  const auto samples = Decode(name, sound);
   if (!samples) return;
   channels_[channel] = {lastPlayback_, samples};
   Mix_Volume(channel, Level(volume));
   Mix_PlayChannel(channel, samples.get(), loop ? -1 : 0);
 }
 
-std::shared_ptr<Mix_Chunk> MixerSpeaker::Decode(const Manifest::Sound& sound) {
+std::shared_ptr<Mix_Chunk> MixerSpeaker::Decode(const std::string& name, const Manifest::Sound& sound) {
   if (const auto kept = std::ranges::find(effects_, sound.file, &Effect::file); kept != effects_.end()) {
     std::rotate(kept, kept + 1, effects_.end());
     return effects_.back().samples;
   }
-  const auto bytes = Assets::ReadFile(sound.file);
+  const auto bytes = Assets::ReadFile(sound.file, What(name, sound));
   if (!bytes) return nullptr;
   std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(Reader(*bytes), SDL_TRUE), &Mix_FreeChunk);
-  if (!samples) ReportBroken(sound);
+  if (!samples) ReportBroken(name, sound);
   if (sound.kind == Manifest::Sound::Kind::Effect && sound.seconds <= kLongestKeptSeconds) {
     if (effects_.size() == kMostKept) effects_.erase(effects_.begin());
     effects_.push_back({sound.file, samples});

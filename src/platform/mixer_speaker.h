@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,22 @@
 struct Mix_Chunk;
 
 namespace tavi {
+
+/// Decodes sounds whole, as the sound card would be given them, on a mixer of its own that plays into nothing. A sound
+/// that cannot be read or decoded is logged as MixerSpeaker logs it. Each file is decoded once.
+class SoundCheck {
+ public:
+  SoundCheck();
+  SoundCheck(const SoundCheck&) = delete;
+  SoundCheck& operator=(const SoundCheck&) = delete;
+  ~SoundCheck();
+
+  void Decode(const std::string& name, const Manifest::Sound& sound);
+
+ private:
+  bool open_ = false;
+  std::set<std::string> decoded_;
+};
 
 /// The sound card. Without one, it does nothing.
 class MixerSpeaker final : public Speaker {
@@ -41,9 +58,9 @@ class MixerSpeaker final : public Speaker {
   };
   struct Stream;
 
-  void PlayStreamed(const Manifest::Sound& sound, float volume, bool loop);
-  void PlayDecoded(const Manifest::Sound& sound, float volume, bool loop);
-  std::shared_ptr<Mix_Chunk> Decode(const Manifest::Sound& sound);
+  void PlayStreamed(const std::string& name, const Manifest::Sound& sound, float volume, bool loop);
+  void PlayDecoded(const std::string& name, const Manifest::Sound& sound, float volume, bool loop);
+  std::shared_ptr<Mix_Chunk> Decode(const std::string& name, const Manifest::Sound& sound);
   void FreeIdleChannels();
   /// -1 when it is on none.
   int ChannelOf(Playback playback) const;

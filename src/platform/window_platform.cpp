@@ -91,7 +91,8 @@ bool WindowPlatform::StartProgram(const std::vector<std::string>& command) { ret
 
 void WindowPlatform::SetIcon() {
   const Manifest::File* icon = Assets::Find(Assets::Index().rawFiles, "icon.png");
-  const std::optional<Pixels> pixels = Pixels::Decode(icon ? Assets::ReadFile(icon->file).value_or("") : "");
+  const std::optional<Pixels> pixels = Pixels::Decode(
+      icon ? Assets::ReadFile(icon->file, Assets::Described("icon", "icon.png", icon->source)).value_or("") : "");
   if (pixels) SDL_SetWindowIcon(window_.Handle(), ToSurface(*pixels).get());
 }
 

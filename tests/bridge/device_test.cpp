@@ -57,6 +57,15 @@ TEST_F(DeviceTest, ASaveWithoutBytesStorageOrRoomFailsAndLeavesNoFile) {
   EXPECT_THAT(Album("Album"), ElementsAre(file));
 }
 
+TEST_F(DeviceTest, PhotosSavedInTheSameSecondAreAllKept) {
+  const ShareControllerScript& share = Hub().sharePlugin();
+  std::vector<std::string> files;
+  for (int photo = 0; photo < 3; ++photo)
+    files.push_back(share.SaveImage("Album", "photo" + std::to_string(photo)).value_or(""));
+  EXPECT_THAT(Album("Album"), testing::UnorderedElementsAreArray(files));
+  EXPECT_EQ(Platform::Current().GetStorage().Read(files[0]), "photo0");
+}
+
 TEST_F(DeviceTest, EveryPanelButtonClicksLikeTheGamesOwn) {
   const std::pair<const char*, const char*> buttons[]{
       {"DevicePermission", "Accept"}, {"DevicePermission", "Cancel"}, {"DeviceAlert", "Accept"},

@@ -10,6 +10,7 @@
 #include "engine/scene/node_builder.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
+#include "frame/pages/loading.h"
 #include "levelframe/minigame/mini_game.h"
 #include "support/game_test.h"
 #include "tools/sprite/sprite_drag.h"
@@ -117,6 +118,7 @@ TEST_F(Content, EveryTemplateIsSound) {
 /// A level wires its tools and icons as it wakes, and complains of any handler that its view lacks.
 TEST_F(Content, EverySceneWakesWithoutComplaint) {
   for (const auto& [name, file] : Manifest::Table<Manifest::File>(Assets::Index().scenes)) {
+    if (name == Loading::kSceneBetween) continue;  // No game starts in it; every switch of scene wakes it.
     Restart();
     StartIn(name);
     RunFor(2);
@@ -124,7 +126,7 @@ TEST_F(Content, EverySceneWakesWithoutComplaint) {
 }
 
 TEST_F(Content, AToolWithoutItsHandlerIsCaughtAtWaking) {
-  const std::string level = Assets::ReadFile(Assets::Index().scenes.at("Level1").file).value();
+  const std::string level = Assets::TryReadFile(Assets::Index().scenes.at("Level1").file).value();
   DefineScene("Faulty", std::regex_replace(level, std::regex("WaterTool"), "WaiterTool"));
   ASSERT_TRUE(Scenes::LoadNow("Faulty"));
   RunFor(2);

@@ -91,6 +91,12 @@ std::vector<float> SortedLoudness(Kind kind) {
   return levels;
 }
 
+TEST(BakedSounds, AndPicturesNameTheirSourcesForTheLog) {
+  const Manifest manifest = ReadManifest(TAVI_ASSETS_FOLDER);
+  for (const auto& [name, sound] : manifest.sounds) EXPECT_TRUE(sound.source.starts_with("content/")) << name;
+  for (const auto& [name, image] : manifest.images) EXPECT_TRUE(image.source.starts_with("content/")) << name;
+}
+
 TEST(BakedSounds, VoicesAreWholeAndStartPromptly) {
   for (const Decoded& voice : All(Kind::Voice)) {
     SCOPED_TRACE(voice.name);

@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/scene/loader.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -53,6 +54,12 @@ TEST_F(SpeechTest, ReadsADialogueTable) {
   EXPECT_EQ(lines[0].soundEffects[1].path, "b");
   EXPECT_TRUE(lines[1].soundEffects.empty());
   EXPECT_EQ(SoundTimeLinePlayer::TimeLineScheduler(lines).timeLineQueue.front().role, "Tavi");
+}
+
+TEST_F(SpeechTest, ABadRowIsNamedWithItsTableAndSource) {
+  Assets::EditIndex().texts["Level9/story"] = {"story-file", "content/level9/story.csv"};
+  EXPECT_TRUE(SoundTimeLinePlayer::ReadVoiceData("head\n,,,,,,,,\nshort,row", "Level9/story").empty());
+  EXPECT_TRUE(Logged("bad line in the dialogue table \"Level9/story\" (content/level9/story.csv): row 3: short,row"));
 }
 
 TEST_F(SpeechTest, ABadDialogueTableHasNoLines) {
@@ -154,7 +161,7 @@ TEST_F(SpeechTest, TheChatGoesTapByTapAndScrollsWhenFull) {
 TEST_F(SpeechTest, TheChatPassesOverBadRowsAndMissingVoices) {
   DefineText("chat", "head\nx,Vo/line,Bad\n1,Vo/line\n1,Vo/none,Mute\n0,Vo/line,Last\n");
   const Ref<MessageView> chat = Make("{use: ChatView, MessageView: {messageCsv: chat}}", canvas)->Get<MessageView>();
-  EXPECT_TRUE(Logged("bad chat row"));
+  EXPECT_TRUE(Logged("bad message in the chat table \"chat\" (chat.yaml): row "));
   EXPECT_EQ(chat->messageDatas.size(), 2u);
   chat->StartMessage();
   Step(2);

@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -56,6 +58,29 @@ TEST(DiskStorage, ReplacesAFileWholeAndLeavesNoDraft) {
   EXPECT_FALSE(storage.Write(album, "over a folder"));
   EXPECT_FALSE(storage.Read(album));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(DiskStorage, PreparingTheDataFolderClearsOnlyTheDraftsOfGoneWriters) {
+  const TemporaryFolder folder;
+  const std::string data = folder.Path() + "/data";
+  DiskStorage storage("", data);
+  ASSERT_EQ(storage.PrepareDataFolder(), std::nullopt);
+  const std::string gone = "settings.txt.2147483000.new", alive = fmt::format("settings.txt.{}.new", getppid());
+  for (const std::string& name : std::vector<std::string>{gone, alive, "settings.txt", "notes.new", "a.b.new"}) {
+    ASSERT_TRUE(storage.Write(data + "/" + name, "x"));
+  }
+  ASSERT_EQ(storage.PrepareDataFolder(), std::nullopt);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(data)) left.push_back(entry.path().filename());
+  EXPECT_THAT(left, testing::UnorderedElementsAre(alive, "settings.txt", "notes.new", "a.b.new"));
+}
+
+TEST(DiskStorage, SaysWhyTheDataFolderCannotBeWritten) {
+  const TemporaryFolder folder;
+  ASSERT_TRUE(DiskStorage("", "").Write(folder.Path() + "/file", "a file"));
+  for (const std::string& data : {folder.Path() + "/file", folder.Path() + "/file/under"}) {
+    EXPECT_NE(DiskStorage("", data).PrepareDataFolder(), std::nullopt) << data;
+  }
 }
 
 TEST(SpawnProgram, PassesArgumentsUntouchedByAShell) {

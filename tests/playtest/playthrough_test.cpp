@@ -157,16 +157,17 @@ void DefineGrid() {
 }
 
 /// Gives the failure, or "".
-std::string Play(const std::string& scene) {
+std::string Play(const std::string& scene, Options options = {}) {
   const auto start = [&](Engine& engine, const StartOptions&) {
-    if (!StartGame(engine, {.scene = Loading::kSceneBetween})) return false;
+    if (!OpenGame(engine, {.scene = "Yard"})) return false;
     DefineGrid();
     Assets::AddFile("yard", scene);
     Assets::EditIndex().scenes["Yard"] = {"yard", "Yard.yaml"};
     return Scenes::LoadNow("Yard");
   };
   try {
-    Playthrough(Goal::Of({Entry::Kind::Scene, "Yard"}), {.startGame = start}).Play();
+    options.startGame = start;
+    Playthrough(Goal::Of({Entry::Kind::Scene, "Yard"}), options).Play();
   } catch (const Failure& failure) {
     return failure.what();
   }
@@ -174,6 +175,10 @@ std::string Play(const std::string& scene) {
 }
 
 TEST(Playthrough, LearnsToPourAndNeverGoesHome) { EXPECT_EQ(Play(kYard), ""); }
+
+TEST(Playthrough, ATraceThatCannotBeWrittenIsAFault) {
+  EXPECT_THROW(Play(kYard, {.traceFile = "/dev/full"}), std::runtime_error);
+}
 
 TEST(Playthrough, LathersRinsesAndColoursIn) { EXPECT_EQ(Play(kWashing), ""); }
 

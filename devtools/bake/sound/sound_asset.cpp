@@ -16,8 +16,8 @@ fs::path CachedSound(Cache& cache, const Key& key, const Location& where, const 
 
 void AddSound(const Context& context, const std::string& name, Manifest::Sound::Kind kind, const fs::path& cached,
               const Location& where) {
-  context.output.Add(&Manifest::sounds, name, {context.output.Keep(cached), SecondsOfOgg(ReadFile(cached)), kind},
-                     where);
+  context.output.Add(&Manifest::sounds, name,
+                     {context.output.Keep(cached), SecondsOfOgg(ReadFile(cached)), kind, where.Text()}, where);
 }
 
 }  // namespace tavi::bake

@@ -20,8 +20,12 @@ std::optional<std::string> ZelvoInternalAdapter::saveImageToAlbum(const std::str
   const std::optional<std::string> storage = getSdcardPath();
   if (data.empty() || !storage) return std::nullopt;
 
-  std::string file = fmt::format("{}/{}/{:%Y%m%d%H%M%S}.png", *storage, dir, fmt::localtime(std::time(nullptr)));
-  if (!Platform::Current().GetStorage().Write(file, data)) return std::nullopt;
+  Storage& files = Platform::Current().GetStorage();
+  const std::string stem = fmt::format("{}/{}/{:%Y%m%d%H%M%S}", *storage, dir, fmt::localtime(std::time(nullptr)));
+  std::string file = stem + ".png";
+  // A second photo in the same second must not take the first one's place.
+  for (int copy = 2; files.Exists(file); ++copy) file = fmt::format("{}-{}.png", stem, copy);
+  if (!files.Write(file, data)) return std::nullopt;
   refreshDCIM(file);
   return file;
 }

@@ -25,8 +25,13 @@ const Entry* Find(const Manifest::Table<Entry>& table, std::string_view name) {
   return found == table.end() ? nullptr : &found->second;
 }
 
-/// A file that the manifest names. One that cannot be read logs an error.
-std::optional<std::string> ReadFile(const std::string& file);
+/// How errors name a resource: `the picture "bath" (content/level1/bath.svg:12)`.
+std::string Described(std::string_view kind, std::string_view name, std::string_view source);
+
+/// A file that the manifest names. One that cannot be read logs an error that names `what` it holds (see Described).
+std::optional<std::string> ReadFile(const std::string& file, std::string_view what);
+/// The same, without a word.
+std::optional<std::string> TryReadFile(const std::string& file);
 
 /// A text resource; nothing, without a word, when there is none of that name.
 std::optional<std::string> Text(std::string_view name);

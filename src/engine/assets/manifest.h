@@ -24,7 +24,8 @@ struct Manifest {
     float density = 1;  ///< Stored pixels for each design pixel.
     bool opaque = false;
     std::string halfFile;  ///< The same at half the density; may be empty.
-    void Fields(auto& io) { io(file, size, density, opaque, halfFile); }
+    std::string source;    ///< Where error messages say it was drawn.
+    void Fields(auto& io) { io(file, size, density, opaque, halfFile, source); }
   };
 
   struct Sprite {
@@ -63,7 +64,8 @@ struct Manifest {
     std::string file;
     float seconds = 0;
     Kind kind = Kind::Effect;  ///< Music streams; the others are decoded whole.
-    void Fields(auto& io) { io(file, seconds, kind); }
+    std::string source;        ///< Where error messages say it was written.
+    void Fields(auto& io) { io(file, seconds, kind, source); }
   };
 
   struct File {

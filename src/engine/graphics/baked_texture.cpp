@@ -1,5 +1,7 @@
 #include "engine/graphics/baked_texture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -37,7 +39,10 @@ std::unique_ptr<GpuTexture> Upload(const PackedImage& image, Gpu& gpu) {
 }  // namespace
 
 BakedTexture::BakedTexture(const Manifest::Image& image)
-    : Texture(image.size, image.density, image.opaque), file_(image.file), halfFile_(image.halfFile) {}
+    : Texture(image.size, image.density, image.opaque),
+      file_(image.file),
+      halfFile_(image.halfFile),
+      source_(image.source) {}
 
 std::shared_ptr<BakedTexture> BakedTexture::Make(std::string_view name, const Manifest::Image& image) {
   const std::shared_ptr<BakedTexture> texture(new BakedTexture(image));
@@ -86,7 +91,10 @@ GpuTexture& BakedTexture::Stored() const {
 
 const Texture& BakedTexture::Halved() const {
   if (halfFile_.empty()) return *this;
-  if (!half_) half_ = Make(name, {halfFile_, Size(), Density() / 2, IsOpaque()});
+  if (!half_) {
+    half_ = Make(
+        name, {.file = halfFile_, .size = Size(), .density = Density() / 2, .opaque = IsOpaque(), .source = source_});
+  }
   half_->wrap = wrap;
   return *half_;
 }
@@ -127,11 +135,12 @@ std::size_t BakedTexture::ByteCount() const {
 std::unique_ptr<GpuTexture> BakedTexture::Load() const {
   Gpu& gpu = GraphicsBackend::Current().GetGpu();
   try {
-    if (const std::optional<std::string> bytes = Assets::ReadFile(file_)) {
+    if (const std::optional<std::string> bytes = Assets::ReadFile(file_, Assets::Described("picture", name, source_))) {
       return Upload(PackedImage::Decode(*bytes), gpu);
     }
   } catch (const std::runtime_error& fault) {
-    Log::Error(file_ + ": the picture \"" + name + "\" is damaged: " + fault.what());
+    Log::Error(fmt::format("{} is damaged: its baked file {} {}", Assets::Described("picture", name, source_), file_,
+                           fault.what()));
   }
   constexpr Rgba kNothing;
   return gpu.MakeTexture(1, 1, &kNothing);

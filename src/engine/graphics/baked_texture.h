@@ -36,7 +36,7 @@ class BakedTexture final : public Texture {
 
   static constexpr std::int64_t kNever = -1;
 
-  std::string file_, halfFile_;
+  std::string file_, halfFile_, source_;
   mutable std::shared_ptr<BakedTexture> half_;
   mutable std::int64_t lastUse_ = kNever;   // The number of a picture.
   mutable std::int64_t missedIn_ = kNever;  // The last picture in which the other copy stood in for it.

@@ -1,5 +1,7 @@
 #include "engine/graphics/font.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/world_local.h"
@@ -29,10 +31,11 @@ Rect Scaled(const Rect& rect, float scale) { return Rect::Between(rect.Min() * s
 FontPtr Font::Find(std::string_view name) {
   if (const FontPtr* open = Assets::Find(*fonts, name)) return *open;
   const Manifest::File* entry = Assets::Find(Assets::Index().fonts, name);
-  std::optional<std::string> bytes = entry ? Assets::ReadFile(entry->file) : std::nullopt;
+  const std::string what = Assets::Described("font", name, entry ? entry->source : "");
+  std::optional<std::string> bytes = entry ? Assets::ReadFile(entry->file, what) : std::nullopt;
   if (!bytes) return nullptr;
   std::unique_ptr<Typeface> face = GraphicsBackend::Current().OpenTypeface(std::move(*bytes));
-  if (!face) Log::Error(entry->file + ": the font is damaged");
+  if (!face) Log::Error(fmt::format("{} is damaged: its baked file {} cannot be opened", what, entry->file));
   return (*fonts)[std::string(name)] = face ? std::make_shared<Font>(std::move(face)) : nullptr;
 }
 

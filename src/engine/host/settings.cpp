@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -21,16 +23,24 @@ class Store {
  public:
   Store() {
     if (!storage_.Exists(path_)) return;
-    const auto text = storage_.Read(path_);
-    if (text && ReadLines(*text)) return;
-    // A copy, where possible, so that the readable keys are in place at every moment.
-    const std::string aside = path_ + ".damaged";
-    const bool keptAside = text ? storage_.Write(aside, *text) : storage_.Rename(path_, aside);
+    std::optional<std::string> text = storage_.Read(path_);
+    if (!text) {
+      // Perhaps only for now: writing over it would lose what it holds for good.
+      Log::Warning(fmt::format("cannot read {}: it is left as it is, and this run's progress will not be kept", path_));
+      keepOff_ = true;
+      return;
+    }
+    if (text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+    if (ReadLines(*text)) return;
+    // A copy, so that the readable keys are in place at every moment, under a name that no later damage takes.
+    const std::string aside = FreeName(path_ + ".damaged");
+    const bool keptAside = storage_.Write(aside, *text);
     Log::Warning(fmt::format("{} is damaged{}", path_, keptAside ? "; it is set aside as " + aside : ""));
     if (keptAside) Save();
   }
 
   void Save() {
+    if (keepOff_) return;
     std::string text;
     for (const auto& [key, value] : values) text += fmt::format("{}={}\n", key, value);
     if (!storage_.Write(path_, text) && !std::exchange(warnedOfWriting_, true)) {
@@ -42,6 +52,14 @@ class Store {
   Event<std::string, int> onSet;
 
  private:
+  static constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+  std::string FreeName(const std::string& wanted) const {
+    std::string name = wanted;
+    for (int copy = 2; storage_.Exists(name); ++copy) name = fmt::format("{}.{}", wanted, copy);
+    return name;
+  }
+
   bool ReadLines(const std::string& text) {
     bool sound = true;
     std::istringstream lines(text);
@@ -64,6 +82,7 @@ class Store {
   Storage& storage_ = Platform::Current().GetStorage();
   std::string path_ = fmt::format("{}/{}", storage_.DataFolder(), kFileName);
   bool warnedOfWriting_ = false;
+  bool keepOff_ = false;  ///< The file is there but cannot be read.
 };
 WorldLocal<Store> store;
 

@@ -6,7 +6,8 @@
 #include "engine/scene/event.h"
 
 /// Integers that outlast a run, kept in the data folder as lines of `key=value`.
-/// A damaged file gives a warning, keeps its readable keys and is set aside.
+/// A damaged file gives a warning, keeps its readable keys and is set aside under a new name. A file that cannot be
+/// read gives a warning and is left alone: nothing is saved over it.
 namespace tavi::Settings {
 
 inline constexpr std::string_view kFileName = "settings.txt";

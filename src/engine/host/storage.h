@@ -22,6 +22,9 @@ class Storage {
   /// Makes the folders on the way. Whenever the game is killed, the file is either the old one or the new one.
   [[nodiscard]] virtual bool Write(const std::string& path, std::string_view bytes) = 0;
   [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  /// Makes the data folder, and clears the drafts that a run killed while writing left in it. Returns why the folder
+  /// cannot be written, or nothing.
+  virtual std::optional<std::string> PrepareDataFolder() = 0;
 };
 
 }  // namespace tavi

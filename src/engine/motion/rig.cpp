@@ -20,8 +20,9 @@ WorldLocal<SharedByName<const RigData>> loadedRigs;
 
 std::shared_ptr<const RigData> Load(const Manifest::Rig& entry, const Data& name) {
   try {
-    return loadedRigs->Get(entry.file, [&entry] {
-      return std::make_shared<RigData>(RigData::Decode(Assets::ReadFile(entry.file).value_or("")));
+    return loadedRigs->Get(entry.file, [&entry, &name] {
+      const std::string what = Assets::Described("rig", name.Text(), "");
+      return std::make_shared<RigData>(RigData::Decode(Assets::ReadFile(entry.file, what).value_or("")));
     });
   } catch (const std::runtime_error& damage) {
     name.Fail("the rig \"" + name.Text() + "\" is damaged: " + damage.what());

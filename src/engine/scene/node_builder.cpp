@@ -365,7 +365,7 @@ void BuildFromData(Node& sleeping, const Data& data, DataKind kind) {
 
 const Data& Document(const Manifest::File& file) {
   if (const auto known = documents->find(file.file); known != documents->end()) return known->second;
-  const auto text = Assets::ReadFile(file.file);
+  const auto text = Assets::TryReadFile(file.file);
   if (!text) throw DataError(file.source + ": its baked copy is missing");
   return documents->emplace(file.file, Data::Parse(*text, file.source)).first->second;
 }

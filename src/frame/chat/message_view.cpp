@@ -41,14 +41,15 @@ void MessageView::Created() {
 
 void MessageView::ReadTable() {
   const std::vector<CSV::Row> rows = CSV::Decode(Assets::Text(messageCsv).value_or(""));
-  if (rows.empty() && !messageCsv.empty()) Log::Error("the chat table \"" + messageCsv + "\" is missing or empty");
+  constexpr std::string_view kKind = "chat table";
+  if (rows.empty() && !messageCsv.empty()) Log::Error(CSV::Describe(kKind, messageCsv) + " is missing or empty");
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const CSV::Row& row = rows[i];
     const std::optional<int> role = ParseNumber<int>(row[0]);
     if (role && row.size() >= 3) {
       messageDatas.push_back({*role, row[1], row[2]});
     } else {
-      Log::Error("bad chat " + CSV::Describe(rows, i));
+      Log::Error("bad message in " + CSV::Describe(kKind, messageCsv, rows, i));
     }
   }
 }

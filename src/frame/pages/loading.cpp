@@ -12,11 +12,6 @@
 #include "frame/util/input_util.h"
 
 namespace tavi {
-namespace {
-
-constexpr const char* kFallbackScene = "MapPage";
-
-}  // namespace
 
 TAVI_COMPONENT(Loading, Component) {
   TAVI_FIELDS(canvas, block, content, studioAnim, transitionAnim, bgImage, tweenTime, nextDelay);
@@ -24,7 +19,7 @@ TAVI_COMPONENT(Loading, Component) {
 
 Ref<Loading> Loading::Create(std::string nextScene, float delay) {
   if (current) return current;
-  Instantiate("Loading");
+  Instantiate(kTemplate);
   current->nextScene_ = std::move(nextScene);
   current->delay_ = delay;
   return current;

@@ -16,6 +16,10 @@ class Loading final : public Component {
  public:
   /// The empty scene that stands between any two others.
   static constexpr const char* kSceneBetween = "LoadingPage";
+  /// Where a switch goes when its scene cannot be loaded.
+  static constexpr const char* kFallbackScene = "MapPage";
+  /// The template of the overlay.
+  static constexpr const char* kTemplate = "Loading";
 
   /// While a switch is under way this gives its overlay, and the request is dropped.
   static Ref<Loading> Create(std::string nextScene, float delay = 0);

@@ -7,7 +7,7 @@ namespace tavi {
 RawFetch::RawFetch(std::string address) : address_(std::move(address)) {
   if (!address_.starts_with(rawAssetPath)) return;
   const auto* file = Assets::Find(Assets::Index().rawFiles, std::string_view(address_).substr(rawAssetPath.size()));
-  if (file) bytes_ = Assets::ReadFile(file->file);
+  if (file) bytes_ = Assets::ReadFile(file->file, Assets::Described("file", address_, file->source));
 }
 
 TexturePtr RawFetch::DecodeTexture() const {

@@ -42,14 +42,15 @@ void SoundTimeLinePlayer::Created() {
   node()->name = "[SoundTimeLinePlayer]";
 }
 
-std::vector<TimeLineData> SoundTimeLinePlayer::ReadVoiceData(std::string_view text) {
+std::vector<TimeLineData> SoundTimeLinePlayer::ReadVoiceData(std::string_view text, std::string_view table) {
+  constexpr std::string_view kKind = "dialogue table";
   const std::vector<CSV::Row> rows = CSV::Decode(text);
-  if (rows.empty()) Log::Error("a dialogue table is empty");
+  if (rows.empty()) Log::Error(CSV::Describe(kKind, table) + " is empty");
   std::vector<TimeLineData> lines;
   for (std::size_t i = 1; i < rows.size(); ++i) {
     std::optional<TimeLineData> line = ReadLine(rows[i]);
     if (!line) {
-      Log::Error("bad dialogue " + CSV::Describe(rows, i));
+      Log::Error("bad line in " + CSV::Describe(kKind, table, rows, i));
       return {};
     }
     lines.push_back(std::move(*line));

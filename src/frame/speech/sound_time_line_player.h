@@ -41,8 +41,9 @@ class SoundTimeLinePlayer final : public Component {
   /// The newest player; it makes one when the scene has none.
   static Ref<SoundTimeLinePlayer> Instance();
 
-  /// One line for each row after the header. A table with a bad row logs that row and has no lines.
-  static std::vector<TimeLineData> ReadVoiceData(std::string_view text);
+  /// One line for each row after the header. A table with a bad row logs that row, and the `table`'s name and source,
+  /// and has no lines.
+  static std::vector<TimeLineData> ReadVoiceData(std::string_view text, std::string_view table = {});
   /// Reads "0.5,Sounds/a;1,Sounds/b". Nothing when an item lacks its delay or its path.
   static std::optional<std::vector<SoundEffect>> DecodeSoundEffect(std::string_view text);
 

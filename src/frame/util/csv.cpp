@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "engine/assets/assets.h"
+
 namespace tavi::CSV {
 
 std::vector<Row> Decode(std::string_view text) {
@@ -36,8 +38,13 @@ std::vector<Row> Decode(std::string_view text) {
   return rows;
 }
 
-std::string Describe(const std::vector<Row>& rows, std::size_t index) {
-  return fmt::format("row {}: {}", index + 1, fmt::join(rows[index], ","));
+std::string Describe(std::string_view kind, std::string_view table) {
+  const Manifest::File* file = Assets::Find(Assets::Index().texts, table);
+  return Assets::Described(kind, table, file ? file->source : "");
+}
+
+std::string Describe(std::string_view kind, std::string_view table, const std::vector<Row>& rows, std::size_t index) {
+  return fmt::format("{}: row {}: {}", Describe(kind, table), index + 1, fmt::join(rows[index], ","));
 }
 
 }  // namespace tavi::CSV

@@ -59,7 +59,7 @@ void LevelStoryBase::Begin() {
 void LevelStoryBase::ReadData() {
   const std::optional<std::string> table = Assets::Text(dialogueCsv);
   if (!table) return Log::Error(Label() + ": there is no dialogue table \"" + dialogueCsv + "\"");
-  const auto lines = SoundTimeLinePlayer::ReadVoiceData(*table);
+  const auto lines = SoundTimeLinePlayer::ReadVoiceData(*table, dialogueCsv);
   _datas.assign(lines.begin(), lines.end());
   rows_ = static_cast<int>(_datas.size());
 }

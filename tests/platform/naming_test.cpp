@@ -1,0 +1,69 @@
+#include <SDL.h>
+
+#include <functional>
+
+#include "engine/assets/assets.h"
+#include "engine/graphics/font.h"
+#include "engine/graphics/texture.h"
+#include "platform/headless_platform.h"
+#include "platform/mixer_speaker.h"
+#include "support/game_test.h"
+
+namespace tavi {
+namespace {
+
+using NamingTest = GameTest;
+
+void Play(const Manifest::Sound& sound) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  MixerSpeaker speaker;
+  speaker.Play("UI/tap", sound, 1, false);
+}
+
+TEST_F(NamingTest, AMissingOrDamagedResourceIsNamedWithItsSource) {
+  Assets::AddFile("damaged", "not what it should be");
+  const Manifest::Image picture{.file = "gone.image", .size = {4, 4}, .source = "content/pages/home.svg:37"};
+  const Manifest::Sound sound{.file = "gone.ogg", .seconds = 1, .source = "content/sounds/ui.effects.yaml:2"};
+  const struct {
+    std::function<void()> use;
+    std::string complaint;
+  } cases[] = {
+      {[&] { Assets::EditIndex().images["pages/home@0"] = picture; },
+       R"(cannot read the picture "pages/home@0" (content/pages/home.svg:37): its baked file gone.image is missing)"},
+      {[&] { (Assets::EditIndex().images["pages/home@0"] = picture).file = "damaged"; },
+       R"(the picture "pages/home@0" (content/pages/home.svg:37) is damaged: its baked file damaged)"},
+      {[&] { Play(sound); },
+       R"(cannot read the sound "UI/tap" (content/sounds/ui.effects.yaml:2): its baked file gone.ogg is missing)"},
+      {[&] { Play({.file = "damaged", .seconds = 1, .source = sound.source}); },
+       R"(the sound "UI/tap" (content/sounds/ui.effects.yaml:2) is damaged: its baked file damaged cannot be decoded)"},
+      {[&] { Play({.file = "damaged", .kind = Manifest::Sound::Kind::Music, .source = sound.source}); },
+       R"(the sound "UI/tap" (content/sounds/ui.effects.yaml:2) is damaged: its baked file damaged cannot be decoded)"},
+      {[&] {
+         HeadlessPlatform checking({}, true);  // As the automatic player runs the game.
+         checking.GetSpeaker().Play("UI/tap", {.file = "damaged", .seconds = 1, .source = sound.source}, 1, false);
+       },
+       R"(the sound "UI/tap" (content/sounds/ui.effects.yaml:2) is damaged: its baked file damaged cannot be decoded)"},
+      {[&] {
+         Assets::EditIndex().fonts["Face"] = {"gone.ttf", "content/fonts/Face.ttf"};
+         Font::Find("Face");
+       },
+       R"(cannot read the font "Face" (content/fonts/Face.ttf): its baked file gone.ttf is missing)"},
+      {[&] {
+         Assets::EditIndex().fonts["Face2"] = {"damaged", "content/fonts/Face2.ttf"};
+         Font::Find("Face2");
+       },
+       R"(the font "Face2" (content/fonts/Face2.ttf) is damaged: its baked file damaged cannot be opened)"},
+  };
+  for (const auto& [use, complaint] : cases) {
+    use();
+    if (Assets::Index().images.contains("pages/home@0")) {
+      Texture::Find("pages/home@0")->Stored();
+      Assets::EditIndex().images.erase("pages/home@0");
+    }
+    EXPECT_TRUE(Logged(complaint)) << complaint;
+    Logged("");
+  }
+}
+
+}  // namespace
+}  // namespace tavi
