@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
@@ -120,7 +122,16 @@ bool Player::Act(const Sight& sight, Ref<Node> explored) {
   if (hints_.IsReading()) return false;
   std::vector<Move*> candidates = Candidates(sight, explored);
   const auto isArriving = [this](const Move* move) { return move->moving && stage_.Now() - move->offeredSince < 2; };
-  if (candidates.empty() || std::ranges::any_of(candidates, isArriving)) return false;
+  if (std::ranges::any_of(candidates, isArriving)) return false;
+  // A way that no tool starts on is drawn with the finger, as a child traces a path on a seat grid.
+  for (const Hint& hint : hints_.Open()) {
+    const auto starts = [&](const Move* move) { return Mismatch(*move, hint) != kNoMatch; };
+    if (!hint.drags || hint.path.size() <= 2 || std::ranges::any_of(candidates, starts)) continue;
+    hints_.MarkFollowed(hint);
+    Trace(hint);
+    return true;
+  }
+  if (candidates.empty()) return false;
 
   for (const Hint& hint : hints_.Open()) {
     Move* meant = std::ranges::min(candidates, {}, [&](const Move* move) { return Mismatch(*move, hint); });
@@ -222,6 +233,16 @@ void Player::FingerPaint(const Move& move) {
   stage_.Press(points.front());
   stage_.Scribble(points);
   stage_.Release();
+}
+
+void Player::Trace(const Hint& hint) {
+  stage_.Announce("trace the way from " + fmt::format("({:.0f}, {:.0f})", hint.from.x, hint.from.y));
+  stage_.Pose("the way", 0);
+  stage_.Press(hint.path.front());
+  for (auto point = hint.path.begin() + 1; point != hint.path.end(); ++point) stage_.MoveTo(*point, 12);
+  stage_.RunFor(0.3f);
+  stage_.Release();
+  stage_.Pose("after the way", 0.9f);
 }
 
 void Player::Swipe(const Move& move) {

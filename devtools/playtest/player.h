@@ -48,6 +48,8 @@ class Player {
   void Use(const Move& move, const Sight& sight, const std::optional<Hint>& hint);
   void Wave(const Move& move, const std::optional<Hint>& hint);
   void FingerPaint(const Move& move);
+  /// Draws a hand's way with the finger alone.
+  void Trace(const Hint& hint);
   void Swipe(const Move& move);
 
   Stage& stage_;

@@ -10,6 +10,8 @@ namespace {
     NameLayer(kLevelTargetLayer, "LevelTargets"),
     NameLayer(kPopupTargetLayer, "PopupTargets"),
     NameLayer(kScreenShotLayer, "ScreenShot"),
+    NameLayer(kSeatCellLayer, "SeatCells"),
+    NameLayer(kSeatFriendLayer, "SeatFriends"),
 };
 
 }  // namespace

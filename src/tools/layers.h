@@ -10,5 +10,8 @@ inline constexpr int kLevelTargetLayer = 9;
 inline constexpr int kPopupTargetLayer = 10;
 /// "ScreenShot": where a ScreenCaptureRect holds its targets while its camera looks.
 inline constexpr int kScreenShotLayer = 11;
+/// "SeatCells" and "SeatFriends": the cells of a seat grid, and the friends who walk on them to their seats.
+inline constexpr int kSeatCellLayer = 12;
+inline constexpr int kSeatFriendLayer = 19;
 
 }  // namespace tavi

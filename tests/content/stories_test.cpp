@@ -23,6 +23,9 @@ using Faults = std::vector<std::string>;
 /// The rows that level code moves on from, by table and animation.
 const std::set<std::pair<std::string, std::string>> kSkippedByCode{
     {"pages/ending/story", "lv6_249"},
+    {"level2/stories/start", "68"},
+    {"level2/stories/middle", "87"},
+    {"level3/stories/finish", "95_1"},
     {"level4/stories/middle", "180"},
     {"level4/stories/finish", "125_1"},
 };
@@ -102,6 +105,21 @@ using Stories = GameTest;
 
 TEST_F(Stories, KeepTheRulesInEveryScene) {
   for (const auto& [name, file] : Assets::Index().scenes) EXPECT_THAT(StoryFaults(file), testing::IsEmpty()) << name;
+}
+
+// Level 2's middle story hands back to the level when 8, 5, 2 and no lines are left: each passage's last row goes on by
+// the next button, never by a tap, or the level would never get its turn.
+TEST_F(Stories, Level2sMiddleStoryEndsItsPassagesWhereTheLevelTakesOver) {
+  const std::vector<Line> lines =
+      SoundTimeLinePlayer::ReadVoiceData(Assets::Text("level2/stories/middle").value_or(""));
+  ASSERT_GT(lines.size(), 8u);
+  for (const std::size_t left : {8u, 5u, 2u, 0u}) {
+    const Line& last = lines[lines.size() - 1 - left];
+    EXPECT_TRUE(last.interaction.empty()) << last.animation;
+  }
+  const std::size_t firstPassage = lines.size() - 8;
+  EXPECT_EQ(lines[firstPassage - 2].animation, "87") << "the eating, which the level moves on from";
+  EXPECT_EQ(lines[firstPassage - 1].animation, "88");
 }
 
 TEST_F(Stories, ThatBreakTheRulesAreCaught) {

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/motion/skeleton.h"
+#include "frame/Bone2D/armature.h"
+#include "levelframe/view/level_view.h"
+
+namespace tavi {
+
+class SpriteTouch;
+
+namespace Level2 {
+
+class LevelMidStory;
+
+/// The lighthouse garden, the day Tavi gets her legs: breakfast, running clothes, a herb soak, the steam hut and a rub.
+/// Each step has a source file, whose methods stand in the order in which the child meets them. The "On…" methods are
+/// called by the tools of their names, or by the scene; the others by the mini-games and the middle story.
+class GameViewController final : public LevelView {
+ public:
+  Routine ShowStory() override;
+
+  // feed.cpp
+  void OnToolFoodClick(Ref<UIToolCompleteCheck> step);
+  /// The breakfast is made, or the brow pencil: the middle story tells its next passage.
+  Routine EndOfTool1();
+  /// The middle story's first passage is over.
+  void OnEndEat();
+  Routine OnToolSpoonHover(Ref<CollisionTriggerTool> spoon);
+
+  // sport.cpp
+  Routine OnToolSportClick(Ref<UIToolCompleteCheck> step);
+  Routine OnChangeClothes(Ref<Node> icon, int number);
+  Routine OnClickFinish();
+  void GoOnHair();
+  Routine OnEndOfHair();
+  Routine OnToolBandHover(Ref<CollisionTriggerTool> band);
+  Routine OnToolShooesHover(Ref<CollisionTriggerTool> shoes);
+  void OnClickShooes();
+  void EndOfShoes();
+  void EndOfTool2();
+
+  // spa.cpp
+  void OnToolLegSpaClick(Ref<UIToolCompleteCheck> step);
+  void EndOfLegSpa();
+  void EndOfTool3();
+  Routine OnToolSteamClick(Ref<UIToolCompleteCheck> step);
+  Routine OnToolSteamClothesHover(Ref<CollisionTriggerTool> clothes);
+  Routine OnEndOfHat();
+  void EndOfTool4();
+  void OnToolMassageClick(Ref<UIToolCompleteCheck> step);
+  void EndOfTool5();
+  Routine OnToolClothesHover(Ref<CollisionTriggerTool> clothes);
+
+  Ref<LevelMidStory> midStory;
+  /// Mirrors the costume slots of `animTaviSports`.
+  Ref<Skeleton> skeAnim1;
+  /// Wenna in the garden: the rub dresses her, and the pencil game draws her brows.
+  Ref<Skeleton> animWenna2;
+  Ref<Bone2D::Armature> animTaviSports;  ///< Tavi on the grass, from the sport step on.
+  Ref<Bone2D::Armature> animTaviSteam;   ///< Tavi at the steam hut.
+  /// The brow icons of the pencil game, in the bar's order.
+  std::vector<SpritePtr> sprites;
+  /// Written by the pencil game: [0] is the chosen brow.
+  std::vector<int> SlotIndex = std::vector<int>(3, 0);
+
+ private:
+  enum Step { kFoodStep, kSportStep, kLegSpaStep, kSteamStep, kMassageStep };
+  /// Places in `pars`.
+  enum Effect { kClothesWave, kClothesDone, kCostumeChange, kSteam, kSteamClothesBurst };
+
+  void OnStoryAnimation(const std::string& animation);
+  void OnMidStoryAnimation(const std::string& animation);
+  Routine StartFinishStory() override;
+  std::vector<int> EffectsUsed() const override {
+    return {kClothesWave, kClothesDone, kCostumeChange, kSteam, kSteamClothesBurst};
+  }
+
+  /// The middle story comes to the front, and `bg` goes.
+  void ShowMidStory();
+  /// The garden comes back.
+  void HideMidStory();
+  void Dress(int outfit);
+  Ref<SpriteTouch> ShoesTouch() const;
+
+  bool midStoryHeard_ = false;  // The view listens to the middle story's animations once.
+};
+
+}  // namespace Level2
+}  // namespace tavi

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "frame/Bone2D/armature.h"
+#include "levelframe/minigame/mini_game.h"
+
+namespace tavi::Level2 {
+
+/// A warm herb bag for tired feet: light the stove, salt and two herbs in the pot, stir, put the fire out, scoop it
+/// into the bag, tie it, and rub the foot with it until the tired spot has gone.
+class MakeLegSpaPopup final : public MiniGame {
+ public:
+  Routine OnOpenFire(Ref<Button> knob);
+  Routine OnToolBowlHover(Ref<CollisionTriggerTool> bowl);
+  Routine OnToolPartHover(Ref<CollisionTriggerTool> herb);
+  Routine OnToolSpoonHover(Ref<CollisionTriggerTool> spoon);
+  Routine OnClickBag(Ref<Button> bag);
+  Routine OnToolBagHover(Ref<CollisionTriggerTool> bag);
+  /// Stirring stops when the spoon is lifted or leaves the pot: so does every sound but the music.
+  void OnStopMusic();
+
+  Ref<Bone2D::Armature> animStove;  ///< The pot: "pot_salt1", "pot_salt2", "fennel", "geranyl".
+  Ref<Bone2D::Armature> animLeg;    ///< The foot; "foot_1" is the tired spot.
+
+ private:
+  Routine Intro() override;
+  void OnGivenUp() override;
+  /// Places in `par`.
+  enum Effect { kSoothed = 0, kHerb = 3, kStirring = 4 };
+  std::vector<int> EffectsUsed() const override { return {kSoothed, kHerb, kStirring}; }
+
+  void OfferKnob();
+  void Stir(Ref<CollisionTriggerTool> spoon);
+  Routine Scoop(Ref<CollisionTriggerTool> spoon);
+  Routine Pour(Ref<CollisionTriggerTool> spoon);
+
+  Ref<ParticleSystem> Fire() const { return InBg("fire")->Get<ParticleSystem>(); }
+  Color& Salt(std::string_view slot) const { return animStove->GetSlot(slot)->color; }
+  Tween BringIn(std::string_view tool, Aim aim, float delay = 0.2f);
+
+  bool stirring_ = false;  // Between the second herb and the golden salt.
+  bool scooped_ = false;   // The spoon holds the pot's herbs.
+};
+
+}  // namespace tavi::Level2

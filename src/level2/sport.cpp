@@ -1,0 +1,175 @@
+// Step 2: running clothes from the second bar, the hair game, a head band and shoes, and the second passage.
+
+#include "frame/pages/block_layer.h"
+#include "frame/popups/base_pop_up.h"
+#include "frame/util/skeleton_anim_extensions.h"
+#include "level2/game_view_controller.h"
+#include "level2/stories.h"
+#include "tools/drag/ui_tool_complete_check.h"
+#include "tools/sprite/sprite_touch.h"
+
+namespace tavi::Level2 {
+namespace {
+
+namespace Skeletons = GameUtils::SkeletonAnimExtensions;
+
+enum SportClip { kWalkIn, kStand, kStretch };
+// Her clips are waited out by their lengths: an answer to the child may take a clip's place before its end, and the
+// step must go on all the same.
+
+int DisplayNamed(const Bone2D::Armature& rig, std::string_view slot, const std::string& name) {
+  return std::max(rig.GetSlot(slot)->FindDisplay(name), 0);
+}
+
+}  // namespace
+
+Routine GameViewController::OnToolSportClick(Ref<UIToolCompleteCheck> step) {
+  HideHandClickTip();
+  if (animTaviSports->GetSlot("Mbody0")->DisplayIndex() != 0) {
+    BasePopUp::Show("MakeHairPopup", tools[kSportStep]);
+    co_return;
+  }
+  step->SetTouchEnable(false);
+  PlayTool("magic_12");
+  const Ref<Node> eating = bg->Find("tool1/taviEat_anim");
+  co_await Scale(eating, 2, 0.3f);
+
+  eating->SetActive(false);
+  const Ref<Node> tavi = animTaviSports->node();
+  const Vec3 size = tavi->LocalScale();
+  tavi->SetActive(true);
+  tavi->SetLocalScale(size * 2.f);
+  co_await Scale(tavi, size, 0.3f);
+
+  PlayTool("walk", 0.3f);
+  animTaviSports->PlayAnimationByIndex(kWalkIn);
+  co_await Seconds(animTaviSports->Clips().at(kWalkIn).length);
+  animTaviSports->PlayAnimationByIndex(kStand);
+  co_await Choose(0, "79", "level2/clothes_done");
+  co_await OnClickFinish();
+}
+
+// Each choice overwrites the whole outfit, and she can change it as often as she likes.
+Routine GameViewController::OnChangeClothes(Ref<Node> icon, int number) {
+  co_await FlyChoice(icon, animTaviSports->GetSlot("Mbody0")->node()->Position(), kCostumeChange);
+  Dress(number);
+  React(animTaviSports, "twirl", "stand");
+}
+
+// The three Tavis wear the same outfit, each slot at the same display.
+void GameViewController::Dress(int n) {
+  const std::string number = std::to_string(n);
+  int body = animTaviSports->GetSlot("Mbody0")->FindDisplay("Mbody" + number);
+  if (body < 0) body = DisplayNamed(*animTaviSports, "Mbody0", "Mbody" + number + "_2");
+  const int feet = DisplayNamed(*animTaviSports, "MfootL0_2", "MfootL" + number + "_1");
+
+  animTaviSports->ChangeSlotDisplayIndex("Mbody0", body);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "Mbody0", 0);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "Mbody0", body);
+  animTaviSteam->ChangeSlotDisplayIndex("Mbody0", body);
+
+  for (const char* foot : {"MfootL0_2", "MfootR0_1"}) {
+    animTaviSports->ChangeSlotDisplayIndex(foot, feet);
+    Skeletons::ChangeSlotDisplay(skeAnim1, foot, feet + 1);
+    animTaviSteam->ChangeSlotDisplayIndex(foot, feet + 1);
+  }
+
+  animTaviSports->ChangeSlotDisplayIndex("Mbody13_1", n - 13);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "Mbody13_1", n - 13);
+  animTaviSteam->ChangeSlotDisplayIndex("Mbody13_1", n - 13);
+
+  for (const Ref<Bone2D::Armature> tavi : {animTaviSports}) {
+    tavi->ChangeSlotDisplayIndex("Mtrousers1", n - 1);
+    tavi->ChangeSlotDisplayIndex("MlegR0", n);
+    tavi->ChangeSlotDisplayIndex("MlegL0", n);
+  }
+  Skeletons::ChangeSlotDisplay(skeAnim1, "Mtrousers1", n - 1);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "MlegR0", n);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "MlegL0", n);
+  animTaviSteam->ChangeSlotDisplayIndex("Mtrousers1", n - 1);
+  animTaviSteam->ChangeSlotDisplayIndex("MlegR0", n);
+  animTaviSteam->ChangeSlotDisplayIndex("MlegL0", n);
+
+  for (const char* sleeve : {"MsleevesL10", "MsleevesR10"}) {
+    animTaviSteam->ChangeSlotDisplayIndex(sleeve, n - 10);
+    Skeletons::ChangeSlotDisplay(skeAnim1, sleeve, n - 10);
+    animTaviSports->ChangeSlotDisplayIndex(sleeve, n - 10);
+  }
+}
+
+// The tick: the bar goes, she stretches, and her hair is next.
+Routine GameViewController::OnClickFinish() {
+  {
+    const BlockLayer::Hold blocker;
+    HideHandClickTip();
+    UI()->HideSecondBar(true);
+    PlayVo("f_goodchoice");
+    animTaviSports->PlayAnimationByIndex(kStretch);
+    co_await Seconds(animTaviSports->Clips().at(kStretch).length);
+  }
+  animTaviSports->PlayAnimationByIndex(kStand);
+  BasePopUp::Show("MakeHairPopup", tools[kSportStep]);
+  checkTools[kSportStep]->SetTouchEnable(true);
+}
+
+void GameViewController::GoOnHair() { ShowHandClickTip(tools[kSportStep]); }
+
+Routine GameViewController::OnEndOfHair() {
+  tools[kSportStep]->SetEnabled(false);
+  animTaviSports->GetSlot("MBathcap")->color = Color::Clear();
+  animTaviSports->PlayAnimation("84");
+  co_await Seconds(animTaviSports->data->FindClip("84")->length);
+  const Ref<CollisionTriggerTool> band = SceneTool("BandTool");
+  ObsDomoveInAndWait(band, {.aim = band->colliders[0], .delay = 0.2f});
+  PlayVo(83);
+}
+
+Routine GameViewController::OnToolBandHover(Ref<CollisionTriggerTool> band) {
+  HideHandTip();
+  co_await OnToolMoveHover(band, {});
+  animTaviSports->GetSlot("MBathcap")->color = Color::White();
+  band->node()->SetActive(false);
+  React(animTaviSports, "twirl", "stand");
+  PlayVo(84);
+  ObsDomoveInAndWait(SceneTool("ShooesTool"), {.aim = bg->Find("shooesTouch"), .delay = 0.2f});
+}
+
+Routine GameViewController::OnToolShooesHover(Ref<CollisionTriggerTool> shoes) {
+  HideHandTip();
+  co_await OnToolMoveHover(shoes, {});
+  PlayTool("drop");
+  shoes->node()->SetActive(false);
+  for (const char* foot : {"MfootR0_1", "MfootL0_2"}) {
+    animTaviSports->ChangeSlotDisplayIndex(foot, animTaviSports->GetSlot(foot)->DisplayIndex() + 1);
+  }
+  React(animTaviSports, "twirl", "stand");
+  ShoesTouch()->onClick.Add(this, &GameViewController::OnClickShooes);
+  OfferTap(ShoesTouch());
+  QueueVo("level2/shoes_tap");
+}
+
+Ref<SpriteTouch> GameViewController::ShoesTouch() const { return bg->Find("shooesTouch")->Get<SpriteTouch>(); }
+
+void GameViewController::OnClickShooes() {
+  HideHandClickTip();
+  BasePopUp::Show("MakeShooesPopup", ShoesTouch());
+}
+
+void GameViewController::EndOfShoes() {
+  ShoesTouch()->SetEnabled(false);
+  ShowMidStory();
+  HideFirstBar();
+  midStory->StartNextLine();
+  PlayTool("button_on", 1);
+  PlayTool("walk", 2);
+  PlayTool("run", 5);
+  PlayTool("run", 7.5f);
+}
+
+void GameViewController::EndOfTool2() {
+  ShowFirstBar();
+  HideMidStory();
+  SetToolDone(tools[kSportStep]);
+}
+
+}  // namespace tavi::Level2

@@ -1,0 +1,211 @@
+// What a straight play by the automatic player does not show: the timed skips, the other ways and the mended faults.
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/collider.h"
+#include "frame/pages/block_layer.h"
+#include "frame/util/skeleton_anim_extensions.h"
+#include "level2/hair/make_hair_popup.h"
+#include "level2/legspa/make_leg_spa_popup.h"
+#include "level2/level_page_manager.h"
+#include "level2/stories.h"
+#include "support/game_test.h"
+#include "tools/drag/ui_tool_complete_check.h"
+
+namespace tavi::Level2 {
+namespace {
+
+class Level2Test : public GameTest {
+ protected:
+  Level2Test() {
+    StartIn("Level2");
+    EXPECT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/start_1"); }));
+    view = LevelPageManager::Instance->gameViewController;
+    ui = LevelView::UI();
+    Tap(Named("SkipBtn"));
+    AwaitHand(ui->handClickTip);
+    RunFor(1);
+  }
+
+  /// As a mini-game's end would, with the steps before it marked done.
+  void DoneUpTo(int steps) {
+    view->HideHandClickTip();
+    for (int done = 0; done < steps; ++done) view->SetToolDone(view->tools[done]);
+    RunFor(3);
+  }
+  void AwaitHand(Ref<Node> hand) {
+    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive() && !IsBlocked(); }));
+  }
+  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
+  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
+  void PressNext() {
+    const Ref<Node> next = Named("Next");
+    ASSERT_TRUE(RunUntil([next] { return next->IsActive() && next->LocalScale().x > 0.4f && !IsBlocked(); }, 15));
+    RunFor(0.8f);  // It grows in.
+    Tap(next);
+  }
+
+  Ref<GameViewController> view;
+  Ref<BaseGameUIController> ui;
+};
+
+// Moving the breakfast passage on by hand drops its timed skip, which would otherwise end step 1 a second time.
+TEST_F(Level2Test, TheBreakfastPassageEndsOnceWhetherItIsSkippedByHandOrByTime) {
+  view->Start(view->EndOfTool1());
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_1"); }));
+  PressNext();
+  ASSERT_TRUE(RunUntil([this] { return view->midStory->LinesLeft() == 9; }));  // Eating.
+  view->midStory->Skip();
+  RunFor(14);
+  EXPECT_EQ(view->midStory->LinesLeft(), 8);
+  EXPECT_EQ(view->StepsDone(), 0) << "the last line of the passage waits for Next";
+  EXPECT_EQ(view->bg->LocalScale().x, 0);
+
+  PressNext();
+  RunFor(3);
+  EXPECT_EQ(view->StepsDone(), 1);
+  EXPECT_EQ(view->bg->LocalScale().x, 1);
+  EXPECT_EQ(view->midStory->node()->LocalScale().x, 0);
+  EXPECT_EQ(view->midStory->LinesLeft(), 8) << "kept for the next passage";
+}
+
+TEST_F(Level2Test, EatingEndsTheBreakfastPassageByItselfAndTheNextPassagesHandBack) {
+  view->Start(view->EndOfTool1());
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_1"); }));
+  PressNext();
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_3"); }, 15));
+  PressNext();
+  RunFor(3);
+  EXPECT_EQ(view->StepsDone(), 1);
+
+  for (const auto& [end, left] :
+       {std::pair(&GameViewController::EndOfShoes, 5), {&GameViewController::EndOfLegSpa, 2}}) {
+    (view.Get()->*end)();
+    for (int row = 0; row < 3; ++row) PressNext();
+    ASSERT_TRUE(RunUntil([this] { return view->midStory->node()->LocalScale().x == 0; }, 5)) << left;
+    EXPECT_EQ(view->midStory->LinesLeft(), left);
+  }
+  RunFor(3);
+  EXPECT_EQ(view->StepsDone(), 3);
+}
+
+TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlikeAndTheTickGoesOnToTheHair) {
+  DoneUpTo(1);
+  Tap(view->tools[1]);
+  const Ref<Node> icon = Named("icon_clothes_3");
+  ASSERT_TRUE(RunUntil([icon] { return icon->IsActive() && !IsBlocked(); }, 10));
+  RunFor(2.5f);
+  Tap(icon);
+  RunFor(1.5f);
+
+  const Ref<Bone2D::Armature> sports = view->animTaviSports, steam = view->animTaviSteam;
+  const auto onSkeleton = [this](std::string_view slot) {
+    return GameUtils::SkeletonAnimExtensions::GetSlot(view->skeAnim1, slot)->DisplayIndex();
+  };
+  const int body = sports->GetSlot("Mbody0")->FindDisplay("Mbody3");
+  const int feet = sports->GetSlot("MfootL0_2")->FindDisplay("MfootL3_1");
+  for (const std::string_view slot : {"Mbody0", "Mtrousers1", "MlegL0", "MlegR0", "Mbody13_1", "MsleevesL10"}) {
+    EXPECT_EQ(sports->GetSlot(slot)->DisplayIndex(), onSkeleton(slot)) << slot;
+    EXPECT_EQ(sports->GetSlot(slot)->DisplayIndex(), steam->GetSlot(slot)->DisplayIndex()) << slot;
+  }
+  EXPECT_EQ(sports->GetSlot("Mbody0")->DisplayIndex(), body);
+  EXPECT_EQ(sports->GetSlot("Mtrousers1")->DisplayIndex(), 2);
+  EXPECT_EQ(sports->GetSlot("MlegL0")->DisplayIndex(), 3);
+  EXPECT_LT(sports->GetSlot("Mbody13_1")->DisplayIndex(), 0) << "hidden below 13";
+  EXPECT_LT(sports->GetSlot("MsleevesR10")->DisplayIndex(), 0) << "hidden below 10";
+  EXPECT_EQ(sports->GetSlot("MfootR0_1")->DisplayIndex(), feet);
+  EXPECT_EQ(steam->GetSlot("MfootR0_1")->DisplayIndex(), feet + 1) << "shod";
+  EXPECT_EQ(onSkeleton("MfootL0_2"), feet + 1);
+  ASSERT_TRUE(Named("CloseBtn")->IsActive()) << "the tick";
+
+  Tap(Named("CloseBtn"));
+  RunFor(0.3f);
+  sports->PlayAnimation("twirl");  // As a last outfit's answer may come in the middle of her stretch.
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeHairPopup")); }, 5));
+}
+
+TEST_F(Level2Test, TheHairGameClosedEarlyPointsBackAtTheSportTool) {
+  DoneUpTo(1);
+  const Ref<MakeHairPopup> hair = BasePopUp::Show<MakeHairPopup>("MakeHairPopup");
+  RunFor(2);
+  hair->Close();
+  ASSERT_TRUE(RunUntil([hair] { return !hair; }, 5));
+  AwaitHand(ui->handClickTip);
+  EXPECT_TRUE(Near(Vec2(ui->handClickTip->Position()), Vec2(view->tools[1]->node()->Position()), 0.5f));
+}
+
+TEST_F(Level2Test, TheSteamToolOnceTheLookIsOnOpensTheGameAgainWithoutTheRobe) {
+  DoneUpTo(3);
+  view->animTaviSteam->ChangeSlotDisplayIndex("Mtrousers1", 15);
+  Tap(view->tools[3]);
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeSteamPopup")); }, 3));
+  EXPECT_FALSE(view->SceneTool("SteamClothesTool")->node()->IsActive());
+  EXPECT_FALSE(view->animTaviSteam->node()->IsActive());
+}
+
+// Over the bag, only a spoon that has scooped the pot pours.
+TEST_F(Level2Test, AnEmptySpoonPoursNothingIntoTheBag) {
+  DoneUpTo(2);
+  const Ref<MakeLegSpaPopup> spa = BasePopUp::Show<MakeLegSpaPopup>("MakeLegSpaPopup");
+  RunFor(2);
+  spa->animStove->GetSlot("pot_salt2")->color = Color::White();  // Cooked.
+  const Ref<CollisionTriggerTool> spoon = spa->Tool("SpoonTool");
+  spoon->node()->SetActive(true);
+  spoon->currentCollider = spoon->colliders[1];
+  spa->Start(spa->OnToolSpoonHover(spoon));
+  RunFor(3);
+  EXPECT_FALSE(spoon->node()->Find("Part")->IsActive());
+  EXPECT_TRUE(spoon->node()->IsActive()) << "it stays to scoop";
+  EXPECT_FALSE(spa->InBottom("BagTool")->Get<Button>()->IsEnabled());
+}
+
+// Neither the spoon nor the clothes tool is in the garden, but a scene may offer them.
+TEST_F(Level2Test, ASpoonScoopsFromTheBowlAndFeedsTavi) {
+  view->bg->SetLocalScale(1);
+  const Ref<Node> bowl = Make("{name: bowl, use: LevelTarget, position: [1, -3]}", view->bg);
+  const Ref<Node> mouth = Make("{name: mouth, use: LevelTarget, position: [1, 1]}", view->bg);
+  Make("{name: eatAnim, skeleton: [level2/tavi#eating, idle]}", view->bg);
+  const Ref<CollisionTriggerTool> spoon =
+      Make(R"({name: SpoonTool, use: SceneTool, sprite: level2/tavi#bandTool, position: [250, -350],
+               CollisionTriggerTool: {}, children: [{name: food, active: false}, {name: powderPS, active: false}]})",
+           view->sceneTools)
+          ->Get<CollisionTriggerTool>();
+  spoon->colliders = {bowl->Get<Collider>(), mouth->Get<Collider>()};
+  RunFor(0.5f);
+  spoon->currentCollider = spoon->colliders[1];
+  view->Start(view->OnToolSpoonHover(spoon));
+  RunFor(1);
+  EXPECT_FALSE(spoon->node()->Find("food")->IsActiveSelf()) << "an empty spoon over the mouth does nothing";
+
+  spoon->currentCollider = spoon->colliders[0];
+  view->Start(view->OnToolSpoonHover(spoon));
+  ASSERT_TRUE(RunUntil([spoon] { return spoon->node()->Find("food")->IsActiveSelf(); }, 2));
+  RunFor(1);
+  spoon->currentCollider = spoon->colliders[1];
+  view->Start(view->OnToolSpoonHover(spoon));
+  RunFor(1);
+  EXPECT_TRUE(spoon->node()->Find("powderPS")->IsActiveSelf());
+  EXPECT_FALSE(spoon->node()->Find("food")->IsActiveSelf());
+  EXPECT_EQ(view->bg->Find("eatAnim")->Get<Skeleton>()->CurrentAnimation(), "2_eat");
+  EXPECT_EQ(view->StepsDone(), 0) << "the spoon marks nothing";
+}
+
+TEST_F(Level2Test, AClothesToolDressesWennaAndEndsTheLastStep) {
+  DoneUpTo(4);
+  const Ref<CollisionTriggerTool> clothes =
+      Make("{name: ClothesTool, use: SceneTool, sprite: level2/tavi#robeTool, CollisionTriggerTool: {}}",
+           view->sceneTools)
+          ->Get<CollisionTriggerTool>();
+  clothes->colliders = {view->bg->Find("RobeTarget")->Get<Collider>()};
+  RunFor(0.5f);
+  clothes->currentCollider = clothes->colliders[0];
+  view->Start(view->OnToolClothesHover(clothes));
+  RunFor(2);
+  EXPECT_TRUE(Heard("Vo/f_wenna_cool"));
+  EXPECT_EQ(GameUtils::SkeletonAnimExtensions::GetSlot(view->animWenna2, "MRbody")->DisplayIndex(), 0);
+  RunFor(4);  // Marked once celebrated.
+  EXPECT_EQ(view->StepsDone(), 5);
+}
+
+}  // namespace
+}  // namespace tavi::Level2

@@ -1,0 +1,163 @@
+// What a straight play by the automatic player does not show: the praise, the middle story's hand-overs, and the
+// mini-games' mended ways of being closed.
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "frame/pages/block_layer.h"
+#include "frame/popups/base_pop_up.h"
+#include "level3/cure/make_cure_leg_popup.h"
+#include "level3/gem/make_gem_stone_popup.h"
+#include "level3/level_page_manager.h"
+#include "level3/stories.h"
+#include "support/game_test.h"
+#include "tools/drag/draggable.h"
+#include "tools/sprite/sprite_touch.h"
+
+namespace tavi::Level3 {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+class Level3Test : public GameTest {
+ protected:
+  Level3Test() {
+    StartIn("Level3");
+    EXPECT_TRUE(RunUntil([this] { return Heard("Vo/level3/stories/start_1"); }));
+    view = LevelPageManager::Instance->gameViewController;
+    Tap(Named("SkipBtn"));
+    EXPECT_TRUE(RunUntil([] { return LevelView::UI()->handClickTip->IsActive(); }));
+    SoundsPlayed().clear();
+  }
+
+  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
+  std::vector<std::string> LinesSpoken() {
+    std::vector<std::string> lines = SoundsPlayed();
+    std::erase_if(lines, [](const std::string& sound) { return !sound.starts_with("Vo/"); });
+    return lines;
+  }
+  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
+  void PressNext() {
+    const Ref<Node> next = Named("SubtitleBar")->Find("Content/NextHolder/Next");
+    ASSERT_TRUE(RunUntil([next] { return next->IsActive() && next->WorldScale().x > 0.005f && !IsBlocked(); }, 20));
+    RunFor(0.5f);
+    Tap(next);
+    RunFor(0.5f);
+  }
+
+  Ref<GameViewController> view;
+};
+
+TEST_F(Level3Test, PraiseTakesItsTurnsAndTheChoicesShareTheirCount) {
+  for (int call = 0; call < 6; ++call) view->OnGoodfMusic();
+  view->OnGoodffMusic();
+  EXPECT_THAT(LinesSpoken(), ElementsAre("Vo/f_perfect", "Vo/f_great", "Vo/f_beautiful", "Vo/f_goodchoice",
+                                         "Vo/f_iloveit", "Vo/f_nice", "Vo/f_perfect"));
+  SoundsPlayed().clear();
+  for (int call = 0; call < 4; ++call) view->PlayAward();
+  view->MakeRightChooze();
+  view->MakeWrongChooze();
+  EXPECT_THAT(LinesSpoken(), ElementsAre("Vo/Corin_1", "Vo/Corin_2", "Vo/77-7-1", "Vo/77-6"));
+}
+
+TEST_F(Level3Test, TheMiddleStoryHandsBackWithThreeOneAndNoLinesLeft) {
+  const Ref<LevelMidStory> story = view->midStory;
+  story->SetEnabled(true);
+  story->StartStory();
+  story->node()->SetLocalScale(1);
+  PressNext();
+  EXPECT_EQ(story->LinesLeft(), 3) << "the line that leaves 4 goes on by itself";
+  PressNext();
+  EXPECT_TRUE(view->bg->Find("Pot")->IsActive()) << "the potions come";
+  EXPECT_EQ(story->node()->LocalScale().x, 0);
+  EXPECT_EQ(story->node()->Child(0)->LocalScale().x, 0);
+
+  const int stepsBefore = view->StepsDone();
+  view->GoOnPlayMidStory();
+  PressNext();
+  EXPECT_EQ(story->LinesLeft(), 1);
+  PressNext();
+  EXPECT_TRUE(view->animWenna->node()->IsActive()) << "Wenna is out of the shell";
+  EXPECT_EQ(story->node()->Child(0)->LocalScale().x, 0) << "passage 1's picture stays away";
+  EXPECT_TRUE(RunUntil([&] { return view->StepsDone() == stepsBefore + 1; }, 3));
+
+  view->GoOnPlayMidStory();
+  PressNext();
+  EXPECT_FALSE(story);
+  EXPECT_TRUE(RunUntil([&] { return view->StepsDone() == stepsBefore + 2; }, 3));
+}
+
+TEST_F(Level3Test, AGemTappedIsWonEvenIfTheGameIsClosedBeforeItCloses) {
+  const Ref<MakeGemStonePopup> game = BasePopUp::Show<MakeGemStonePopup>("MakeGemStonePopup");
+  RunFor(2);
+  const Ref<Button> gem = game->InBg("Hole/hole3/stone")->Get<Button>();
+  gem->SetEnabled(true);
+  Tap(gem);
+  RunFor(1.2f);
+  Tap(game->node()->Find("Container/CloseBtn"));
+  EXPECT_TRUE(RunUntil([&] { return !game; }, 6));
+  EXPECT_TRUE(RunUntil([this] { return Heard("Vo/137"); }, 4)) << "the gem comes to cut the shell";
+}
+
+class CureTest : public Level3Test {
+ protected:
+  CureTest() {
+    // As step 4 leaves the level when the hurt leg is tapped.
+    view->animWenna->node()->SetActive(true);
+    view->bg->Find("Legs")->SetActive(true);
+    view->bg->Find("Legs/hurt")->SetActive(true);
+    game = BasePopUp::Show<MakeCureLegPopup>("MakeCureLegPopup");
+    RunFor(2);
+  }
+  Ref<Node> Pack(int number) const { return game->bar->Find("Content/Packs")->Child(number); }
+  Ref<Image> Ice() const { return game->InBottom("IceSpot/IceTool")->Get<Image>(); }
+
+  Ref<MakeCureLegPopup> game;
+};
+
+TEST_F(CureTest, APackTappedAfterTheTickChangesNothing) {
+  game->bar->SetActive(true);
+  game->Start(game->OnChangeIce(Pack(2)));
+  RunFor(1);
+  const SpritePtr chosen = Ice()->GetSprite();
+  game->Start(game->OnClickFinish());
+  RunFor(0.2f);
+  game->Start(game->OnChangeIce(Pack(7)));
+  RunFor(1.5f);
+  EXPECT_EQ(Ice()->GetSprite(), chosen);
+  EXPECT_FALSE(game->finishBtn->IsActive()) << "the tick does not come back";
+  EXPECT_TRUE(Heard("Vo/cure_ice"));
+}
+
+TEST_F(CureTest, TheThirdPairJoinedIsWonEvenIfTheGameIsClosedBeforeItCloses) {
+  game->bg->SetActive(false);
+  game->bg2->SetActive(true);
+  for (int round = 0; round < 3 && !Heard("Vo/149"); ++round) {
+    for (const char* pair : {"Rose", "Gold", "Mint"}) {
+      const Ref<Node> point = game->bg2->Find(std::string(pair) + "/Point");
+      if (!point->IsActive()) continue;
+      Press(point);
+      Step();
+      Carry(point->Get<Draggable>(), ToScreen(game->bg2->Find(std::string(pair) + "End")->Position()));
+      Release();
+      RunFor(0.6f);
+    }
+  }
+  ASSERT_TRUE(Heard("Vo/149"));
+  Tap(game->node()->Find("Container/CloseBtn"));
+  EXPECT_TRUE(RunUntil([&] { return !game; }, 6));
+  EXPECT_TRUE(RunUntil([this] { return !view->animWenna->node()->IsActive(); }, 2)) << "the level goes on";
+}
+
+TEST_F(CureTest, ClosedEarlyItPointsBackAtTheHurtLeg) {
+  view->HideHandClickTip();
+  Tap(game->node()->Find("Container/CloseBtn"));
+  EXPECT_TRUE(RunUntil([&] { return !game; }, 4));
+  const Ref<Node> hand = LevelView::UI()->handClickTip;
+  EXPECT_TRUE(hand->IsActive());
+  EXPECT_TRUE(Near(Vec2(hand->Position()), Vec2(view->bg->Find("Legs/hurt")->Position())));
+}
+
+}  // namespace
+}  // namespace tavi::Level3
