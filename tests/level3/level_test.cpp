@@ -9,7 +9,6 @@
 #include "level3/cure/make_cure_leg_popup.h"
 #include "level3/gem/make_gem_stone_popup.h"
 #include "level3/level_page_manager.h"
-#include "level3/stories.h"
 #include "support/game_test.h"
 #include "tools/drag/draggable.h"
 #include "tools/sprite/sprite_touch.h"
@@ -61,11 +60,11 @@ TEST_F(Level3Test, PraiseTakesItsTurnsAndTheChoicesShareTheirCount) {
   EXPECT_THAT(LinesSpoken(), ElementsAre("Vo/Corin_1", "Vo/Corin_2", "Vo/77-7-1", "Vo/77-6"));
 }
 
-TEST_F(Level3Test, TheMiddleStoryHandsBackWithThreeOneAndNoLinesLeft) {
-  const Ref<LevelMidStory> story = view->midStory;
+TEST_F(Level3Test, TheMiddleStoryHandsBackAfterEachOfItsThreePassages) {
+  const Ref<LevelStory> story = view->midStory;
   story->SetEnabled(true);
-  story->StartStory();
-  story->node()->SetLocalScale(1);
+  view->Start(view->StartMidStory());
+  RunFor(0.7f);
   PressNext();
   EXPECT_EQ(story->LinesLeft(), 3) << "the line that leaves 4 goes on by itself";
   PressNext();
@@ -74,7 +73,7 @@ TEST_F(Level3Test, TheMiddleStoryHandsBackWithThreeOneAndNoLinesLeft) {
   EXPECT_EQ(story->node()->Child(0)->LocalScale().x, 0);
 
   const int stepsBefore = view->StepsDone();
-  view->GoOnPlayMidStory();
+  view->GoOnPlayMidStory(&GameViewController::EndOfTool3);
   PressNext();
   EXPECT_EQ(story->LinesLeft(), 1);
   PressNext();
@@ -82,7 +81,7 @@ TEST_F(Level3Test, TheMiddleStoryHandsBackWithThreeOneAndNoLinesLeft) {
   EXPECT_EQ(story->node()->Child(0)->LocalScale().x, 0) << "passage 1's picture stays away";
   EXPECT_TRUE(RunUntil([&] { return view->StepsDone() == stepsBefore + 1; }, 3));
 
-  view->GoOnPlayMidStory();
+  view->GoOnPlayMidStory(&GameViewController::EndOfMidStory);
   PressNext();
   EXPECT_FALSE(story);
   EXPECT_TRUE(RunUntil([&] { return view->StepsDone() == stepsBefore + 2; }, 3));
