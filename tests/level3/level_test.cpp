@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
@@ -109,23 +110,26 @@ class CureTest : public Level3Test {
     game = BasePopUp::Show<MakeCureLegPopup>("MakeCureLegPopup");
     RunFor(2);
   }
-  Ref<Node> Pack(int number) const { return game->bar->Find("Content/Packs")->Child(number); }
+  Ref<Node> Pack(int number) const { return game->bar->content->Find("Packs")->Child(number); }
   Ref<Image> Ice() const { return game->InBottom("IceSpot/IceTool")->Get<Image>(); }
 
   Ref<MakeCureLegPopup> game;
 };
 
 TEST_F(CureTest, APackTappedAfterTheTickChangesNothing) {
-  game->bar->SetActive(true);
+  game->Start(game->ChooseIce());
+  RunFor(1.5f);
   game->Start(game->OnChangeIce(Pack(2)));
   RunFor(1);
   const SpritePtr chosen = Ice()->GetSprite();
-  game->Start(game->OnClickFinish());
+  EXPECT_EQ(chosen, Sprite::Find("level3/cure/leg#pack2")) << "the third icon's pack";
+  ASSERT_TRUE(game->bar->closeBtn->IsActive());
+  Tap(game->bar->closeBtn);
   RunFor(0.2f);
   game->Start(game->OnChangeIce(Pack(7)));
   RunFor(1.5f);
   EXPECT_EQ(Ice()->GetSprite(), chosen);
-  EXPECT_FALSE(game->finishBtn->IsActive()) << "the tick does not come back";
+  EXPECT_FALSE(game->bar->closeBtn->IsActive()) << "the tick does not come back";
   EXPECT_TRUE(Heard("Vo/cure_ice"));
 }
 
