@@ -217,8 +217,9 @@ Role RoleOfButton(const Node& button) {
     if (known == kRolesByPicture.end()) continue;
     if (known->second != Role::Dismiss) return known->second;
     const Ref<BasePopUp> popup = button.InParents<BasePopUp>();
-    if (button.InParents<MiniGame>() || (popup && !HasReachedItsEnd(*popup->node()).value_or(true)))
+    if (button.InParents<MiniGame>() || (popup && !HasReachedItsEnd(*popup->node()).value_or(true))) {
       return Role::GiveUp;
+    }
     return Role::Dismiss;
   }
   return Role::Play;
