@@ -217,9 +217,8 @@ Role RoleOfButton(const Node& button) {
     if (known == kRolesByPicture.end()) continue;
     if (known->second != Role::Dismiss) return known->second;
     const Ref<BasePopUp> popup = button.InParents<BasePopUp>();
-    if (button.InParents<MiniGame>() || (popup && !HasReachedItsEnd(*popup->node()).value_or(true)))
-      return Role::GiveUp;
-    return Role::Dismiss;
+    const bool unfinished = popup && !HasReachedItsEnd(*popup->node()).value_or(true);
+    return button.InParents<MiniGame>() || unfinished ? Role::GiveUp : Role::Dismiss;
   }
   return Role::Play;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/motion/particle_system.h"
 #include "engine/motion/skeleton.h"
 #include "engine/ui/image.h"
@@ -178,7 +179,7 @@ TEST_F(StoryTest, AStoryWaitsItsPauseRunsItsSkeletonAndGoesAfterItsEnd) {
 }
 
 TEST_F(StoryTest, CuesComeWithTheirRowAndADelayedOneEndsWithIt) {
-  DefineSound("ding", 0.2f);
+  DefineSound("ding", 1);
   DefineSound("dong", 0.2f);
   Stage(",,0,short,One,reach,,,\n,,0,short,Two,grab,,,\n");
   const Ref<Node> spark = Node::Create("Spark", story->node());
@@ -188,7 +189,7 @@ TEST_F(StoryTest, CuesComeWithTheirRowAndADelayedOneEndsWithIt) {
   mark->SetPosition({3, 1, 0});
   story->cues = {{.row = 1, .particle = spark->Get<ParticleSystem>(), .to = mark},
                  {.row = 1, .delay = 3, .sound = "dong"},
-                 {.row = 2, .sound = "ding"},
+                 {.row = 2, .sound = "ding", .volume = 0.4f},
                  {.row = 2, .delay = 1, .sound = "dong"}};
   story->StartNextLine();
   RunFor(0.8f);
@@ -199,6 +200,9 @@ TEST_F(StoryTest, CuesComeWithTheirRowAndADelayedOneEndsWithIt) {
   PressNext();
   RunFor(0.2f);
   EXPECT_THAT(SoundsPlayed(), testing::Contains("ding"));
+  const Ref<Node> ding = AudioManager::Instance()->node()->Find("ding");
+  ASSERT_TRUE(ding);
+  EXPECT_FLOAT_EQ(ding->Get<AudioSource>()->Volume(), 0.4f) << "at the cue's volume";
   story->Skip();
   RunFor(4);
   EXPECT_EQ(endings, 1);

@@ -156,7 +156,7 @@ void LevelStoryBase::PlayCues(int row) {
   for (const StoryCue& cue : cues) {
     if (cue.row != row) continue;
     const auto play = [cue] {
-      if (!cue.sound.empty()) PlaySound(cue.sound);
+      if (!cue.sound.empty()) AudioManager::Instance()->PlaySoundEffect(cue.sound, cue.volume);
       if (cue.particle) {
         cue.particle->node()->SetActive(true);
         cue.particle->Play();

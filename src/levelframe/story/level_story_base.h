@@ -28,6 +28,7 @@ struct StoryCue {
   int row = 1;  ///< Counted from 1, the table's first row.
   float delay = 0;
   std::string sound;  ///< "Tool/fall".
+  float volume = 1;   ///< The sound's.
   /// Switched on and played; it moves to `to` in `during`, if given.
   Ref<ParticleSystem> particle;
   Ref<Node> to;
@@ -36,7 +37,7 @@ struct StoryCue {
   Ref<Rig> actor;
   std::string animation;
 
-  TAVI_RECORD(row, delay, sound, particle, to, during, actor, animation)
+  TAVI_RECORD(row, delay, sound, volume, particle, to, during, actor, animation)
 };
 
 /// Plays a dialogue table, once, with the characters that are active under its node when it wakes. Each line is an

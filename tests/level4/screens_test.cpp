@@ -1,0 +1,84 @@
+// The chat, the prize wheel and the coral garden's puzzle, from level 4's toy box.
+
+#include <algorithm>
+
+#include "levelframe/screens/chat_popup.h"
+#include "levelframe/screens/finish_reward_pop_up.h"
+#include "levelframe/screens/jigsaw_second_pop_controller.h"
+#include "levelframe/view/level_view.h"
+#include "support/game_test.h"
+
+namespace tavi {
+namespace {
+
+class Level4ScreensTest : public GameTest {
+ protected:
+  Level4ScreensTest() {
+    StartIn("Level4");
+    RunFor(4);
+    Tap(Named("SkipBtn"));
+    RunFor(4);
+    view = LevelView::Current();
+  }
+  /// Opens the toy box, and tells whether it holds the game.
+  bool Offers(const std::string& popup) {
+    Tap(Named("ToyBox")->Find("OpenBtn"));
+    RunFor(1);
+    return static_cast<bool>(Node::FindByName(popup + "Entry"));
+  }
+  void Shut() {
+    Tap(Named("ToyBox")->Find("Tray/Box/ShutBtn"));
+    RunFor(1);
+  }
+  void FinishStep(int step) {
+    view->SetToolDone(view->tools[step]);
+    RunFor(6);
+  }
+  template <class Screen>
+  Ref<Screen> Open(const std::string& popup) {
+    Tap(Named(popup + "Entry"));
+    RunFor(3);
+    return On<Screen>(popup);
+  }
+
+  Ref<LevelView> view;
+};
+
+TEST_F(Level4ScreensTest, TheChatComesBeforeTheFirstStepAndClosesAfterItsLastMessage) {
+  ASSERT_TRUE(Offers("ChatPopup"));
+  const Ref<ChatPopup> chat = Open<ChatPopup>("ChatPopup");
+  const Ref<Node> tapArea = chat->chat->node()->Find("Mask");
+  for (std::size_t message = 0; message < chat->chat->messageDatas.size(); ++message) {
+    ASSERT_TRUE(RunUntil([&] { return chat->chat->handClickTip->IsActive(); }, 10)) << message;
+    Tap(tapArea);
+  }
+  EXPECT_TRUE(RunUntil([&] { return !chat; }, 12));
+  FinishStep(0);
+  EXPECT_FALSE(Offers("ChatPopup"));
+}
+
+TEST_F(Level4ScreensTest, TheWheelComesWithTheFirstStepAndThePuzzleWithTheSecond) {
+  EXPECT_FALSE(Offers("WheelPopup"));
+  Shut();
+  FinishStep(0);
+  ASSERT_TRUE(Offers("WheelPopup"));
+  EXPECT_FALSE(Node::FindByName("JigsawBonePopupEntry"));
+  const Ref<FinishRewardPopUp> wheel = Open<FinishRewardPopUp>("WheelPopup");
+  Tap(wheel->btnSpin->node());
+  EXPECT_TRUE(RunUntil([&] { return wheel->IsOver(); }, 12));
+  Tap(wheel->node()->Find("Container/CloseBtn"));
+  EXPECT_TRUE(RunUntil([&] { return !wheel; }, 3));
+
+  FinishStep(1);
+  ASSERT_TRUE(Offers("JigsawBonePopup"));
+  const Ref<JigsawSecondPopController> puzzle = Open<JigsawSecondPopController>("JigsawBonePopup");
+  SoundsPlayed().clear();
+  view->node()->Send("OnJigsawBoneDone", puzzle);
+  EXPECT_TRUE(std::ranges::any_of(SoundsPlayed(), [](const std::string& sound) { return sound.starts_with("Vo/"); }));
+  Tap(puzzle->node()->Find("Container/CloseBtn"));
+  EXPECT_TRUE(RunUntil([&] { return !puzzle; }, 3));
+  EXPECT_EQ(view->StepsDone(), 2) << "the screens finish no step";
+}
+
+}  // namespace
+}  // namespace tavi
