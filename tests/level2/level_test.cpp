@@ -8,7 +8,7 @@
 #include "level2/hair/make_hair_popup.h"
 #include "level2/legspa/make_leg_spa_popup.h"
 #include "level2/level_page_manager.h"
-#include "level2/stories.h"
+#include "levelframe/story/level_story.h"
 #include "support/game_test.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
