@@ -77,7 +77,7 @@ Routine MakeSteakPopup::OnToolSteakHover(Ref<CollisionTriggerTool> tool) {
   AudioManager::Instance()->PlayMusic(kFry, 0.6f, true);
   tool->node()->SetActive(false);
   pan->PlayAnimation("2standby");
-  OfferPot("level5/steak_toss");
+  OfferPot({"level5/steak_toss"});
 }
 
 Routine MakeSteakPopup::OnToolSaltHover(Ref<CollisionTriggerTool> tool) {
@@ -185,11 +185,11 @@ Routine MakeSteakPopup::OnToolExtinguisherHover(Ref<CollisionTriggerTool> tool) 
 
 // The pan
 
-void MakeSteakPopup::OfferPot(std::string line) {
+void MakeSteakPopup::OfferPot(std::vector<std::string> lines) {
   const Ref<CollisionTriggerTool> pot = Tool("potTool");
   pot->drager()->SetEnabled(true);
   ShowHandClickTip(pot);
-  Say({std::move(line)});
+  Say(std::move(lines));
 }
 
 Routine MakeSteakPopup::OnToolPotClick(Ref<UIToolCompleteCheck> check) {
@@ -204,7 +204,7 @@ Routine MakeSteakPopup::OnToolPotClick(Ref<UIToolCompleteCheck> check) {
   switch (clickCount_) {
     case 1:
     case -3:
-      OfferPot("level5/steak_toss_again");
+      OfferPot({"level5/steak_toss_again"});
       break;
     case 0:
       clickCount_ = -2;
@@ -235,8 +235,7 @@ Routine MakeSteakPopup::OnToolVanillaHover(Ref<CollisionTriggerTool> tool) {
   co_await RigOf(Tool("potTool"))->PlayThrough(std::to_string(6 - condimentsCount_) + "work");
   if (condimentsCount_ != 0) co_return co_await SlideIn(Tool("vanillaTool"), "level5/steak_herbs");
 
-  PlayVo("108-1");
-  OfferPot("level5/steak_toss");
+  OfferPot({"108-1", "level5/steak_toss"});
 }
 
 // The spatula

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/ui/button.h"
 #include "frame/Bone2D/armature.h"
@@ -43,7 +45,7 @@ class MakeSteakPopup final : public MiniGame {
 
   /// Slides a parked tool to its spot, lets it be dragged and shows its way.
   Routine SlideIn(Ref<CollisionTriggerTool> tool, std::string line);
-  void OfferPot(std::string line);
+  void OfferPot(std::vector<std::string> lines);
   void ShowBar();
   void HideBar();
   void StopLoops();
