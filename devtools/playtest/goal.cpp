@@ -30,7 +30,7 @@ class PageGoal final : public Goal {
   }
 };
 
-/// A dialog is closed, or a mini-game won. One that is given up is opened again.
+/// A dialog is closed, or a screen played to its end. One that is given up is opened again.
 class PopupGoal final : public Goal {
  public:
   PopupGoal(std::string name, bool overLevel) : name_(std::move(name)), overLevel_(overLevel) {}
@@ -38,8 +38,7 @@ class PopupGoal final : public Goal {
  private:
   void Watch() override {
     if (!popup_) return;
-    const Ref<MiniGame> game = popup_->Get<MiniGame>();
-    done_ = !game || game->IsWon();
+    done_ = HasReachedItsEnd(*popup_).value_or(true);
     lastSeen_ = Time::RealNow();
   }
 
@@ -53,7 +52,7 @@ class PopupGoal final : public Goal {
   }
 
   bool HasBegun() const override { return lastSeen_ > 0; }
-  Ref<Node> Explored() const override { return popup_ && !popup_->Get<MiniGame>() ? popup_ : nullptr; }
+  Ref<Node> Explored() const override { return popup_ && !HasReachedItsEnd(*popup_) ? popup_ : nullptr; }
 
   /// A level is idle while its first bar offers a tool.
   bool IsPageIdle(const Sight& sight) const {

@@ -15,6 +15,8 @@
 #include "engine/ui/toggle.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/minigame/mini_game.h"
+#include "levelframe/screens/finish_reward_pop_up.h"
+#include "levelframe/screens/jigsaw_second_pop_controller.h"
 #include "playtest/gestures.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -213,9 +215,20 @@ Role RoleOfButton(const Node& button) {
   for (const Ref<Image> image : button.AllInChildren<Image>()) {
     const auto known = kRolesByPicture.find(PictureOf(*image));
     if (known == kRolesByPicture.end()) continue;
-    return known->second == Role::Dismiss && button.InParents<MiniGame>() ? Role::GiveUp : known->second;
+    if (known->second != Role::Dismiss) return known->second;
+    const Ref<BasePopUp> popup = button.InParents<BasePopUp>();
+    if (button.InParents<MiniGame>() || (popup && !HasReachedItsEnd(*popup->node()).value_or(true)))
+      return Role::GiveUp;
+    return Role::Dismiss;
   }
   return Role::Play;
+}
+
+std::optional<bool> HasReachedItsEnd(const Node& popup) {
+  if (const Ref<MiniGame> game = popup.Get<MiniGame>()) return game->IsWon();
+  if (const Ref<FinishRewardPopUp> wheel = popup.Get<FinishRewardPopUp>()) return wheel->IsOver();
+  if (const Ref<JigsawSecondPopController> puzzle = popup.Get<JigsawSecondPopController>()) return puzzle->IsOver();
+  return std::nullopt;
 }
 
 std::vector<Ref<Collider>> TargetsOf(const Draggable& tool) {

@@ -48,7 +48,11 @@ struct Sight {
 
 /// Reads the scene and changes nothing in it.
 Sight Look();
+/// A cross closes a dialog, but gives up a screen that is played to an end of its own until it gets there.
 Role RoleOfButton(const Node& button);
+/// For a popup that is played to an end of its own, a mini-game, the prize wheel or a puzzle: whether it has reached
+/// it. Nothing for a dialog, which ends when it is closed.
+std::optional<bool> HasReachedItsEnd(const Node& popup);
 
 /// The live targets of a tool, on the screen or not.
 std::vector<Ref<Collider>> TargetsOf(const Draggable& tool);

@@ -57,6 +57,7 @@ Routine GameViewController::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
     co_await Seconds(0.3f);
     spoon->drager()->SetEnabled(true);
     ShowHandTip(spoon, spoon->colliders.at(1), 0.5f);
+    QueueVo("level2/spoon");
     co_return;
   }
   spoon->node()->Find("powderPS")->SetActive(true);

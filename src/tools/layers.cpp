@@ -12,6 +12,8 @@ namespace {
     NameLayer(kScreenShotLayer, "ScreenShot"),
     NameLayer(kSeatCellLayer, "SeatCells"),
     NameLayer(kSeatFriendLayer, "SeatFriends"),
+    NameLayer(kUiLayer, "UI"),
+    NameLayer(kHiddenLayer, "Hidden"),
 };
 
 }  // namespace

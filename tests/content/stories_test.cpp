@@ -22,10 +22,8 @@ using Faults = std::vector<std::string>;
 
 /// The rows that level code moves on from, by table and animation.
 const std::set<std::pair<std::string, std::string>> kSkippedByCode{
-    {"pages/ending/story", "lv6_249"},
-    {"level2/stories/start", "68"},
-    {"level2/stories/middle", "87"},
-    {"level3/stories/finish", "95_1"},
+    {"pages/ending/story", "lv6_249"}, {"level2/stories/start", "68"},   {"level2/stories/middle", "87"},
+    {"level3/stories/finish", "95_1"}, {"level4/stories/middle", "180"}, {"level4/stories/finish", "125_1"},
 };
 
 constexpr float kVoiceLeadIn = 0.3f;

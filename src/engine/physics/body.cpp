@@ -22,7 +22,7 @@ Vec2 Slide(Vec2 center, Vec2 move, float radius, const std::vector<Shape>& walls
 
 }  // namespace
 
-TAVI_COMPONENT(Body, Component) {}
+TAVI_COMPONENT(Body, Component) { TAVI_FIELDS(walls); }
 
 void Body::Enabled() {
   liveBodies.Add(this);
@@ -46,11 +46,14 @@ void Body::StopAtWalls() {
 }
 
 std::vector<Shape> Body::Walls() const {
-  std::vector<Shape> walls;
+  std::vector<Shape> found;
   for (const Ref<Collider> collider : Collider::Live()) {
-    if (!collider->isTrigger && !collider->node()->IsUnder(node())) walls.push_back(collider->WorldShape());
+    const Ref<Node> owner = collider->node();
+    if (!collider->isTrigger && walls.Has(owner->layer) && !owner->IsUnder(node())) {
+      found.push_back(collider->WorldShape());
+    }
   }
-  return walls;
+  return found;
 }
 
 }  // namespace tavi

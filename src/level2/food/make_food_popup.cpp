@@ -168,6 +168,7 @@ Routine MakeFoodPopup::Top(Ref<CollisionTriggerTool> slices, std::string_view to
 Routine MakeFoodPopup::OnToolBananaPartHover(Ref<CollisionTriggerTool> slices) {
   co_await Top(slices, "Bowl/banana");
   ObsDomoveInAndWait(Tool("ApplePart"), {.aim = InBg("Bowl"), .delay = 0.2f});
+  Say({"level2/apple_bowl"});
 }
 
 Routine MakeFoodPopup::OnApplePartHover(Ref<CollisionTriggerTool> slices) {

@@ -106,6 +106,7 @@ Routine MakeLegSpaPopup::OnToolPartHover(Ref<CollisionTriggerTool> herb) {
   Celebrate(kHerb, animStove->GetSlot(slot));
   if (first) {
     BringIn("part2Tool", animStove);
+    Say({"level2/flower"});
     co_return;
   }
   animStove->PlayAnimationByIndex(kHerbsIn);

@@ -219,10 +219,24 @@ Routine MakeCureLegPopup::OnToolWandHover(Ref<CollisionTriggerTool> wand) {
   co_await Fill(bg->Get<Image>(), 0, 0.5f);
   bg->SetActive(false);
   PlayVo(147);
-  PointAtNext(bg2);
+  PointAtNextPair();
 }
 
 // The nerves
+
+Ref<Collider> MakeCureLegPopup::HintTarget(Ref<CollisionTriggerTool> tool) const {
+  if (!bg2 || !tool->node()->IsUnder(bg2)) return MiniGame::HintTarget(tool);
+  for (const Ref<Collider> target : tool->LiveTargets()) {
+    if (target->node()->Parent()->name.find(tool->node()->Parent()->name) != std::string::npos) return target;
+  }
+  return MiniGame::HintTarget(tool);
+}
+
+void MakeCureLegPopup::PointAtNextPair() {
+  for (const Ref<CollisionTriggerTool> point : bg2->AllInChildren<CollisionTriggerTool>()) {
+    if (point->drager()->CanBePickedUp()) return ShowHandTip(point, HintTarget(point));
+  }
+}
 
 void MakeCureLegPopup::OnPointStart(Ref<CollisionTriggerTool> point) { point->node()->Find("tip")->SetActive(false); }
 
@@ -261,7 +275,7 @@ Routine MakeCureLegPopup::OnToolPointHover(Ref<CollisionTriggerTool> point) {
 
   if (++node_ < kPairs) {
     blocker.reset();
-    PointAtNext(bg2);
+    PointAtNextPair();
     co_return;
   }
   // The game is won: it stays blocked until it closes.

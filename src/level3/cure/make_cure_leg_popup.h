@@ -47,6 +47,11 @@ class MakeCureLegPopup final : public MiniGame {
   Routine Intro() override;
   void OnGivenUp() override;
 
+  /// A nerve dot's way is to its own pair.
+  Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const override;
+  /// From the first nerve dot still to join, to its pair.
+  void PointAtNextPair();
+
   Routine ShowBar();
   Routine ApearIce();
   void PlayAward();

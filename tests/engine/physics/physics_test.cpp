@@ -116,5 +116,17 @@ TEST_F(PhysicsTest, ABodySlidesAlongAThinWallAndTouchesIt) {
   EXPECT_TRUE(Near(body->Position(), {3, 0, 0}));
 }
 
+TEST_F(PhysicsTest, ABodyIsStoppedOnlyByTheLayersOfItsWalls) {
+  Make("{position: [1, 0], layer: Taps, BoxCollider: {size: [0.2, 20]}}");
+  Make("{position: [2, 0], layer: 12, BoxCollider: {size: [0.2, 20]}}");
+  const Ref<Node> body = Make("{Body: {walls: [12]}, CircleCollider: {radius: 0.2}}");
+  Step();
+  for (int i = 0; i < 20; ++i) {
+    body->SetPosition(body->Position() + Vec3(0.2f, 0, 0));
+    Step();
+  }
+  EXPECT_TRUE(Near(body->Position(), {1.7f, 0, 0}));
+}
+
 }  // namespace
 }  // namespace tavi

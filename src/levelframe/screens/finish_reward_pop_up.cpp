@@ -1,0 +1,62 @@
+#include "levelframe/screens/finish_reward_pop_up.h"
+
+#include "engine/core/random.h"
+#include "engine/motion/tweens.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/image.h"
+#include "frame/audio/audio_manager.h"
+
+namespace tavi {
+namespace {
+
+constexpr int kPrizes = 5;
+constexpr float kSpinTime = 8;
+
+}  // namespace
+
+TAVI_COMPONENT(FinishRewardPopUp, BasePopUp) {
+  TAVI_FIELDS(bg, btnSpin, spinContent, content, spinCurveEase, particles, finishMask, lightImage, hand, spinLine);
+  TAVI_METHODS(OnClickSpin);
+}
+
+void FinishRewardPopUp::OnShow() {
+  BasePopUp::OnShow();
+  if (hand) hand->SetActive(btnSpin->TakesHits());
+  if (!spinLine.empty()) PlaySound(spinLine);
+}
+
+void FinishRewardPopUp::OnClickSpin() {
+  if (!IsEnabled() || !btnSpin->TakesHits()) return;
+  _rewardIndex = Random::Range(0, kPrizes);
+  btnSpin->SetTakesHits(false);
+  if (hand) hand->SetActive(false);
+  KillTweens(btnSpin->node());
+  PlayParticles(true);
+  // Six turns clockwise, and 60° more for each prize.
+  RotateLocal(spinContent->node(), -(2160.f + 60.f * static_cast<float>(_rewardIndex)), kSpinTime)
+      .Relative()
+      .SetEase(spinCurveEase)
+      .OnComplete(this, &FinishRewardPopUp::ShowPrize);
+}
+
+void FinishRewardPopUp::ShowPrize() {
+  const Ref<Node> prize = content->Child(_rewardIndex);
+  Sequence(prize).Then(Scale(prize, 1.2f, 0.5f)).Then(Scale(prize, 1, 0.5f)).Call(this, [this, prize] {
+    finishMask->SetActive(true);
+    prize->SetParent(finishMask);
+    Move(prize, lightImage->Position(), 0.5f);
+    Scale(prize, 1.2f, 0.5f).OnComplete(this, [this] { prizeShown_ = true; });
+  });
+}
+
+void FinishRewardPopUp::PlayParticles(bool play) {
+  for (const Ref<ParticleSystem> system : particles) {
+    if (play) {
+      system->Play();
+    } else {
+      system->Stop();
+    }
+  }
+}
+
+}  // namespace tavi

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/motion/curve.h"
+#include "engine/motion/particle_system.h"
+#include "frame/popups/base_pop_up.h"
+
+namespace tavi {
+
+class Image;
+
+/// A prize wheel: one spin of 8 s, with particles, stops on one of five prizes, which pops and flies to the light. It
+/// changes nothing else.
+class FinishRewardPopUp final : public BasePopUp {
+ public:
+  /// Only while enabled, and only once: the button takes no more touches.
+  void OnClickSpin();
+  void PlayParticles(bool play);
+  /// The prize has been shown: what remains is to close.
+  bool IsOver() const { return prizeShown_; }
+  using BasePopUp::DelayCallFunc;
+
+  Ref<Image> bg, btnSpin, spinContent;
+  Ref<Node> content;  ///< Child k is prize k.
+  Curve spinCurveEase;
+  std::vector<Ref<ParticleSystem>> particles;
+  Ref<Node> finishMask, lightImage;
+
+  int _rewardIndex = 0;
+  /// Shown and said as the wheel arrives, until the spin.
+  Ref<Node> hand;
+  std::string spinLine;
+
+ private:
+  void OnShow() override;
+  void ShowPrize();
+
+  bool prizeShown_ = false;
+};
+
+}  // namespace tavi

@@ -1,0 +1,118 @@
+// What a straight play by the automatic player does not show: the other ways, the wrong ways and the hints.
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "frame/pages/block_layer.h"
+#include "level4/level_page_manager.h"
+#include "level4/mole.h"
+#include "level4/stories.h"
+#include "support/game_test.h"
+#include "tools/drag/collision_trigger_tool.h"
+#include "tools/sprite/sprite_touch.h"
+
+namespace tavi::Level4 {
+namespace {
+
+class Level4Test : public GameTest {
+ protected:
+  Level4Test() {
+    StartIn("Level4");
+    EXPECT_TRUE(RunUntil([this] { return Heard("Vo/level4/stories/start_1"); }));
+    view = LevelPageManager::Instance->gameViewController;
+    ui = LevelView::UI();
+    Tap(Named("SkipBtn"));
+    AwaitHand(ui->handClickTip);
+    RunFor(1);
+  }
+
+  /// Opens a later step in the trench, as the steps before it would have left it.
+  void SkipTo(int step) {
+    view->HideHandClickTip();
+    view->bg->Find("0")->SetActive(false);
+    view->bg->Find("1")->SetActive(true);
+    for (int done = 0; done < step; ++done) view->SetToolDone(view->tools[done]);
+    RunFor(6);
+    SoundsPlayed().clear();
+    Tap(view->tools[step]);
+  }
+
+  void AwaitHand(Ref<Node> hand) {
+    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive() && !IsBlocked(); }));
+  }
+  void TapAsShown() {
+    AwaitHand(ui->handClickTip);
+    Tap(ToScreen(ui->handClickTip->Position()));
+  }
+  void Deliver(Ref<Node> thing, Ref<Node> target) {
+    AwaitHand(ui->handTip);
+    RunFor(0.5f);
+    Press(thing);
+    Step();
+    Carry(thing->Get<Draggable>(), ToScreen(target->Position()));
+    Release();
+    RunFor(0.1f);
+  }
+  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
+  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
+
+  Ref<GameViewController> view;
+  Ref<BaseGameUIController> ui;
+};
+
+TEST_F(Level4Test, TheBasketTakesTheLastStickerAndWennaPraisesEveryOtherOne) {
+  Tap(view->tools[0]);
+  ASSERT_TRUE(RunUntil([this] { return ui->secondBar->IsActive() && !IsBlocked(); }, 6));
+  RunFor(2.5f);
+  const Ref<Node> icons = Named("BasketIcons");
+  for (const int icon : {1, 4, 2}) {
+    Tap(icons->Child(icon));
+    RunFor(1);
+  }
+  const Ref<Image> sticker = view->sceneTools->Find("BasketTool/dec")->Get<Image>();
+  EXPECT_EQ(sticker->GetSprite()->name, "basket/basketdec_3");
+  EXPECT_EQ(std::ranges::count(SoundsPlayed(), "Vo/f_wenna_beautiful"), 1);
+  EXPECT_EQ(std::ranges::count(SoundsPlayed(), "Vo/f_wenna_cool"), 1);
+}
+
+TEST_F(Level4Test, TheSpoonTakesEachPowderOnceAndEmptiesOnlyIntoTheBowl) {
+  SkipTo(1);
+  const Ref<CollisionTriggerTool> spoon = view->SceneTool("SpoonTool");
+  const Ref<Node> bowl = view->bg->Find("1/bowl/BowlTarget");
+  const Ref<Node> powder = view->bg->Find("1/medicine/Powder3");
+  Deliver(spoon->node(), bowl);
+  EXPECT_FALSE(spoon->node()->Find("color")->IsActive()) << "an empty spoon has nothing to give";
+
+  Deliver(spoon->node(), powder);
+  ASSERT_TRUE(RunUntil([spoon] { return spoon->node()->Find("color")->IsActive(); }, 2));
+  RunFor(1);
+  Deliver(spoon->node(), view->bg->Find("1/medicine/Powder2"));
+  EXPECT_TRUE(view->bg->Find("1/medicine/Powder2/0")->IsActive()) << "a full spoon takes no more";
+
+  Deliver(spoon->node(), bowl);
+  ASSERT_TRUE(RunUntil([this] { return view->bg->Find("1/bowl/0/Spoonful1")->IsActive(); }, 2));
+  RunFor(2);
+  EXPECT_THAT(spoon->LiveTargets(), testing::Not(testing::Contains(powder->Get<Collider>())));
+}
+
+TEST_F(Level4Test, TheHuntEndsWithNoHandLeftOverAnEmptyHole) {
+  const Ref<MoleManager> game = view->bg->Find("MoleManager")->Get<MoleManager>();
+  const Vec3 hole1 = game->fish[0]->LocalPosition(), hole2 = game->fish[1]->LocalPosition();
+  SkipTo(2);
+
+  // Tap whichever fish the hand shows, until the game is won.
+  while (game->node()->IsActive() && RunUntil([this] { return ui->handClickTip->IsActive(); }, 5)) {
+    RunFor(0.1f);
+    Tap(ToScreen(ui->handClickTip->Position()));
+  }
+  EXPECT_EQ(game->clickTotal, game->aimtotal);
+  EXPECT_TRUE(Heard("Tool/monster"));
+  EXPECT_TRUE(Heard("Tool/monster2"));
+  EXPECT_FALSE(ui->handClickTip->IsActive());
+  EXPECT_TRUE(Near(game->fish[0]->LocalPosition(), hole1));
+  EXPECT_TRUE(Near(game->fish[1]->LocalPosition(), hole2)) << "back in their holes, full size, for another time";
+}
+
+}  // namespace
+}  // namespace tavi::Level4

@@ -1,0 +1,244 @@
+#include "levelframe/screens/jigsaw_second_pop_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/audio/audio_manager.h"
+#include "support/game_test.h"
+#include "tools/drag/canvas_drag.h"
+
+namespace tavi {
+namespace {
+
+using testing::ElementsAre;
+
+/// Six pieces in a row, each with its slot above and its scattered place below; eight sparkles; and, for the box and
+/// the necklace, what their finales use.
+std::string PuzzleTemplate() {
+  std::string pieces, slots, scatter;
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "P" + std::to_string(i), x = std::to_string(-250 + 100 * i);
+    slots += "      - {name: " + name + ", use: PopupTarget, position: [" + x + ", 0], size: [96, 96]}\n";
+    pieces += "      - {name: " + name + ", use: PopupTool, position: [" + x + ", 0], size: [96, 96], Image: {}," +
+              " CollisionTriggerTool: {colliders: [../../Slots/" + name +
+              "], onHoverCollisionsEvt: {call: JigsawSecondPopController.OnPartHover, with: .}}}\n";
+    scatter += "      - {name: " + name + ", position: [" + x + ", -400], scale: 0.8}\n";
+  }
+  std::string sparkles;
+  for (int i = 0; i < 8; ++i) sparkles += "      - {name: S" + std::to_string(i) + ", use: Sparkles}\n";
+  return R"(
+use: PopupFrame
+JigsawSecondPopController:
+  mask: Mask
+  container: Container
+  topPartsPoints: Container/Content/Slots
+  topParts: Container/Content/TopParts
+  bottomPartsPoints: Container/Content/Scatter
+  handTip: Container/Content/Hand
+  handClickTip: Container/Content/Tap
+  currentText: Container/Content/Count
+  totalText: Container/Content/Total
+  doneImage: Container/Content/Done
+  doneParticle: [Container/Content/Sparkles/S0, Container/Content/Sparkles/S1, Container/Content/Sparkles/S2, Container/Content/Sparkles/S3, Container/Content/Sparkles/S4, Container/Content/Sparkles/S5, Container/Content/Sparkles/S6, Container/Content/Sparkles/S7]
+children:
+  - name: Container/Content
+    children:
+  - name: Container/Content/Slots
+    children:
+)" + slots +
+         R"(  - name: Container/Content/TopParts
+    children:
+)" + pieces +
+         R"(  - name: Container/Content/Scatter
+    children:
+)" + scatter +
+         R"(  - {name: Container/Content/Hand, active: false, Image: {}}
+  - {name: Container/Content/Tap, active: false}
+  - {name: Container/Content/Count, Text: {text: "0"}}
+  - {name: Container/Content/Total, Text: {}}
+  - {name: Container/Content/Done, Image: {color: "#ffffff00"}}
+  - name: Container/Content/Sparkles
+    children:
+)" + sparkles;
+}
+
+class JigsawTest : public GameTest {
+ protected:
+  JigsawTest() {
+    Make("{name: Canvas, tag: Canvas, Canvas: {}}");
+    DefineTemplate("JigsawBonePopup", PuzzleTemplate());
+  }
+
+  Ref<JigsawSecondPopController> Open(const std::string& name) {
+    const Ref<JigsawSecondPopController> popup = BasePopUp::Show<JigsawSecondPopController>(name);
+    RunFor(1.5f);
+    return popup;
+  }
+  /// Until the pieces have flown apart and can be picked up, and the hand shows the first drag.
+  bool AwaitPuzzle(const Ref<JigsawSecondPopController>& popup) {
+    const Ref<CanvasDrag> drag = popup->topParts->Child(0)->Get<CanvasDrag>();
+    const bool ready = RunUntil([&] { return drag->IsEnabled(); }, 8);
+    RunFor(0.4f);
+    return ready;
+  }
+  void Carry(Ref<Node> piece, Ref<Node> to) {
+    Press(piece);
+    Step();
+    Gestures::Carry(piece->Get<Draggable>(), ToScreen(to->Position()));
+    Release();
+  }
+  /// Drags the piece to its slot, and tells which sparkle has just played.
+  int Place(const Ref<JigsawSecondPopController>& popup, const std::string& name) {
+    Carry(popup->topParts->Find(name), popup->topPartsPoints->Find(name));
+    for (int i = 0; i < 5; ++i) popup->doneParticle[i]->Stop();
+    RunFor(2.5f);
+    for (int i = 0; i < 5; ++i) {
+      if (popup->doneParticle[i]->IsPlaying()) return i;
+    }
+    return -1;
+  }
+};
+
+TEST_F(JigsawTest, ThePiecesScatterAndEachLandsOnItsSlotWithTheNextSparkle) {
+  const Ref<JigsawSecondPopController> popup = Open("JigsawBonePopup");
+  EXPECT_EQ(popup->Variant(), "JigsawBone");
+  EXPECT_EQ(popup->totalText->GetText(), "6");
+  EXPECT_FALSE(popup->topParts->Child(0)->Get<CanvasDrag>()->IsEnabled()) << "flying";
+  ASSERT_TRUE(AwaitPuzzle(popup));
+  EXPECT_NEAR(popup->topParts->Find("P2")->LocalPosition().y, -400, 0.5f);
+  EXPECT_TRUE(popup->topParts->Child(0)->Get<CanvasDrag>()->IsEnabled());
+  EXPECT_TRUE(popup->handTip->IsActive());
+
+  const Ref<Node> piece = popup->topParts->Find("P0");
+  Carry(piece, popup->topPartsPoints->Find("P0"));
+  EXPECT_FALSE(popup->handTip->IsActive()) << "the first drag's hand stops at the first landing";
+  RunFor(2.4f);
+  EXPECT_EQ(popup->m_Count, 0) << "a piece counts 2.5 s after its hover";
+  RunFor(0.1f);
+  EXPECT_EQ(popup->m_Count, 1);
+  EXPECT_TRUE(popup->doneParticle[1]->IsPlaying());
+  EXPECT_FALSE(piece->Get<CanvasDrag>()) << "a plain picture now";
+
+  std::vector<int> sparkles;
+  for (const char* name : {"P5", "P1", "P3", "P4"}) sparkles.push_back(Place(popup, name));
+  EXPECT_THAT(sparkles, ElementsAre(2, 3, 4, 0));
+  EXPECT_THAT(popup->topParts->Children(),
+              ElementsAre(piece, popup->topParts->Find("P1"), popup->topParts->Find("P2"), popup->topParts->Find("P3"),
+                          popup->topParts->Find("P4"), popup->topParts->Find("P5")))
+      << "placed pieces in name order";
+}
+
+TEST_F(JigsawTest, ThePlainPuzzleShowsItsPictureAndClosesWithItsResult) {
+  const Ref<JigsawSecondPopController> popup = Open("JigsawBonePopup");
+  ASSERT_TRUE(AwaitPuzzle(popup));
+  int finished = 0, pictured = 0;
+  popup->OnFinished.Add(this, [&finished] { ++finished; });
+  popup->jigsawFinishedEvent.Add(this, [&pictured] { ++pictured; });
+  for (int i = 0; i < 6; ++i) Place(popup, "P" + std::to_string(i));
+  EXPECT_EQ(popup->currentText->GetText(), "6");
+  EXPECT_EQ(pictured, 1);
+  RunFor(1);
+  EXPECT_EQ(popup->doneImage->GetColor().a, 1);
+  EXPECT_EQ(popup->topParts->Child(0)->Get<Image>()->GetColor().a, 0);
+  EXPECT_TRUE(RunUntil([&] { return !popup; }, 5));
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(JigsawTest, AnotherNamePlaysThePuzzleButStaysOpen) {
+  DefineTemplate("JigsawKitePopup", PuzzleTemplate());
+  const Ref<JigsawSecondPopController> popup = Open("JigsawKitePopup");
+  ASSERT_TRUE(AwaitPuzzle(popup));
+  for (int i = 0; i < 6; ++i) Place(popup, "P" + std::to_string(i));
+  RunFor(5);
+  EXPECT_TRUE(popup);
+}
+
+class MusicBoxTest : public JigsawTest {
+ protected:
+  MusicBoxTest() { AudioManager::Instance()->SetBgMusicVolume(0.6f); }
+  Ref<Node> Anim(const std::string& name) { return box->container->Find("Content/anim/" + name); }
+
+  Ref<JigsawSecondPopController> box;
+};
+
+TEST_F(MusicBoxTest, EachTapOfTheBoxIsTakenOnceAndTheMusicComesBackAfterThePlaying) {
+  box = Open("JigsawBoxPopup");
+  ASSERT_TRUE(RunUntil([&] { return Anim("clickOpen")->LocalScale() == Vec3(1); }, 3));
+  EXPECT_TRUE(box->handClickTip->IsActive());
+  Tap(Anim("clickOpen"));
+  EXPECT_FALSE(box->handClickTip->IsActive());
+  ASSERT_TRUE(AwaitPuzzle(box));
+  EXPECT_EQ(box->container->Find("Content/TopParts")->LocalScale(), Vec3(1));
+  box->OnClickOpen();  // a late tap must not break the placed pieces apart again
+  for (int i = 0; i < 6; ++i) Place(box, "lid" + std::to_string(i));
+  RunFor(1.3f);
+  EXPECT_EQ(Anim("clickStart")->LocalScale(), Vec3(1));
+  Tap(Anim("clickStart"));
+  EXPECT_EQ(AudioManager::Instance()->BgMusicVolume(), 0);
+  box->OnCliclStart();
+  box->OnClisckTavi();           // out of turn
+  constexpr float kPlaying = 3;  // the box's clip 3
+  RunFor(kPlaying + 7.9f);
+  EXPECT_EQ(AudioManager::Instance()->BgMusicVolume(), 0);
+  RunFor(0.2f);
+  EXPECT_EQ(AudioManager::Instance()->BgMusicVolume(), 1) << "as the box has it";
+  Tap(Anim("clickTavi"));
+  ASSERT_TRUE(RunUntil([&] { return Anim("clickPaper")->LocalScale() == Vec3(1); }, 5));
+  Tap(Anim("clickPaper"));
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("Vo/57"));
+  RunFor(2.3f);
+  Tap(Anim("love"));
+  Tap(Anim("love"));
+  EXPECT_TRUE(RunUntil([&] { return !box; }, 8));
+}
+
+TEST_F(MusicBoxTest, ClosingWhileTheBoxPlaysGivesTheMusicBack) {
+  box = Open("JigsawBoxPopup");
+  ASSERT_TRUE(RunUntil([&] { return Anim("clickOpen")->LocalScale() == Vec3(1); }, 3));
+  Tap(Anim("clickOpen"));
+  ASSERT_TRUE(AwaitPuzzle(box));
+  for (int i = 0; i < 6; ++i) Place(box, "lid" + std::to_string(i));
+  RunFor(1.3f);
+  Tap(Anim("clickStart"));
+  box->Close();
+  RunFor(2);
+  EXPECT_FALSE(box);
+  EXPECT_EQ(AudioManager::Instance()->BgMusicVolume(), 0.6f);
+}
+
+TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
+  const Ref<JigsawSecondPopController> popup = Open("JigsawNecklacePopup");
+  ASSERT_TRUE(AwaitPuzzle(popup));
+  for (int i = 0; i < 6; ++i) Place(popup, "neck" + std::to_string(i));
+  const Ref<Node> tear = popup->container->Find("Content/water/Tear0");
+  ASSERT_TRUE(RunUntil([&] { return tear->Find("click")->LocalScale() == Vec3(1); }, 5));
+  EXPECT_TRUE(popup->handClickTip->IsActive());
+  const Ref<Node> gems = popup->container->Find("Content/gem");
+  for (int tap = 0; tap < 5; ++tap) {
+    EXPECT_EQ(gems->LocalScale(), Vec3(0));
+    Tap(tear->Find("click"));  // one tear, five times
+    RunFor(0.3f);
+  }
+  EXPECT_EQ(popup->tearIndex, 5);
+  EXPECT_EQ(gems->LocalScale(), Vec3(1));
+  RunFor(0.7f);
+  EXPECT_NEAR(gems->LocalPosition().x, 0, 0.5f);
+  EXPECT_TRUE(popup->handTip->IsActive()) << "the gems' hand";
+
+  int finished = 0;
+  popup->OnFinished.Add(this, [&finished] { ++finished; });
+  for (int gem = 1; gem <= 5; ++gem) {
+    const std::string name = "gem" + std::to_string(gem);
+    Carry(gems->Find(name), popup->container->Find("Content/Point2/Place" + std::to_string(gem)));
+    RunFor(0.4f);
+    EXPECT_FLOAT_EQ(gems->Find(name)->LocalScale().x, gem == 1 ? 1 : 0.5f);
+  }
+  EXPECT_EQ(popup->tear2Index, 5);
+  EXPECT_TRUE(popup->container->Find("Content/Point")->IsActive()) << "the little door glows";
+  EXPECT_TRUE(RunUntil([&] { return !popup; }, 5));
+  EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace tavi
