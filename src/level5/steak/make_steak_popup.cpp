@@ -24,7 +24,7 @@ Ref<Bone2D::Armature> RigOf(const Ref<CollisionTriggerTool>& tool) { return tool
 }  // namespace
 
 TAVI_COMPONENT(MakeSteakPopup, MiniGame) {
-  TAVI_FIELDS(fire, animBeef, content, bar, closeBtn);
+  TAVI_FIELDS(fire, animBeef, animTavi, content, bar, closeBtn);
   TAVI_METHODS(OnToolSteakHover, OnToolSaltHover, OnClickSteak, OnClickSwitch, OnToolExtinguisherHover, OnToolPotClick,
                OnToolVanillaHover, OnToolSpatulaHover, OnToolSpatulaClick, OnChangeDish, OnChangePlate, OnClickFinish);
 }
@@ -66,6 +66,7 @@ Routine MakeSteakPopup::OnToolSteakHover(Ref<CollisionTriggerTool> tool) {
   if (!fire.at(0)->IsPlaying()) {
     co_await OnToolMoveHover(tool);
     PlayTool("knock");
+    React(animTavi);
     co_await SlideIn(Tool("SaltTool"), "level5/steak_salt");
     co_return;
   }
@@ -77,6 +78,7 @@ Routine MakeSteakPopup::OnToolSteakHover(Ref<CollisionTriggerTool> tool) {
   AudioManager::Instance()->PlayMusic(kFry, 0.6f, true);
   tool->node()->SetActive(false);
   pan->PlayAnimation("2standby");
+  React(animTavi);
   OfferPot({"level5/steak_toss"});
 }
 
@@ -92,6 +94,7 @@ Routine MakeSteakPopup::OnToolSaltHover(Ref<CollisionTriggerTool> tool) {
   const Ref<CollisionTriggerTool> steak = Tool("SteakTool");
   co_await RigOf(steak)->PlayThrough("2salt");
   steak->InChildren<ParticleSystem>()->Play();
+  React(animTavi);
   MoveX(tool, -7, 0.5f);
   steak->Get<UIToolCompleteCheck>()->clickTool = true;  // A press is now a tap: it stays on the board.
   steak->SetDragEnable(true);
@@ -117,6 +120,7 @@ Routine MakeSteakPopup::OnClickSteak(Ref<UIToolCompleteCheck> check) {
   co_await fish->PlayThrough("4salt");
   fish->PlayAnimation("5standby");
   OnGoodffMusic();
+  React(animTavi);
   MoveX(steak, -5, 0.5f);
   const Ref<Node> board = InBg("bg2/board");
   MoveX(board, -5, 0.5f).OnSettled(board, [board] {
@@ -177,6 +181,7 @@ Routine MakeSteakPopup::OnToolExtinguisherHover(Ref<CollisionTriggerTool> tool) 
   co_await MoveX(tool, 600, 0.5f);
   tool->node()->SetActive(false);
   OnGoodffMusic();
+  React(animTavi);
   MoveLocalX(stoves->Find("stove"), -900, 0.5f);
   const Ref<Node> newStove = stoves->Find("newStove");
   co_await MoveLocalX(newStove, newStove->LocalPosition().x - kParked, 0.5f);
@@ -200,6 +205,7 @@ Routine MakeSteakPopup::OnToolPotClick(Ref<UIToolCompleteCheck> check) {
   pot->InChildren<ParticleSystem>()->Play();
   PlaySound("Sounds/LV1/toss" + std::to_string((clickCount_ + 9) % 3 + 1));
   co_await RigOf(pot)->PlayThrough(std::to_string(4 - clickCount_) + "stir");
+  React(animTavi);
 
   switch (clickCount_) {
     case 1:
@@ -232,6 +238,7 @@ Routine MakeSteakPopup::OnToolVanillaHover(Ref<CollisionTriggerTool> tool) {
   tool->node()->SetActive(false);
   PlayMagicLoop();
   PlaySound("Sounds/LV1/fry");
+  React(animTavi);
   co_await RigOf(Tool("potTool"))->PlayThrough(std::to_string(6 - condimentsCount_) + "work");
   if (condimentsCount_ != 0) co_return co_await SlideIn(Tool("vanillaTool"), "level5/steak_herbs");
 
@@ -277,6 +284,7 @@ Routine MakeSteakPopup::OnToolSpatulaClick(Ref<UIToolCompleteCheck> check) {
   MoveX(away, -7, 0.5f).OnSettled(away, [away] { away->SetActive(false); });
   for (const char* slot : {"vanilla", "roast_beef"}) animBeef->GetSlot(slot)->SetDisplayIndex(0);
   OnGoodffMusic();
+  React(animTavi);
   PlayVo(109);
   ShowBar();
 }
@@ -315,6 +323,7 @@ Routine MakeSteakPopup::OnChangeDish(Ref<Node> icon) {
   OnGoodffMusic();
   PlayAt(par.at(kChosen), icon);
   PlayMagicLoop();
+  React(animTavi);
   const std::array slots{"decoration1", "decoration2", "decoration3"};
   for (const char* slot : slots) animBeef->GetSlot(slot)->SetDisplayIndex(-1);
   const int d = NumberOf(icon) - 1;
@@ -336,6 +345,7 @@ void MakeSteakPopup::OnChangePlate(Ref<Node> icon) {
   PlayAt(par.at(kChosen), icon);
   PlayMagicLoop();
   animBeef->GetSlot("plate")->SetDisplayIndex(NumberOf(icon) - 1);
+  React(animTavi);
   ShowHandClickTip(closeBtn);
   QueueVo("level5/steak_tick");
 }

@@ -33,6 +33,7 @@ class MakeSteakPopup final : public MiniGame {
   /// Entry 0: the stove's fire; entry 1: the old stove's big puff at its first lighting.
   std::vector<Ref<ParticleSystem>> fire;
   Ref<Bone2D::Armature> animBeef;  ///< The supper as it is served.
+  Ref<Bone2D::Armature> animTavi;  ///< Watching from the side, and cheering each success.
   /// What the two bars hold: the toppings, then the plates.
   std::vector<Ref<Node>> content;
   Ref<Node> bar;
