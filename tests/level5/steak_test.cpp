@@ -28,7 +28,7 @@ class SteakTest : public HandFollower<MakeSteakPopup> {
     TapAsShown(2);
     CarryAsShown(2);  // The butter, the herbs.
     TapAsShown(2);
-    CarryAsShown();   // The spatula, which must be draggable once it has come in.
+    CarryAsShown();  // The spatula, which must be draggable once it has come in.
     TapAsShown();
     ASSERT_TRUE(RunUntil([this] { return game->bar->LocalScale().x > 0; }, 5)) << "the cut never came";
     RunFor(1.5f);  // The toppings slide in.
@@ -54,11 +54,10 @@ TEST_F(SteakTest, IsWonByFollowingTheHandsAndSpeaksEveryInstruction) {
   EXPECT_THAT(LinesSpoken(),
               ElementsAre("level5/steak_board", "level5/steak_salt", "level5/steak_pat", "level5/steak_pat_again",
                           // The sprayer's line waits for 107-1, and a child who drags it meanwhile needs it not.
-                          "level5/steak_switch", "107-1", "level5/steak_new_stove",
-                          "level5/steak_pan", "level5/steak_toss", "level5/steak_toss_again", "level5/steak_butter",
-                          "level5/steak_herbs", "108-1", "level5/steak_toss_again",
-                          "level5/steak_spatula", "level5/steak_cut", "109", "109-1",
-                          "level5/steak_tick"));
+                          "level5/steak_switch", "107-1", "level5/steak_new_stove", "level5/steak_pan",
+                          "level5/steak_toss", "level5/steak_toss_again", "level5/steak_butter", "level5/steak_herbs",
+                          "108-1", "level5/steak_toss_again", "level5/steak_spatula", "level5/steak_cut", "109",
+                          "109-1", "level5/steak_tick"));
 }
 
 TEST_F(SteakTest, SomeToppingsFillAllThreePlacesAndAnotherChoiceClearsThem) {
