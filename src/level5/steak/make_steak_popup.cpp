@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/widgets/second_scroll_view.h"
+#include "tools/drag/canvas_drag.h"
 
 namespace tavi::Level5 {
 namespace {
@@ -38,6 +39,8 @@ void MakeSteakPopup::StopLoops() {
 }
 
 void MakeSteakPopup::OnGivenUp() { StopLoops(); }
+
+Ref<Bone2D::Armature> MakeSteakPopup::Pan() const { return InBottom("potTool")->InChildren<Bone2D::Armature>(); }
 
 void MakeSteakPopup::Close() {
   StopLoops();
@@ -73,7 +76,7 @@ Routine MakeSteakPopup::OnToolSteakHover(Ref<CollisionTriggerTool> tool) {
 
   // Into the pan, whichever target it found.
   tool->SetDragEnable(false);
-  const Ref<Bone2D::Armature> pan = RigOf(Tool("potTool"));
+  const Ref<Bone2D::Armature> pan = Pan();
   co_await Move(tool, pan->GetSlot("raw_beef")->node()->Child(0)->Position(), 0.3f);
   AudioManager::Instance()->PlayMusic(kFry, 0.6f, true);
   tool->node()->SetActive(false);
@@ -154,8 +157,8 @@ Routine MakeSteakPopup::OnClickSwitch(Ref<Button> button) {
   fire.at(0)->Play();
   AudioManager::Instance()->PlayMusic(kFire, 0.6f, true);
   co_await stove->PlayThrough("2work");
-  const Ref<CollisionTriggerTool> pot = Tool("potTool");
-  Unpark(pot->node(), pot->node()->LocalPosition().x - kParked);
+  const Ref<Node> pot = InBottom("potTool");
+  Unpark(pot, pot->LocalPosition().x - kParked);
   co_await SlideIn(Tool("Steak2Tool"), "level5/steak_pan");
 }
 
@@ -191,20 +194,21 @@ Routine MakeSteakPopup::OnToolExtinguisherHover(Ref<CollisionTriggerTool> tool) 
 // The pan
 
 void MakeSteakPopup::OfferPot(std::vector<std::string> lines) {
-  const Ref<CollisionTriggerTool> pot = Tool("potTool");
-  pot->drager()->SetEnabled(true);
+  const Ref<Node> pot = InBottom("potTool");
+  pot->Get<CanvasDrag>()->SetEnabled(true);
   ShowHandClickTip(pot);
   Say(std::move(lines));
 }
 
 Routine MakeSteakPopup::OnToolPotClick(Ref<UIToolCompleteCheck> check) {
-  const Ref<CollisionTriggerTool> pot = check->Get<CollisionTriggerTool>();
+  const Ref<Node> pot = check->node();
+  const Ref<Bone2D::Armature> pan = Pan();
   HideHandClickTip();
-  pot->drager()->SetEnabled(false);
+  pot->Get<CanvasDrag>()->SetEnabled(false);
   --clickCount_;
   pot->InChildren<ParticleSystem>()->Play();
   PlaySound("Sounds/LV1/toss" + std::to_string((clickCount_ + 9) % 3 + 1));
-  co_await RigOf(pot)->PlayThrough(std::to_string(4 - clickCount_) + "stir");
+  co_await pan->PlayThrough(std::to_string(4 - clickCount_) + "stir");
   React(animTavi);
 
   switch (clickCount_) {
@@ -218,7 +222,7 @@ Routine MakeSteakPopup::OnToolPotClick(Ref<UIToolCompleteCheck> check) {
       co_await SlideIn(Tool("butterTool"), "level5/steak_butter");
       break;
     case -4: {
-      RigOf(pot)->PlayAnimation("9standby");
+      pan->PlayAnimation("9standby");
       OnGoodffMusic();
       co_await SlideIn(Tool("SpatulaTool"), "level5/steak_spatula");
       break;
@@ -239,7 +243,7 @@ Routine MakeSteakPopup::OnToolVanillaHover(Ref<CollisionTriggerTool> tool) {
   PlayMagicLoop();
   PlaySound("Sounds/LV1/fry");
   React(animTavi);
-  co_await RigOf(Tool("potTool"))->PlayThrough(std::to_string(6 - condimentsCount_) + "work");
+  co_await Pan()->PlayThrough(std::to_string(6 - condimentsCount_) + "work");
   if (condimentsCount_ != 0) co_return co_await SlideIn(Tool("vanillaTool"), "level5/steak_herbs");
 
   OfferPot({"108-1", "level5/steak_toss"});
@@ -255,7 +259,7 @@ Routine MakeSteakPopup::OnToolSpatulaHover(Ref<CollisionTriggerTool> tool) {
   co_await ShakeRotation(tool, {.strength = Vec3(5)}, 1);
 
   tool->node()->Child(0)->SetActive(true);
-  RigOf(Tool("potTool"))->PlayAnimation("10standby");
+  Pan()->PlayAnimation("10standby");
   StopLoops();
   fire.at(0)->Stop();
   fire.at(0)->Clear();

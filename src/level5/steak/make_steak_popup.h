@@ -50,6 +50,8 @@ class MakeSteakPopup final : public MiniGame {
   void ShowBar();
   void HideBar();
   void StopLoops();
+  /// The pan, which is only tapped.
+  Ref<Bone2D::Armature> Pan() const;
   Routine Grow(Ref<Node> display);
   static int NumberOf(const Ref<Node>& icon);
 
