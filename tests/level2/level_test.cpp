@@ -9,13 +9,13 @@
 #include "level2/legspa/make_leg_spa_popup.h"
 #include "level2/level_page_manager.h"
 #include "levelframe/story/level_story.h"
-#include "support/game_test.h"
+#include "support/level_player.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi::Level2 {
 namespace {
 
-class Level2Test : public GameTest {
+class Level2Test : public LevelPlayer {
  protected:
   Level2Test() {
     StartIn("Level2");
@@ -33,11 +33,6 @@ class Level2Test : public GameTest {
     for (int done = 0; done < steps; ++done) view->SetToolDone(view->tools[done]);
     RunFor(3);
   }
-  void AwaitHand(Ref<Node> hand) {
-    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive() && !IsBlocked(); }));
-  }
-  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
-  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
   void PressNext() {
     const Ref<Node> next = Named("Next");
     ASSERT_TRUE(RunUntil([next] { return next->IsActive() && next->LocalScale().x > 0.4f && !IsBlocked(); }, 15));
@@ -46,7 +41,6 @@ class Level2Test : public GameTest {
   }
 
   Ref<GameViewController> view;
-  Ref<BaseGameUIController> ui;
 };
 
 // Moving the breakfast passage on by hand drops its timed skip, which would otherwise end step 1 a second time.

@@ -10,7 +10,7 @@
 #include "level3/cure/make_cure_leg_popup.h"
 #include "level3/gem/make_gem_stone_popup.h"
 #include "level3/level_page_manager.h"
-#include "support/game_test.h"
+#include "support/level_player.h"
 #include "tools/drag/draggable.h"
 #include "tools/sprite/sprite_touch.h"
 
@@ -20,7 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-class Level3Test : public GameTest {
+class Level3Test : public LevelPlayer {
  protected:
   Level3Test() {
     StartIn("Level3");
@@ -31,13 +31,11 @@ class Level3Test : public GameTest {
     SoundsPlayed().clear();
   }
 
-  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
   std::vector<std::string> LinesSpoken() {
     std::vector<std::string> lines = SoundsPlayed();
     std::erase_if(lines, [](const std::string& sound) { return !sound.starts_with("Vo/"); });
     return lines;
   }
-  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
   void PressNext() {
     const Ref<Node> next = Named("SubtitleBar")->Find("Content/NextHolder/Next");
     ASSERT_TRUE(RunUntil([next] { return next->IsActive() && next->WorldScale().x > 0.005f && !IsBlocked(); }, 20));
