@@ -18,13 +18,8 @@ namespace {
 class Level2Test : public LevelPlayer {
  protected:
   Level2Test() {
-    StartIn("Level2");
-    EXPECT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/start_1"); }));
+    SkipToFirstStep("Level2");
     view = LevelPageManager::Instance->gameViewController;
-    ui = LevelView::UI();
-    Tap(Named("SkipBtn"));
-    AwaitHand(ui->handClickTip);
-    RunFor(1);
   }
 
   /// As a mini-game's end would, with the steps before it marked done.

@@ -18,13 +18,8 @@ namespace {
 class Level4Test : public LevelPlayer {
  protected:
   Level4Test() {
-    StartIn("Level4");
-    EXPECT_TRUE(RunUntil([this] { return Heard("Vo/level4/stories/start_1"); }));
+    SkipToFirstStep("Level4");
     view = LevelPageManager::Instance->gameViewController;
-    ui = LevelView::UI();
-    Tap(Named("SkipBtn"));
-    AwaitHand(ui->handClickTip);
-    RunFor(1);
   }
 
   /// Opens a later step in the trench, as the steps before it would have left it.
