@@ -23,6 +23,7 @@
 #include "tools/foam/foam_clean_tool.h"
 #include "tools/foam/sprite_foam_tools.h"
 #include "tools/paint/paint_complete_checker.h"
+#include "tools/paint/paint_tool.h"
 #include "tools/sprite/sprite_collision_tools.h"
 #include "tools/sprite/sprite_drag_hover_listener.h"
 #include "tools/sprite/sprite_layer_input_manager.h"
@@ -231,6 +232,8 @@ std::optional<bool> HasReachedItsEnd(const Node& popup) {
 }
 
 std::vector<Ref<Collider>> TargetsOf(const Draggable& tool) {
+  // A pen is led by what is left to paint, not by the targets it tells of.
+  if (tool.Get<PaintTool>()) return {};
   std::vector<Ref<Collider>> targets;
   if (const auto trigger = tool.Get<CollisionTriggerTool>()) targets = trigger->LiveTargets();
   if (const auto trigger = tool.Get<SpriteCollisionTriggerTool>()) targets = trigger->cols;

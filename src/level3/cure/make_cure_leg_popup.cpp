@@ -1,7 +1,6 @@
 #include "level3/cure/make_cure_leg_popup.h"
 
 #include "engine/graphics/sprite.h"
-#include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
@@ -32,7 +31,7 @@ bool Matches(Ref<CollisionTriggerTool> point) {
 }  // namespace
 
 TAVI_COMPONENT(MakeCureLegPopup, MiniGame) {
-  TAVI_FIELDS(chain, bar, bg2, knifeSpark, animWenna);
+  TAVI_FIELDS(chain, bar, bg2, animWenna);
   TAVI_METHODS(OnToolScannerHover, OnChangeIce, OnToolIceHover, OnToolBrushHover, OnToolWandHover, OnToolPointHover,
                OnPointStart, OnPointEnd);
   TAVI_METHODS(OnToolKnifeHover, OnCompletePaint, OnToolGrindHover, OnTooGrindHoverOut, OnToolWand1Hover,
@@ -306,23 +305,16 @@ void StopIfPlaying(Ref<ParticleSystem> effect) {
 // The stone chain: the knife carves along the line, the grinder smooths the stone, the wand charges it and the cup
 // washes it.
 
-void MakeCureLegPopup::Tick() {
-  MiniGame::Tick();
-  if (chain != "stone" || !knifeSpark) return;
-  // The knife paints; while it is carried over the stone it sounds, and sparkles.
-  const Ref<CanvasDrag> knife = InBottom("ScannerTool")->Get<CanvasDrag>();
-  if (knife->IsHeld() && Input::Pointer().moved) OnToolKnifeHover(knifeSpark);
-}
-
-void MakeCureLegPopup::OnToolKnifeHover(Ref<Node> knife) {
+// The knife paints; while it is carried over the stone it sounds, and sparkles.
+void MakeCureLegPopup::OnToolKnifeHover(Ref<Node> spark) {
   PlayRubbing("Sounds/LV3/write");
-  if (!knife->IsActive()) knife->SetActive(true);
+  if (!spark->IsActive()) spark->SetActive(true);
 }
 
 Routine MakeCureLegPopup::OnCompletePaint(Ref<Node> knife) {
   HideHandTip();
   knife->Get<BaseTool>()->SetDragEnable(false);
-  knifeSpark->SetActive(false);
+  knife->Find("Spark")->SetActive(false);
   InBg("StoneLine")->SetActive(false);
   ImageOf(InBg("Line"))->color = Color(1);
   Celebrate(kBurst, InBg("Stone"));

@@ -86,15 +86,6 @@ Routine MakePaperPopup::OnChangeDecorate(Ref<Node> icon) {
   Say({"level5/paper_roll"});
 }
 
-void MakePaperPopup::Tick() {
-  // The roller is a scribble tool, which tells of no hover: it is over the paper while it paints.
-  const Ref<CanvasDrag> drag = paintTool->drager();
-  if (drag && drag->IsHeld() && renderPaint->node()->IsActive() &&
-      glm::distance(Vec2(paintTool->node()->Position()), Vec2(check->node()->Position())) < 2) {
-    OnToolRollerHover();
-  }
-}
-
 void MakePaperPopup::OnToolRollerHover() {
   HideHandTip();
   PlayRubbing("Sounds/lv3/wipe2");
