@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "frame/Bone2D/attachments.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/minigame/mini_game.h"
 #include "levelframe/screens/finish_reward_pop_up.h"
@@ -55,6 +56,10 @@ std::string_view PictureOf(const Component& component) {
   const Sprite* sprite = nullptr;
   if (const auto* image = dynamic_cast<const Image*>(&component)) sprite = image->GetSprite().get();
   if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&component)) sprite = renderer->sprite.get();
+  // A skeleton's picture is a frame of its atlas.
+  if (const auto* frame = dynamic_cast<const Bone2D::Attachment*>(&component); frame && frame->frame) {
+    return frame->frame->name;
+  }
   return sprite ? sprite->name : std::string_view();
 }
 
