@@ -30,6 +30,9 @@ def events(path):
 
 
 def compare(before, after):
+    if not after.exists():
+        print(f"missing: {after}")
+        return False
     a, b = events(before), events(after)
     if a == b:
         print(f"same: {after} ({len(a)} events)")

@@ -73,12 +73,9 @@ Routine MakeCureLegPopup::OnToolScannerHover(Ref<CollisionTriggerTool> scanner) 
 
 Routine MakeCureLegPopup::ChooseIce() {
   Completion ticked = Choice::Tick(*bar);
-  bar->node()->SetActive(true);
-  bar->node()->SetLocalScale(0.8f);
-  const Ref<Node> content = bar->content;
-  content->SetLocalPosition({-875, content->LocalPosition().y, 0});
-  co_await MoveLocalX(content, 875, 1.2f);
-  ShowHandClickTip(content->Child(0)->Child(0));
+  // The packs rest at 875 pixels, and come from as far to the left.
+  co_await Choice::SlideIn(*bar, {.offset = -1750});
+  ShowHandClickTip(bar->content->Child(0)->Child(0));
   co_await ticked;
 
   // The choice is over: a pack tapped while the bar leaves changes nothing.

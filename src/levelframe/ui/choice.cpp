@@ -4,6 +4,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
 #include "frame/pages/block_layer.h"
 #include "frame/widgets/second_scroll_view.h"
 
@@ -20,6 +21,18 @@ Routine Fly(Ref<Node> icon, Ref<Node> copy, Vec3 place, float seconds) {
   copy->SetActive(true);
   co_await Move(copy, place, seconds);
   copy->SetActive(false);
+}
+
+Tween SlideIn(SecondScrollView& bar, Slide slide) {
+  if (slide.content) bar.content = slide.content;
+  const Ref<Node> content = bar.content;
+  bar.node()->SetActive(true);
+  bar.node()->SetLocalScale(slide.scale);
+  content->SetActive(true);
+  for (const Ref<Toggle> icon : content->AllInChildren<Toggle>()) icon->SetOn(false);
+  const Vec3 place = content->LocalPosition();
+  content->SetLocalPosition({place.x + slide.offset, place.y, place.z});
+  return MoveLocalX(content, place.x, slide.seconds);
 }
 
 Completion Tick(const SecondScrollView& bar) {

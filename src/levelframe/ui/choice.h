@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 
@@ -19,6 +20,19 @@ int NumberOf(const Node& icon);
 Routine Fly(Ref<Node> icon, Ref<Node> copy, Vec3 place, float seconds = 0.5f);
 /// Completes at the next press of the bar's tick.
 Completion Tick(const SecondScrollView& bar);
+
+/// How a mini-game's own bar comes in.
+struct Slide {
+  float offset = -875;  ///< Where its icons start, in pixels beside their place: below 0 they come from the left.
+  float scale = 0.8f;   ///< The bar's, while it is shown.
+  float seconds = 1.2f;
+  /// The set of icons to show, which becomes the bar's `content`; by default the one it has.
+  Ref<Node> content;
+};
+
+/// Brings a mini-game's own bar of icons in, with none of them chosen: the bar is shown, and its content slides in to
+/// where it stands. The tween may be awaited.
+Tween SlideIn(SecondScrollView& bar, Slide slide = {});
 
 }  // namespace Choice
 }  // namespace tavi
