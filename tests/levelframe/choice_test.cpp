@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/toggle.h"
+#include "frame/pages/block_layer.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "support/game_test.h"
 
@@ -36,6 +38,8 @@ class ChoiceTest : public GameTest {
     bar = On<SecondScrollView>("Bar");
   }
 
+  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
+
   Ref<SecondScrollView> bar;
 };
 
@@ -58,6 +62,32 @@ TEST_F(ChoiceTest, AGamesOwnBarSlidesItsIconsInWithNoneChosen) {
   RunFor(1.3f);
   EXPECT_EQ(Named("Toppings")->LocalPosition().x, 0);
   EXPECT_EQ(Named("Bar")->LocalScale(), Vec3(1));
+}
+
+TEST_F(ChoiceTest, AChoiceFliesTheIconsPictureOrTheOneItIsGiven) {
+  DefineSprite("dish", Pixels(8, 8, {255, 0, 0, 255}));
+  DefineSprite("decoration", Pixels(8, 8, {0, 255, 0, 255}));
+  Make("{name: Copy, active: false, SpriteRenderer: {}}");
+  Make("{name: Icon, Image: {sprite: dish}}", Named("dish1"));
+  const Ref<Node> copy = Named("Copy");
+  const Ref<SpriteRenderer> look = copy->Get<SpriteRenderer>();
+
+  struct Case {
+    SpritePtr given;
+    std::string shown;
+  };
+  for (const auto& [given, shown] : {Case{nullptr, "dish"}, Case{Sprite::Find("decoration"), "decoration"}}) {
+    Routines::Start(*bar, Choice::Fly(Named("dish1"), copy, {1, 2, 0}, 0.3f, given));
+    Step();
+    EXPECT_TRUE(copy->IsActive());
+    ASSERT_TRUE(look->sprite);
+    EXPECT_EQ(look->sprite->name, shown);
+    EXPECT_TRUE(IsBlocked()) << "no second choice while one flies";
+    RunFor(0.35f);
+    EXPECT_FALSE(copy->IsActive());
+    EXPECT_EQ(copy->Position(), Vec3(1, 2, 0));
+    EXPECT_FALSE(IsBlocked());
+  }
 }
 
 }  // namespace

@@ -12,11 +12,14 @@ namespace tavi::Choice {
 
 int NumberOf(const Node& icon) { return icon.Parent() ? icon.SiblingIndex() + 1 : 1; }
 
-Routine Fly(Ref<Node> icon, Ref<Node> copy, Vec3 place, float seconds) {
+Routine Fly(Ref<Node> icon, Ref<Node> copy, Vec3 place, float seconds, SpritePtr picture) {
   const BlockLayer::Hold blocker;
-  const Ref<Node> picture = icon->Find("Icon");
-  const Ref<Image> image = picture ? picture->Get<Image>() : nullptr;
-  if (image) copy->Get<SpriteRenderer>()->sprite = image->GetSprite();
+  if (!picture) {
+    const Ref<Node> shown = icon->Find("Icon");
+    const Ref<Image> image = shown ? shown->Get<Image>() : nullptr;
+    if (image) picture = image->GetSprite();
+  }
+  if (picture) copy->Get<SpriteRenderer>()->sprite = picture;
   copy->SetPosition(icon->Position());
   copy->SetActive(true);
   co_await Move(copy, place, seconds);

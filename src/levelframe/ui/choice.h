@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/sprite.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
@@ -15,9 +16,10 @@ namespace Choice {
 
 /// The icon's number in its group, from 1.
 int NumberOf(const Node& icon);
-/// A copy of the icon's picture flies from the icon to `place`, and hides there. `copy` is a sprite object such as the
-/// second bar's "temp". Input is held until it arrives, so that a second choice cannot start while one flies.
-Routine Fly(Ref<Node> icon, Ref<Node> copy, Vec3 place, float seconds = 0.5f);
+/// A copy of the icon's picture, or of `picture` when one is given, flies from the icon to `place`, and hides there.
+/// `copy` is a sprite object such as the second bar's "temp". Input is held until it arrives, so that a second choice
+/// cannot start while one flies.
+Routine Fly(Ref<Node> icon, Ref<Node> copy, Vec3 place, float seconds = 0.5f, SpritePtr picture = {});
 /// Completes at the next press of the bar's tick.
 Completion Tick(const SecondScrollView& bar);
 
