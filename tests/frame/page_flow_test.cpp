@@ -83,6 +83,15 @@ TEST_F(PageFlow, ASceneThatCannotBeLoadedLeadsToTheMapOrBackOrEndsTheGame) {
   EXPECT_FALSE(Loading::current);
 }
 
+TEST_F(PageFlow, AnOverlayThatCannotBeMadeLetsTheSwitchGoStraightOn) {
+  DefineTemplate("Loading", "broken: true");
+  EXPECT_FALSE(Loading::Create("Second"));
+  EXPECT_TRUE(Logged("Loading.yaml"));
+  Step();
+  EXPECT_EQ(Scenes::ActiveName(), "Second");
+  EXPECT_TRUE(ButtonWorks());
+}
+
 TEST_F(PageFlow, BlockersAreCountedAndOneLeftToASceneSwitchIsForgotten) {
   BlockLayer::Show();
   Scenes::LoadNow("Second");

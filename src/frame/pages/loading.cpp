@@ -27,7 +27,11 @@ TAVI_COMPONENT(Loading, Component) {
 
 Ref<Loading> Loading::Create(std::string nextScene, float delay) {
   if (current) return current;
-  Instantiate(kTemplate);
+  if (!Instantiate(kTemplate) || !current) {
+    // Its error is logged. Without the overlay the child would wait for good under whatever asked for it.
+    Scenes::Load(std::move(nextScene));
+    return {};
+  }
   current->nextScene_ = std::move(nextScene);
   current->delay_ = delay;
   return current;
