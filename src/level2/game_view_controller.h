@@ -24,7 +24,8 @@ class GameViewController final : public LevelView {
 
   // feed.cpp
   void OnToolFoodClick(Ref<UIToolCompleteCheck> step);
-  /// The breakfast is made, or the brow pencil: the middle story tells its next passage.
+  /// The breakfast is made, or the brow pencil: the middle story tells its next passage. That is the breakfast's,
+  /// which ends step 1, or at three steps the steam hut's, which ends step 4.
   Routine EndOfTool1();
   /// The middle story's first passage is over.
   void OnEndEat();
@@ -84,6 +85,8 @@ class GameViewController final : public LevelView {
   /// Tells the middle story's next passage, and then goes on with `then`.
   Routine TellMidPassage(void (GameViewController::*then)());
   void Dress(int outfit);
+  /// The robe and warm socks, at the hut and in the middle story.
+  void DressForTheSteam();
   Ref<SpriteTouch> ShoesTouch() const;
 };
 

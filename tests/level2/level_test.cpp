@@ -35,6 +35,30 @@ class Level2Test : public LevelPlayer {
     Tap(next);
   }
 
+  /// The first three passages, as the ends of the first three steps tell them.
+  void TellThreePassages() {
+    view->Start(view->EndOfTool1());
+    ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_1"); }));
+    PressNext();
+    ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_3"); }, 15));
+    PressNext();
+    RunFor(3);
+    EXPECT_EQ(view->StepsDone(), 1);
+
+    for (const auto& [end, left] :
+         {std::pair(&GameViewController::EndOfShoes, 5), {&GameViewController::EndOfLegSpa, 2}}) {
+      (view.Get()->*end)();
+      for (int row = 0; row < 3; ++row) PressNext();
+      ASSERT_TRUE(RunUntil([this] { return view->midStory->node()->LocalScale().x == 0; }, 5)) << left;
+      EXPECT_EQ(view->midStory->LinesLeft(), left);
+    }
+    RunFor(3);
+    EXPECT_EQ(view->StepsDone(), 3);
+  }
+  int StoryTavisSlot(std::string_view slot) const {
+    return GameUtils::SkeletonAnimExtensions::GetSlot(view->skeAnim1, slot)->DisplayIndex();
+  }
+
   Ref<GameViewController> view;
 };
 
@@ -58,24 +82,23 @@ TEST_F(Level2Test, TheBreakfastPassageEndsOnceWhetherItIsSkippedByHandOrByTime) 
   EXPECT_EQ(view->midStory->LinesLeft(), 8) << "kept for the next passage";
 }
 
-TEST_F(Level2Test, EatingEndsTheBreakfastPassageByItselfAndTheNextPassagesHandBack) {
-  view->Start(view->EndOfTool1());
-  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_1"); }));
-  PressNext();
-  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_3"); }, 15));
-  PressNext();
-  RunFor(3);
-  EXPECT_EQ(view->StepsDone(), 1);
+TEST_F(Level2Test, EatingEndsTheBreakfastPassageByItselfAndTheNextPassagesHandBack) { TellThreePassages(); }
 
-  for (const auto& [end, left] :
-       {std::pair(&GameViewController::EndOfShoes, 5), {&GameViewController::EndOfLegSpa, 2}}) {
-    (view.Get()->*end)();
-    for (int row = 0; row < 3; ++row) PressNext();
-    ASSERT_TRUE(RunUntil([this] { return view->midStory->node()->LocalScale().x == 0; }, 5)) << left;
-    EXPECT_EQ(view->midStory->LinesLeft(), left);
-  }
-  RunFor(3);
-  EXPECT_EQ(view->StepsDone(), 3);
+// The brow pencil's end at three steps tells the steam passage, in the robe, and that ends the steam step.
+TEST_F(Level2Test, ThePencilAtThreeStepsTellsTheSteamPassageInTheRobeAndEndsTheSteamStep) {
+  TellThreePassages();
+  EXPECT_NE(StoryTavisSlot("Mbody0"), 13) << "her running clothes until then";
+  view->Start(view->EndOfTool1());
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_10"); }, 5));
+  EXPECT_EQ(StoryTavisSlot("Mbody0"), 13) << "the robe";
+  EXPECT_EQ(StoryTavisSlot("Mtrousers1"), 15) << "its hem";
+  EXPECT_LT(StoryTavisSlot("MsleevesL10"), 0);
+  PressNext();
+  PressNext();
+  RunFor(4);
+  EXPECT_EQ(view->StepsDone(), 4);
+  EXPECT_EQ(view->midStory ? view->midStory->LinesLeft() : 0, 0);
+  EXPECT_EQ(view->bg->LocalScale().x, 1);
 }
 
 TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlikeAndTheTickGoesOnToTheHair) {
@@ -130,6 +153,19 @@ TEST_F(Level2Test, TheSteamToolOnceTheLookIsOnOpensTheGameAgainWithoutTheRobe) {
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeSteamPopup")); }, 3));
   EXPECT_FALSE(view->SceneTool("SteamClothesTool")->node()->IsActive());
   EXPECT_FALSE(view->animTaviSteam->node()->IsActive());
+}
+
+TEST_F(Level2Test, TheRobeDressesTheTaviAtTheHutAndTheTaviOfTheStoryAlike) {
+  DoneUpTo(3);
+  const Ref<CollisionTriggerTool> robe = view->SceneTool("SteamClothesTool");
+  robe->node()->SetActive(true);
+  robe->currentCollider = robe->colliders[0];
+  view->Start(view->OnToolSteamClothesHover(robe));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeSteamPopup")); }, 3));
+  for (const std::string_view slot : {"Mbody0", "Mtrousers1", "MlegL0", "MfootR0_1", "MsleevesR10"}) {
+    EXPECT_EQ(view->animTaviSteam->GetSlot(slot)->DisplayIndex(), StoryTavisSlot(slot)) << slot;
+  }
+  EXPECT_EQ(StoryTavisSlot("Mbody0"), 13);
 }
 
 // Over the bag, only a spoon that has scooped the pot pours.
