@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "frame/Bone2D/armature.h"
@@ -11,6 +12,7 @@
 #include "level2/legspa/make_leg_spa_popup.h"
 #include "level2/massage/make_massage_popup.h"
 #include "level2/shoes/make_shooes_popup.h"
+#include "level2/steam/make_steam_popup.h"
 #include "support/hand_follower.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/draggable.h"
@@ -35,7 +37,7 @@ class FaceTest : public HandFollower<Game> {
         seconds);
   }
   void Note() {
-    const Ref<Bone2D::Armature> tavi = this->game->animTavi;
+    const Ref<Bone2D::Armature> tavi = Peek();
     const std::string& now = tavi->anims.at(static_cast<int>(tavi->AnimIndex()));
     if (answers.empty() || answers.back() != now) answers.push_back(now);
   }
@@ -56,6 +58,13 @@ class FaceTest : public HandFollower<Game> {
     this->Release();
   }
 
+  Ref<Bone2D::Armature> Peek() const {
+    if constexpr (std::is_same_v<Game, MakeSteamPopup>) {
+      return this->game->taviPeek;
+    } else {
+      return this->game->animTavi;
+    }
+  }
   bool Saw(std::string_view answer) const { return std::ranges::count(answers, answer) > 0; }
 
   std::vector<std::string> answers;
@@ -144,6 +153,23 @@ TEST_F(FoodFace, SheWatchesTheOatsPourAndLooksForwardToTheMilk) {
   Watch(3);
   Release();
   EXPECT_THAT(answers, IsSupersetOf({"in", "watch", "smile", "yum"}));
+}
+
+class PencilFace : public FaceTest<MakeSteamPopup> {
+ protected:
+  PencilFace() : FaceTest("MakeEyebrowPopup") {}
+};
+
+// In the pencil game she leans in at the other edge, clear of the bar, and watches the grinder.
+TEST_F(PencilFace, SheWatchesTheGrinderFromTheRightEdge) {
+  Watch(0.2f);
+  FollowHand();
+  Watch(1);
+  Release();
+  TapAsShown();
+  Watch(1);
+  EXPECT_THAT(answers, IsSupersetOf({"in", "watch"}));
+  EXPECT_GT(game->taviPeek->node()->Position().x, 0) << "on the right";
 }
 
 }  // namespace
