@@ -55,6 +55,11 @@ class GameViewController final : public LevelView {
   void EndOfTool5();
   Routine OnToolClothesHover(Ref<CollisionTriggerTool> clothes);
 
+  /// Dresses the Tavi of a close-up, whose clothes are the garden's costume slots, as she is dressed in the garden.
+  void DressLikeInTheGarden(Ref<Bone2D::Armature> tavi) const;
+  /// The display of her shorts in "Mtrousers1", from 0, or -1 in anything else.
+  int Shorts() const;
+
   /// Told in four passages: breakfast, the race, the herb soak and the steam hut.
   Ref<LevelStory> midStory;
   /// Mirrors the costume slots of `animTaviSports`.
@@ -89,6 +94,11 @@ class GameViewController final : public LevelView {
   void DressForTheSteam();
   Ref<SpriteTouch> ShoesTouch() const;
 };
+
+/// Dresses a close-up's Tavi as the level's Tavi is dressed, if the game is open over the level.
+void DressLikeInTheGarden(Ref<Bone2D::Armature> tavi);
+/// Shows her shorts in a close-up's slot, whose displays follow those of "Mtrousers1".
+void ShowHerShorts(Ref<Bone2D::Armature> rig, std::string_view slot);
 
 }  // namespace Level2
 }  // namespace tavi

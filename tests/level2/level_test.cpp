@@ -8,6 +8,7 @@
 #include "level2/hair/make_hair_popup.h"
 #include "level2/legspa/make_leg_spa_popup.h"
 #include "level2/level_page_manager.h"
+#include "level2/shoes/make_shooes_popup.h"
 #include "levelframe/story/level_story.h"
 #include "support/level_player.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -134,6 +135,32 @@ TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlikeAndTheTickGoesOnToTheHair) {
   RunFor(0.3f);
   sports->PlayAnimation("twirl");  // As a last outfit's answer may come in the middle of her stretch.
   EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeHairPopup")); }, 5));
+}
+
+// The Tavi who leans in at a close-up's edge, and her legs in it, wear what she chose in the garden.
+TEST_F(Level2Test, TheCloseUpsDressTaviAsSheIsDressedInTheGarden) {
+  DoneUpTo(1);
+  Tap(view->tools[1]);
+  const Ref<Node> icon = Named("icon_clothes_3");
+  ASSERT_TRUE(RunUntil([icon] { return icon->IsActive() && !IsBlocked(); }, 10));
+  RunFor(2.5f);
+  Tap(icon);
+  RunFor(1.5f);
+  const Ref<Bone2D::Armature> garden = view->animTaviSports;
+
+  const Ref<MakeShooesPopup> shoes = BasePopUp::Show<MakeShooesPopup>("MakeShooesPopup");
+  RunFor(3);  // It opens, and then dresses her.
+  for (const std::string_view slot : {"Mbody0", "Mtrousers1"}) {
+    EXPECT_EQ(shoes->animTavi->GetSlot(slot)->DisplayIndex(), garden->GetSlot(slot)->DisplayIndex()) << slot;
+  }
+  EXPECT_EQ(shoes->animFoot->GetSlot("shorts")->DisplayIndex(), 2) << "outfit 3's shorts";
+  shoes->Close();
+  ASSERT_TRUE(RunUntil([shoes] { return !shoes; }, 5));
+
+  const Ref<MakeLegSpaPopup> spa = BasePopUp::Show<MakeLegSpaPopup>("MakeLegSpaPopup");
+  RunFor(3);  // It opens, and then dresses her.
+  EXPECT_EQ(spa->animLeg->GetSlot("hem")->DisplayIndex(), 2);
+  EXPECT_EQ(spa->animTavi->GetSlot("Mbody0")->DisplayIndex(), garden->GetSlot("Mbody0")->DisplayIndex());
 }
 
 TEST_F(Level2Test, TheHairGameClosedEarlyPointsBackAtTheSportTool) {

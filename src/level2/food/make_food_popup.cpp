@@ -23,6 +23,7 @@ TAVI_COMPONENT(MakeFoodPopup, MiniGame) {
 
 Routine MakeFoodPopup::Intro() {
   bottom->SetLocalScale(1);
+  DressLikeInTheGarden(animTavi);
   React(animTavi, "in");
   co_await ObsDomoveInAndWait(bottom, {.delay = 0.2f});
   ShowHandTip(Tool("OatmealTool"), InBg("Bowl"));

@@ -30,6 +30,8 @@ Routine MakeLegSpaPopup::Intro() {
   spoon->onHoverOutCollisionsEvt.Add(this, [this] {
     if (stirring_) OnStopMusic();
   });
+  DressLikeInTheGarden(animTavi);
+  ShowHerShorts(animLeg, "hem");
   React(animTavi, "in");
   co_await ObsDomoveInAndWait(bottom, {.delay = 0.2f});
   OfferKnob();

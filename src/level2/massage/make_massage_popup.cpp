@@ -25,6 +25,7 @@ TAVI_COMPONENT(MakeMassagePopup, MiniGame) {
 }
 
 Routine MakeMassagePopup::Intro() {
+  DressLikeInTheGarden(animTavi);
   React(animTavi, "in");
   const Ref<CollisionTriggerTool> oil = Tool("OilTool");
   ObsDomoveInAndWait(oil, {.aim = oil->colliders[0], .delay = 0.2f});

@@ -15,6 +15,8 @@ Routine MakeShooesPopup::Intro() {
   ShoeButton()->onClick.Add(this, &MakeShooesPopup::OnClickShooes);
   ShoeButton()->SetEnabled(true);
   ShowHandClickTip(ShoeButton());
+  DressLikeInTheGarden(animTavi);
+  ShowHerShorts(animFoot, "shorts");
   React(animTavi, "in");
   PlayVo(85);
   co_return;

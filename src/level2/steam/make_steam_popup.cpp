@@ -96,6 +96,7 @@ Routine MakeSteamPopup::OnToolBandHover(Ref<CollisionTriggerTool> band) {
 
 Routine MakeSteamPopup::Init() {
   eyebrows_ = true;
+  if (taviPeek) DressLikeInTheGarden(taviPeek);
   Answer("in");
   SecondBarIconsLoad();
   PlayVo("44_1");
