@@ -88,7 +88,7 @@ Routine MakeLegSpaPopup::OnOpenFire(Ref<Button> knob) {
 
 Routine MakeLegSpaPopup::OnToolBowlHover(Ref<CollisionTriggerTool> bowl) {
   HideHandTip();
-  co_await OnToolMoveHover(bowl, {.offset = {-1, 0}});
+  co_await OnToolMoveHover(bowl, {.offset = {-0.4f, 1.7f}});  // Above the rim, to pour to the right.
   bowl->InChildren<Bone2D::Armature>()->PlayAnimation("pour");
   co_await Seconds(0.3f);
   const Ref<Node> salt = bowl->node()->Find("Part");
@@ -158,7 +158,7 @@ void MakeLegSpaPopup::Stir(Ref<CollisionTriggerTool> spoon) {
 }
 
 Routine MakeLegSpaPopup::Scoop(Ref<CollisionTriggerTool> spoon) {
-  co_await OnToolMoveHover(spoon, {.offset = {1, 1.5f}, .angle = 45});
+  co_await OnToolMoveHover(spoon, {.offset = {0.5f, 0.35f}, .angle = 45});  // Its bowl in the pot.
   const Ref<Bone2D::Armature> look = spoon->InChildren<Bone2D::Armature>();
   look->PlayAnimationByIndex(kScoop);
   PlayTool("cook_shovel", 0.5f);
@@ -177,7 +177,7 @@ Routine MakeLegSpaPopup::Scoop(Ref<CollisionTriggerTool> spoon) {
 }
 
 Routine MakeLegSpaPopup::Pour(Ref<CollisionTriggerTool> spoon) {
-  co_await OnToolMoveHover(spoon, {.offset = {0.5f, 1}, .angle = 45});
+  co_await OnToolMoveHover(spoon, {.offset = {0.6f, 0.5f}, .angle = 45});  // Its bowl over the bag.
   spoon->node()->Find("Part")->SetActive(true);
   PlayTool("add_powder");
   co_await spoon->InChildren<Bone2D::Armature>()->PlayThrough(kPour);
