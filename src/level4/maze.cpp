@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/layers.h"
+#include "engine/ui/button.h"
 #include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
 #include "level4/level_page_manager.h"
@@ -96,9 +97,14 @@ void TaviMove::Fail() {
   PlaySound("Sounds/LV4/fail");
   node()->SetLocalScale(0);
   Get<Collider>()->SetEnabled(false);
+  if (const Ref<LevelView> level = LevelView::Current()) {
+    level->HideHandTip();
+    level->OfferTap(Replay->Get<Button>(), {"level4/maze_again"});
+  }
 }
 
 void TaviMove::BtnReplay() {
+  if (const Ref<LevelView> level = LevelView::Current()) level->HideHandClickTip();
   Replay->SetActive(false);
   node()->SetLocalPosition(startPos);
   node()->SetLocalScale(1);

@@ -66,10 +66,14 @@ TEST_F(MazeTest, AFishSendsHerBackAndTheGateWinsOnceForGood) {
   EXPECT_EQ(tavi->node()->LocalScale().x, 0) << "hidden in her bubble";
   EXPECT_TRUE(maze->Find("Replay")->IsActive());
   EXPECT_TRUE(Heard("Sounds/LV4/fail"));
+  EXPECT_TRUE(Heard("Vo/level4/maze_again"));
+  EXPECT_TRUE(LevelView::UI()->handClickTip->IsActive()) << "a hand points at the bubble that floats her back";
 
   fish->SetActive(false);
   Tap(maze->Find("Replay"));
   Step();
+  EXPECT_FALSE(LevelView::UI()->handClickTip->IsActive());
+  EXPECT_TRUE(LevelView::UI()->handTip->IsActive()) << "and the way is shown again";
   EXPECT_TRUE(Near(tavi->node()->Position(), start));
   EXPECT_EQ(tavi->node()->LocalScale().x, 1);
 
@@ -83,6 +87,21 @@ TEST_F(MazeTest, AFishSendsHerBackAndTheGateWinsOnceForGood) {
   EXPECT_EQ(tavi->node()->LocalScale().x, 1) << "once won, no fish counts";
   EXPECT_FALSE(Heard("Sounds/LV4/fail"));
   EXPECT_TRUE(RunUntil([this] { return !maze->IsActive(); }, 5));
+}
+
+TEST_F(MazeTest, TheWayThatTheHandShowsLeadsPastTheSwimmingFishToTheGate) {
+  for (const char* fish : {"Police1", "Police2"}) maze->Find(fish)->SetActive(true);
+  const std::vector<Ref<Node>>& way = maze->Get<MazeGuide>()->way;
+  Press(tavi);
+  for (auto point = way.begin() + 1; point != way.end() && !tavi->end; ++point) {
+    const float length = glm::distance(ToScreen((*(point - 1))->Position()), ToScreen((*point)->Position()));
+    MoveTo(ToScreen((*point)->Position()), static_cast<int>(length / 2.5f));  // a child's pace, which she keeps up with
+  }
+  RunFor(0.5f);
+  Release();
+  EXPECT_FALSE(Heard("Sounds/LV4/fail")) << "the fish swim beside the way";
+  EXPECT_TRUE(tavi->end) << "she is through the gate at " << tavi->node()->Position().x << ", "
+                         << tavi->node()->Position().y;
 }
 
 /// The maze as the toy box offers it, once the coral is done.
