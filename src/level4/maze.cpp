@@ -10,6 +10,7 @@
 #include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
 #include "level4/level_page_manager.h"
+#include "levelframe/minigame/mini_game.h"
 #include "levelframe/ui/toy_box.h"
 
 namespace tavi::Level4 {
@@ -32,13 +33,27 @@ void LeaveMaze(Ref<Node> maze) {
 const int kMazeWallLayer = NameLayer(16, "MazeWalls");
 
 TAVI_COMPONENT(MazeGuide, Component) {
-  TAVI_FIELDS(way);
+  TAVI_FIELDS(way, wenna);
   TAVI_METHODS(Close);
 }
 
 void MazeGuide::Enabled() {
   Stagehand::Say({"level4/maze"});
+  Stagehand::React(wenna, "talk");
   ShowWay();
+}
+
+void MazeGuide::Bumped(Ref<Node> replay) {
+  Stagehand::React(wenna, "surprised");
+  if (const Ref<LevelView> level = LevelView::Current()) {
+    level->HideHandTip();
+    level->OfferTap(replay->Get<Button>(), {"level4/maze_again"});
+  }
+}
+
+void MazeGuide::Won() {
+  Stagehand::React(wenna, "cheer");
+  MiniGame::OnGoodffMusic();
 }
 
 void MazeGuide::ShowWay() {
@@ -97,10 +112,7 @@ void TaviMove::Fail() {
   PlaySound("Sounds/LV4/fail");
   node()->SetLocalScale(0);
   Get<Collider>()->SetEnabled(false);
-  if (const Ref<LevelView> level = LevelView::Current()) {
-    level->HideHandTip();
-    level->OfferTap(Replay->Get<Button>(), {"level4/maze_again"});
-  }
+  MiGong->Get<MazeGuide>()->Bumped(Replay);
 }
 
 void TaviMove::BtnReplay() {
@@ -124,6 +136,8 @@ Routine TaviMove::Win() {
   end = true;
   if (const Ref<Node> box = Node::FindByName("ToyBox")) box->Get<ToyBox>()->Withdraw(MiGong);
   vicPanel->SetLocalScale(1);
+  Stagehand::React(node()->InChildren<Bone2D::Armature>(), "cheer", "swim");
+  MiGong->Get<MazeGuide>()->Won();
   const Ref<Bone2D::Armature> badge = vicPanel->InChildren<Bone2D::Armature>();
   co_await badge->PlayThrough(1);
   badge->PlayAnimationByIndex(2);

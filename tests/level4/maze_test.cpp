@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/collider.h"
+#include "frame/Bone2D/armature.h"
 #include "level4/level_page_manager.h"
 #include "level4/maze.h"
 #include "levelframe/ui/toy_box.h"
@@ -34,6 +35,11 @@ class MazeTest : public GameTest {
   }
 
   bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
+  /// What Wenna, who watches over the maze, is doing now.
+  std::string WennaDoes() const {
+    const Ref<Bone2D::Armature> wenna = maze->Get<MazeGuide>()->wenna;
+    return wenna->Clips().at(static_cast<std::size_t>(wenna->AnimIndex())).name;
+  }
 
   Ref<Node> maze;
   Ref<TaviMove> tavi;
@@ -68,6 +74,7 @@ TEST_F(MazeTest, AFishSendsHerBackAndTheGateWinsOnceForGood) {
   EXPECT_TRUE(Heard("Sounds/LV4/fail"));
   EXPECT_TRUE(Heard("Vo/level4/maze_again"));
   EXPECT_TRUE(LevelView::UI()->handClickTip->IsActive()) << "a hand points at the bubble that floats her back";
+  EXPECT_EQ(WennaDoes(), "surprised");
 
   fish->SetActive(false);
   Tap(maze->Find("Replay"));
@@ -80,6 +87,7 @@ TEST_F(MazeTest, AFishSendsHerBackAndTheGateWinsOnceForGood) {
   tavi->node()->SetPosition(maze->Find("Gate")->Position());
   Step(2);
   EXPECT_TRUE(tavi->end);
+  EXPECT_EQ(WennaDoes(), "cheer");
   SoundsPlayed().clear();
   fish->SetActive(true);
   fish->SetPosition(tavi->node()->Position());
