@@ -82,8 +82,8 @@ children:
   - name: Canvas
     tag: Canvas
     Canvas: {}
-    Yard: {}
     children:
+      - {name: Judge, Yard: {}}
       - {name: A, use: PictureButton, sprite: ui/buttons#play, position: [-200, 300], Button: {onClick: Yard.Spoil}}
       - {name: B, use: PictureButton, sprite: ui/buttons#play, position: [0, 300], Button: {onClick: Yard.Spoil}}
       - {name: C, use: PictureButton, sprite: ui/buttons#play, position: [200, 300], Button: {onClick: Yard.Spoil}}
