@@ -4,7 +4,7 @@
 #include "frame/popups/base_pop_up.h"
 #include "frame/util/skeleton_anim_extensions.h"
 #include "level2/game_view_controller.h"
-#include "level2/stories.h"
+#include "levelframe/story/level_story.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi::Level2 {
@@ -27,10 +27,7 @@ Routine GameViewController::EndOfTool1() {
   co_await Seconds(0.5f);
 
   ShowMidStory();
-  midStory->StartStory();
-  if (!std::exchange(midStoryHeard_, true)) {
-    midStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnMidStoryAnimation(name); });
-  }
+  Start(TellMidPassage(&GameViewController::OnEndEat));
 }
 
 void GameViewController::OnEndEat() {

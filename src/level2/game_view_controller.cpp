@@ -2,7 +2,7 @@
 
 #include "bridge/ads/ads_manager.h"
 #include "engine/scene/describe.h"
-#include "level2/stories.h"
+#include "levelframe/story/level_story.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi::Level2 {
@@ -20,28 +20,10 @@ Routine GameViewController::ShowStory() {
   PlayTool("thought_bubble", 2);
   PlayTool("magic5");
   PlayTool("thought_bubble", 5);
-  startStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnStoryAnimation(name); });
   co_await PlayStartStory();
 
   After(1, [] { AdsManager::Instance()->ShowInterstitialWithLoading(); });
   OfferFirstStep(1.1f);
-}
-
-// The story's cues play its sounds; these are what a cue cannot do.
-void GameViewController::OnStoryAnimation(const std::string& animation) {
-  const Ref<LevelStoryBase> story = startStory;
-  if (animation == "62_1") {
-    const Ref<ParticleSystem> bubbles = story->node()->Find("Paopao2")->Get<ParticleSystem>();
-    bubbles->Stop();
-    bubbles->Clear();
-  } else if (animation == "68") {
-    // The story's own call, so that moving on by hand drops it.
-    story->DelayCall(0.94f, [story] { story->Skip(); });
-  }
-}
-
-void GameViewController::OnMidStoryAnimation(const std::string& animation) {
-  if (animation == "87") midStory->DelayCall(12.667f, [this] { midStory->Skip(); });
 }
 
 void GameViewController::ShowMidStory() {
@@ -52,6 +34,11 @@ void GameViewController::ShowMidStory() {
 void GameViewController::HideMidStory() {
   bg->SetLocalScale(1);
   if (midStory) midStory->node()->SetLocalScale(0);
+}
+
+Routine GameViewController::TellMidPassage(void (GameViewController::*then)()) {
+  co_await midStory->PlayPassage();
+  (this->*then)();
 }
 
 Routine GameViewController::StartFinishStory() {

@@ -9,15 +9,15 @@
 
 namespace tavi {
 
+class LevelStory;
 class SpriteTouch;
 
 namespace Level2 {
 
-class LevelMidStory;
-
 /// The lighthouse garden, the day Tavi gets her legs: breakfast, running clothes, a herb soak, the steam hut and a rub.
 /// Each step has a source file, whose methods stand in the order in which the child meets them. The "On…" methods are
-/// called by the tools of their names, or by the scene; the others by the mini-games and the middle story.
+/// called by the tools of their names, or by the scene; the others by the mini-games and after the middle story's
+/// passages.
 class GameViewController final : public LevelView {
  public:
   Routine ShowStory() override;
@@ -54,7 +54,8 @@ class GameViewController final : public LevelView {
   void EndOfTool5();
   Routine OnToolClothesHover(Ref<CollisionTriggerTool> clothes);
 
-  Ref<LevelMidStory> midStory;
+  /// Told in four passages: breakfast, the race, the herb soak and the steam hut.
+  Ref<LevelStory> midStory;
   /// Mirrors the costume slots of `animTaviSports`.
   Ref<Skeleton> skeAnim1;
   /// Wenna in the garden: the rub dresses her, and the pencil game draws her brows.
@@ -71,8 +72,6 @@ class GameViewController final : public LevelView {
   /// Places in `pars`.
   enum Effect { kClothesWave, kClothesDone, kCostumeChange, kSteam, kSteamClothesBurst };
 
-  void OnStoryAnimation(const std::string& animation);
-  void OnMidStoryAnimation(const std::string& animation);
   Routine StartFinishStory() override;
   std::vector<int> EffectsUsed() const override {
     return {kClothesWave, kClothesDone, kCostumeChange, kSteam, kSteamClothesBurst};
@@ -82,10 +81,10 @@ class GameViewController final : public LevelView {
   void ShowMidStory();
   /// The garden comes back.
   void HideMidStory();
+  /// Tells the middle story's next passage, and then goes on with `then`.
+  Routine TellMidPassage(void (GameViewController::*then)());
   void Dress(int outfit);
   Ref<SpriteTouch> ShoesTouch() const;
-
-  bool midStoryHeard_ = false;  // The view listens to the middle story's animations once.
 };
 
 }  // namespace Level2

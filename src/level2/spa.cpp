@@ -4,7 +4,7 @@
 #include "frame/popups/base_pop_up.h"
 #include "frame/util/skeleton_anim_extensions.h"
 #include "level2/game_view_controller.h"
-#include "level2/stories.h"
+#include "levelframe/story/level_story.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi::Level2 {
@@ -28,7 +28,7 @@ void GameViewController::OnToolLegSpaClick(Ref<UIToolCompleteCheck> step) {
 
 void GameViewController::EndOfLegSpa() {
   tools[kLegSpaStep]->SetEnabled(false);
-  midStory->StartNextLine();
+  Start(TellMidPassage(&GameViewController::EndOfTool3));
   After(0.2f, [this] { ShowMidStory(); });
   HideFirstBar();
 }
@@ -73,7 +73,7 @@ Routine GameViewController::OnEndOfHat() {
   tools[kSteamStep]->SetEnabled(false);
   HideFirstBar();
   co_await Seconds(0.3f);
-  midStory->StartNextLine();
+  Start(TellMidPassage(&GameViewController::EndOfTool4));
   co_await Seconds(0.2f);
   ShowMidStory();
   PlayTool("steam_2", 2);

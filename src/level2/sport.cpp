@@ -4,7 +4,7 @@
 #include "frame/popups/base_pop_up.h"
 #include "frame/util/skeleton_anim_extensions.h"
 #include "level2/game_view_controller.h"
-#include "level2/stories.h"
+#include "levelframe/story/level_story.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_touch.h"
 
@@ -159,7 +159,7 @@ void GameViewController::EndOfShoes() {
   ShoesTouch()->SetEnabled(false);
   ShowMidStory();
   HideFirstBar();
-  midStory->StartNextLine();
+  Start(TellMidPassage(&GameViewController::EndOfTool2));
   PlayTool("button_on", 1);
   PlayTool("walk", 2);
   PlayTool("run", 5);

@@ -4,7 +4,6 @@
 #include "engine/scene/describe.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/block_layer.h"
-#include "level3/stories.h"
 #include "levelframe/indicators/progress_indicator.h"
 #include "tools/drag/drag_zone.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -27,29 +26,9 @@ TAVI_COMPONENT(GameViewController, LevelView) {
 }
 
 Routine GameViewController::ShowStory() {
-  PlayTool("magic_choose", 4);
-  PlayTool("pain", 2.5f);
-  startStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnStoryAnimation(name); });
   co_await PlayStartStory();
   bg->SetLocalScale(1);
   OfferFirstStep(1.2f);
-}
-
-// The start story has its sounds in its own table; the steps listen to the middle one's.
-void GameViewController::OnStoryAnimation(const std::string& /*animation*/) {}
-
-void GameViewController::OnMidStoryAnimation(const std::string& animation) {
-  if (animation == "140") {
-    PlayTool("fall");
-    pars[kMiddleFall]->Play();
-    After(2, [this] {
-      pars[kMiddleFall]->Stop();
-      pars[kMiddleFall]->Clear();
-    });
-  } else if (animation == "139") {
-    PlayTool("xiu", 1.5f);
-    PlayTool("magic_fire");
-  }
 }
 
 Routine GameViewController::StartMidStory() {
@@ -57,23 +36,28 @@ Routine GameViewController::StartMidStory() {
     const BlockLayer::Hold blocker;
     midStory->SetEnabled(true);
     HideFirstBar();
-    midStory->OnPlayAnimationCallBack.Add(this, [this](Ref<Node>, std::string name) { OnMidStoryAnimation(name); });
     co_await Seconds(0.5f);
   }
-  midStory->StartStory();
+  Start(AfterMidPassage(midStory->PlayPassage(), &GameViewController::EndOfStoryTool2));
   co_await Seconds(0.1f);
   midStory->node()->SetLocalScale(1);
   PlayTool("show", 4);
 }
 
-void GameViewController::GoOnPlayMidStory() {
+void GameViewController::GoOnPlayMidStory(void (GameViewController::*then)()) {
   HideFirstBar();
+  // A game played on its own, out of its step, finds the story not yet begun.
+  if (!midStory || !midStory->IsResting()) return;
   if (midStory->mainSkAnimation) midStory->mainSkAnimation->SetTimeScale(1);
-  midStory->GoOnPlay();
+  Start(AfterMidPassage(midStory->PlayPassage(), then));
+}
+
+Routine GameViewController::AfterMidPassage(Completion passage, void (GameViewController::*then)()) {
+  co_await passage;
+  (this->*then)();
 }
 
 void GameViewController::EndOfTool3() {
-  midStory->node()->SetLocalScale(0);
   animWenna->node()->SetActive(true);
   animWenna->ChangeSlotDisplayIndex("mofazhen", -1);
   EndStep(kGemStep);
@@ -82,7 +66,12 @@ void GameViewController::EndOfTool3() {
 void GameViewController::OnEndOfCure() {
   bg->Find("Legs")->SetActive(false);
   animWenna->node()->SetActive(false);
-  GoOnPlayMidStory();
+  GoOnPlayMidStory(&GameViewController::EndOfMidStory);
+}
+
+void GameViewController::EndOfMidStory() {
+  EndOfTool4();
+  ShowFirstBar();
 }
 
 Routine GameViewController::StartFinishStory() {

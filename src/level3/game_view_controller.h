@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/Bone2D/armature.h"
+#include "levelframe/story/level_story.h"
 #include "levelframe/view/level_view.h"
 
 namespace tavi {
@@ -14,8 +15,6 @@ class SpriteTouch;
 
 namespace Level3 {
 
-class LevelMidStory;
-
 /// The giant shell on the sea floor, which holds Wenna: cleaning it, breaking its chains, cutting it open, healing her
 /// legs and giving her magic back. Each step has a source file, whose methods stand in the order in which the child
 /// meets them. The "On…" methods are called by the tools of their names, or by the scene.
@@ -25,17 +24,22 @@ class GameViewController final : public LevelView {
 
   // For the middle story and the mini-games.
 
-  /// The middle story has told how the pliers opened the shell: the potions come.
+  /// The middle story's first passage has told how the pliers opened the shell: the potions come.
   void EndOfStoryTool2();
   /// The gem game is won: the gem comes to cut the shell.
   void OnEndOfGem();
-  /// The middle story's second passage is over.
+  /// The middle story's second passage is over: Wenna is out of the shell.
   void EndOfTool3();
   /// The leg game is won by mending the leg: the middle story tells its last line.
   void OnEndOfCure();
   /// The legs are well.
   void EndOfTool4() { EndStep(kLegStep); }
-  void GoOnPlayMidStory();
+  /// The middle story has told its last passage.
+  void EndOfMidStory();
+  /// Begins the middle story, as the pliers have opened the shell.
+  Routine StartMidStory();
+  /// Tells the middle story's next passage, and then does `then`.
+  void GoOnPlayMidStory(void (GameViewController::*then)());
 
   // The drag hand's hiding, as this level names it.
   void HideMoveTip() { HideHandTip(); }
@@ -86,7 +90,7 @@ class GameViewController final : public LevelView {
   void MakeWrongChooze() { wrongChoice.Say(choozeNum_); }
 
   Ref<ProgressIndicator> progress;
-  Ref<LevelMidStory> midStory;
+  Ref<LevelStory> midStory;  ///< Told in three passages, with the steps between them.
   Ref<Bone2D::Armature> animShell;
   /// Wenna out of the shell, with her legs; and Wenna when her magic comes back.
   Ref<Bone2D::Armature> animWenna, animWenna2;
@@ -100,17 +104,15 @@ class GameViewController final : public LevelView {
  private:
   enum Step { kCleanStep, kOpenStep, kGemStep, kLegStep, kMagicStep };
   /// Places in `pars`.
-  enum Effect { kMossGone, kPearlFlight, kLegCalmed, kPearlSet, kSnailOff, kMiddleFall = 7, kCircleGlow, kGaugeFull };
+  enum Effect { kMossGone, kPearlFlight, kLegCalmed, kPearlSet, kSnailOff, kCircleGlow = 8, kGaugeFull };
   std::vector<int> EffectsUsed() const override {
-    return {kMossGone, kPearlFlight, kLegCalmed, kPearlSet, kSnailOff, kMiddleFall, kCircleGlow, kGaugeFull};
+    return {kMossGone, kPearlFlight, kLegCalmed, kPearlSet, kSnailOff, kCircleGlow, kGaugeFull};
   }
   /// The potion brush and the bubble wand go to the pot and then to the shell.
   Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const override;
 
-  void OnStoryAnimation(const std::string& animation);
-  void OnMidStoryAnimation(const std::string& animation);
   Routine StartFinishStory() override;
-  Routine StartMidStory();
+  Routine AfterMidPassage(Completion passage, void (GameViewController::*then)());
   void PlayCorinAward() { PlayAward(); }
 
   void PointAtGrass();

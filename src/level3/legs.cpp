@@ -55,7 +55,7 @@ Routine GameViewController::OnToolGemHover(Ref<CollisionTriggerTool> gem) {
   co_await MoveY(lid, -2.5f, 0.8f);
   animShell->GetSlot("shell_3")->color = kGone;
   PlayMagicLoop();
-  GoOnPlayMidStory();
+  GoOnPlayMidStory(&GameViewController::EndOfTool3);
 }
 
 void GameViewController::OnToolEnd(Ref<CollisionTriggerTool> gem) {

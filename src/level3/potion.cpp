@@ -6,7 +6,6 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/block_layer.h"
 #include "level3/game_view_controller.h"
-#include "level3/stories.h"
 #include "levelframe/indicators/progress_indicator.h"
 #include "tools/drag/drag_zone.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -71,8 +70,7 @@ Routine GameViewController::OnToolPliersHover(Ref<CollisionTriggerTool> pliers) 
 }
 
 void GameViewController::EndOfStoryTool2() {
-  midStory->node()->SetLocalScale(0);
-  midStory->node()->Child(0)->SetLocalScale(0);
+  midStory->node()->Child(0)->SetLocalScale(0);  // the next passages have their own picture
   Start([](Ref<GameViewController> view) -> Routine {
     const Ref<Node> pot = view->bg->Find("Pot");
     pot->SetActive(true);

@@ -33,6 +33,7 @@ Ref<Node> Basket() { return LevelView::Current()->sceneTools->Find("BasketTool")
 Ref<Node> GameViewController::Coral() const { return Stage(0)->Find("Coral"); }
 
 Routine GameViewController::OnToolBookClick(Ref<UIToolCompleteCheck> step) {
+  React(animWenna, "wave");
   PlayVo(165);
   step->SetTouchEnable(false);
   HideHandClickTip();
@@ -77,6 +78,7 @@ void GameViewController::OnClickFinish() {
   }
   ShowHandClickTip(Stage(0)->Find("GrassTouch")->Child(0));
   PlayVo("level4/grass");
+  React(animWenna, "talk");
 }
 
 Routine GameViewController::OnClickGrass(Ref<SpriteTouch> tuft) {
@@ -126,6 +128,7 @@ Routine GameViewController::OnClickCoral() {
   co_await ObsDomoveInAndWait(glue, {.delay = 0.2f});
   OfferTap(glue->InChildren<SpriteTouch>());
   PlayVo("level4/glue");
+  React(animWenna, "talk");
 }
 
 Routine GameViewController::OnClickGlue() {
@@ -137,6 +140,7 @@ Routine GameViewController::OnClickGlue() {
   const Ref<CollisionTriggerTool> brush = SceneTool("BrushTool");
   ObsDomoveInAndWait(brush, {.aim = brush->colliders[0], .delay = 0.2f});
   PlayVo("level4/brush");
+  React(animWenna, "talk");
 }
 
 Routine GameViewController::OnToolBrushHover(Ref<CollisionTriggerTool> brush) {
@@ -170,6 +174,7 @@ Routine GameViewController::OnToolBrushHover(Ref<CollisionTriggerTool> brush) {
   leavesNum_ = 0;
   ArmLeaf(0);
   PlayVo("level4/leaves");
+  React(animWenna, "talk");
 }
 
 void GameViewController::ArmLeaf(int leaf) {

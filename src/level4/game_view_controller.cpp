@@ -19,7 +19,7 @@ constexpr float kMirrorRises = 15.833f;
 }  // namespace
 
 TAVI_COMPONENT(GameViewController, LevelView) {
-  TAVI_FIELDS(midStory, progress, animCoral);
+  TAVI_FIELDS(midStory, progress, animCoral, animWenna, animTavi);
   TAVI_METHODS(OnToolBookClick, OnChangeBasket, OnClickFinish, OnClickGrass, OnClickCoral, OnClickGlue,
                OnToolBrushHover, OnLeavesDrag, OnDragCoral, OnToolCoralHover);
   TAVI_METHODS(OnToolLightClick, OnToolSpoonHover, OnClickBottle, OnStriHover, OnToolWoodHover);
@@ -74,6 +74,17 @@ Ref<Node> GameViewController::Stage(int number) const { return bg->Find(std::to_
 void GameViewController::Cheer(Effect effect, Aim place) {
   PlayAt(pars[effect], place);
   PlayMagicLoop();
+  Praise();
+}
+
+void GameViewController::Praise() {
+  React(animWenna, "pleased");
+  React(animTavi, "clap");
+}
+
+void GameViewController::Rejoice() {
+  React(animWenna, "cheer");
+  React(animTavi, "cheer");
 }
 
 // The mid story

@@ -76,10 +76,16 @@ class GameViewController final : public LevelView {
   Ref<LevelMidStory> midStory;
   Ref<ProgressIndicator> progress;
   Ref<Bone2D::Armature> animCoral;  ///< The coral of step 1, asleep until it is tapped.
+  Ref<Bone2D::Armature> animWenna;  ///< Wenna, who gives the instructions and the praise.
+  Ref<Bone2D::Armature> animTavi;   ///< Tavi with her tail, who cheers the child on.
 
  private:
   enum Step { kBookStep, kLightStep, kAnimallStep, kGemsStep, kPotStep };
   /// Places in `pars`.
+  /// Wenna nods and Tavi claps, at each small success.
+  void Praise();
+  /// Both cheer, at the big moments.
+  void Rejoice();
   enum Effect {
     kWebGone,
     kGrassPicked,

@@ -31,6 +31,7 @@ Vec3 GameViewController::GetColPos(Ref<CollisionTriggerTool> tool) {
 }
 
 void GameViewController::OnToolGemsClick(Ref<UIToolCompleteCheck> step) {
+  React(animWenna, "wave");
   if (gemNum_ > 0) {
     HideHandClickTip();
     BasePopUp::Show(kCleanStone, tools[kGemsStep]->node());
@@ -67,6 +68,8 @@ Routine GameViewController::OnToolRakeHover(Ref<CollisionTriggerTool> rake) {
     co_return ShowHandTip(rake, GetColPos(rake));
   }
   PlayVo(187);
+  React(animTavi, "surprised");
+  React(animWenna, "talk");
   co_await DoMoveAway(rake);
   rake->node()->SetActive(false);
   gemNum_ = 0;
@@ -102,6 +105,7 @@ Routine GameViewController::OnToolGemTweezersHover(Ref<CollisionTriggerTool> twe
     tweezers->SetDragEnable(true);
     co_return ShowHandTip(tweezers, GetColPos(tweezers));
   }
+  Rejoice();
   ShowFirstBar();
   BasePopUp::Show(kCleanStone, tools[kGemsStep]->node());
   checkTools[kGemsStep]->SetTouchEnable(true);

@@ -8,6 +8,7 @@
 namespace tavi::Level4 {
 
 Routine GameViewController::OnToolAnimallClick(Ref<UIToolCompleteCheck> step) {
+  React(animWenna, "wave");
   PlayVo(182);
   BeginStep(step);
   Start(StartMoleGame());
@@ -20,6 +21,7 @@ Routine GameViewController::StartMoleGame() {
   co_await game->Get<MoleManager>()->Game();
   pars[kHuntWon]->Play();
   PlayMagicLoop();
+  Rejoice();
   PlayVo(183);
   EndOfFindAllAnimall();
 }

@@ -7,6 +7,7 @@
 namespace tavi::Level4 {
 
 void GameViewController::OnToolPotClick(Ref<UIToolCompleteCheck> /*step*/) {
+  React(animWenna, "wave");
   HideHandClickTip();
   PlayVo(195);
   BasePopUp::Show("MakeMagicPotPopup", tools[kPotStep]->node());
@@ -29,6 +30,7 @@ Routine GameViewController::OnToolMagicPotHover(Ref<CollisionTriggerTool> pot) {
   const Ref<Node> placed = Stage(1)->Find("Pot")->Child(0);
   placed->SetActive(true);
   Cheer(kPotPlaced, placed);
+  Rejoice();
   co_await Seconds(0.5f);
   EndStep(kPotStep);
 }

@@ -25,6 +25,7 @@ constexpr float kFireLightsUp = 6.667f;
 }  // namespace
 
 Routine GameViewController::OnToolLightClick(Ref<UIToolCompleteCheck> /*step*/) {
+  React(animWenna, "wave");
   HideHandClickTip();
   PlayVo(173);
   HideFirstBar();
@@ -143,6 +144,7 @@ Routine GameViewController::OnStriHover(Ref<Node> stirrer) {
   co_await ObsDomoveInAndWait(wood, {.aim = bowl->Find("BowlTarget"), .delay = 0.2f});
   wood->drager()->SetEnabled(true);
   PlayVo("level4/wood");
+  React(animWenna, "talk");
 }
 
 Routine GameViewController::OnToolWoodHover(Ref<CollisionTriggerTool> wood) {
@@ -189,6 +191,8 @@ Routine GameViewController::OnToolWoodHover(Ref<CollisionTriggerTool> wood) {
   co_await Move(flame, lamp->Find("shining")->Position(), 1);
   flame->SetActive(false);
   lamp->Find("Flame")->SetActive(true);
+  React(animTavi, "surprised");
+  React(animWenna, "magic");
   PlaySound("Magic/magic_line");
   const Ref<ParticleSystem> shining = lamp->Find("shining")->Get<ParticleSystem>();
   shining->Play();

@@ -27,13 +27,8 @@ using testing::Not;
 class Level1Test : public LevelPlayer {
  protected:
   Level1Test() {
-    StartIn("Level1");
-    EXPECT_TRUE(RunUntil([this] { return Heard("Vo/level1/stories/start_1"); }));
+    SkipToFirstStep("Level1");
     view = LevelPageManager::Instance->gameViewController;
-    ui = LevelView::UI();
-    Tap(Named("SkipBtn"));
-    AwaitHand(ui->handClickTip);
-    RunFor(1);
   }
 
   /// Opens a later step, with the bedroom as the steps before it would have left it in sight.

@@ -8,23 +8,18 @@
 #include "level2/hair/make_hair_popup.h"
 #include "level2/legspa/make_leg_spa_popup.h"
 #include "level2/level_page_manager.h"
-#include "level2/stories.h"
-#include "support/game_test.h"
+#include "levelframe/story/level_story.h"
+#include "support/level_player.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi::Level2 {
 namespace {
 
-class Level2Test : public GameTest {
+class Level2Test : public LevelPlayer {
  protected:
   Level2Test() {
-    StartIn("Level2");
-    EXPECT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/start_1"); }));
+    SkipToFirstStep("Level2");
     view = LevelPageManager::Instance->gameViewController;
-    ui = LevelView::UI();
-    Tap(Named("SkipBtn"));
-    AwaitHand(ui->handClickTip);
-    RunFor(1);
   }
 
   /// As a mini-game's end would, with the steps before it marked done.
@@ -33,11 +28,6 @@ class Level2Test : public GameTest {
     for (int done = 0; done < steps; ++done) view->SetToolDone(view->tools[done]);
     RunFor(3);
   }
-  void AwaitHand(Ref<Node> hand) {
-    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive() && !IsBlocked(); }));
-  }
-  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
-  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
   void PressNext() {
     const Ref<Node> next = Named("Next");
     ASSERT_TRUE(RunUntil([next] { return next->IsActive() && next->LocalScale().x > 0.4f && !IsBlocked(); }, 15));
@@ -46,7 +36,6 @@ class Level2Test : public GameTest {
   }
 
   Ref<GameViewController> view;
-  Ref<BaseGameUIController> ui;
 };
 
 // Moving the breakfast passage on by hand drops its timed skip, which would otherwise end step 1 a second time.

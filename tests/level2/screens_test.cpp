@@ -2,34 +2,20 @@
 
 #include "levelframe/screens/talk_popup.h"
 #include "levelframe/view/level_view.h"
-#include "support/game_test.h"
+#include "support/toy_box_level.h"
 
 namespace tavi {
 namespace {
 
-class Level2ScreensTest : public GameTest {
+class Level2ScreensTest : public ToyBoxLevelTest {
  protected:
-  Level2ScreensTest() {
-    StartIn("Level2");
-    RunFor(4);
-    Tap(Named("SkipBtn"));
-    RunFor(4);
-  }
-  /// Opens the toy box, and tells whether it holds the game.
-  bool Offers(const std::string& popup) {
-    Tap(Named("ToyBox")->Find("OpenBtn"));
-    RunFor(1);
-    return static_cast<bool>(Node::FindByName(popup + "Entry"));
-  }
+  Level2ScreensTest() : ToyBoxLevelTest("Level2") {}
 };
 
 TEST_F(Level2ScreensTest, TheTalkComesAfterTheFirstStepAndClosesItselfAfterItsLastBubble) {
-  const Ref<LevelView> view = LevelView::Current();
   EXPECT_FALSE(Offers("TalkPopup"));
-  Tap(Named("ToyBox")->Find("Tray/Box/ShutBtn"));
-  RunFor(1);
-  view->SetToolDone(view->tools[0]);
-  RunFor(6);
+  Shut();
+  FinishStep(0);
   ASSERT_TRUE(Offers("TalkPopup"));
   Tap(Named("TalkPopupEntry"));
   RunFor(2);

@@ -3,14 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
 #include "level3/cure/make_cure_leg_popup.h"
 #include "level3/gem/make_gem_stone_popup.h"
 #include "level3/level_page_manager.h"
-#include "level3/stories.h"
-#include "support/game_test.h"
+#include "support/level_player.h"
 #include "tools/drag/draggable.h"
 #include "tools/sprite/sprite_touch.h"
 
@@ -20,7 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-class Level3Test : public GameTest {
+class Level3Test : public LevelPlayer {
  protected:
   Level3Test() {
     StartIn("Level3");
@@ -31,13 +31,11 @@ class Level3Test : public GameTest {
     SoundsPlayed().clear();
   }
 
-  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
   std::vector<std::string> LinesSpoken() {
     std::vector<std::string> lines = SoundsPlayed();
     std::erase_if(lines, [](const std::string& sound) { return !sound.starts_with("Vo/"); });
     return lines;
   }
-  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
   void PressNext() {
     const Ref<Node> next = Named("SubtitleBar")->Find("Content/NextHolder/Next");
     ASSERT_TRUE(RunUntil([next] { return next->IsActive() && next->WorldScale().x > 0.005f && !IsBlocked(); }, 20));
@@ -61,11 +59,11 @@ TEST_F(Level3Test, PraiseTakesItsTurnsAndTheChoicesShareTheirCount) {
   EXPECT_THAT(LinesSpoken(), ElementsAre("Vo/Corin_1", "Vo/Corin_2", "Vo/77-7-1", "Vo/77-6"));
 }
 
-TEST_F(Level3Test, TheMiddleStoryHandsBackWithThreeOneAndNoLinesLeft) {
-  const Ref<LevelMidStory> story = view->midStory;
+TEST_F(Level3Test, TheMiddleStoryHandsBackAfterEachOfItsThreePassages) {
+  const Ref<LevelStory> story = view->midStory;
   story->SetEnabled(true);
-  story->StartStory();
-  story->node()->SetLocalScale(1);
+  view->Start(view->StartMidStory());
+  RunFor(0.7f);
   PressNext();
   EXPECT_EQ(story->LinesLeft(), 3) << "the line that leaves 4 goes on by itself";
   PressNext();
@@ -74,7 +72,7 @@ TEST_F(Level3Test, TheMiddleStoryHandsBackWithThreeOneAndNoLinesLeft) {
   EXPECT_EQ(story->node()->Child(0)->LocalScale().x, 0);
 
   const int stepsBefore = view->StepsDone();
-  view->GoOnPlayMidStory();
+  view->GoOnPlayMidStory(&GameViewController::EndOfTool3);
   PressNext();
   EXPECT_EQ(story->LinesLeft(), 1);
   PressNext();
@@ -82,7 +80,7 @@ TEST_F(Level3Test, TheMiddleStoryHandsBackWithThreeOneAndNoLinesLeft) {
   EXPECT_EQ(story->node()->Child(0)->LocalScale().x, 0) << "passage 1's picture stays away";
   EXPECT_TRUE(RunUntil([&] { return view->StepsDone() == stepsBefore + 1; }, 3));
 
-  view->GoOnPlayMidStory();
+  view->GoOnPlayMidStory(&GameViewController::EndOfMidStory);
   PressNext();
   EXPECT_FALSE(story);
   EXPECT_TRUE(RunUntil([&] { return view->StepsDone() == stepsBefore + 2; }, 3));
@@ -110,23 +108,26 @@ class CureTest : public Level3Test {
     game = BasePopUp::Show<MakeCureLegPopup>("MakeCureLegPopup");
     RunFor(2);
   }
-  Ref<Node> Pack(int number) const { return game->bar->Find("Content/Packs")->Child(number); }
+  Ref<Node> Pack(int number) const { return game->bar->content->Find("Packs")->Child(number); }
   Ref<Image> Ice() const { return game->InBottom("IceSpot/IceTool")->Get<Image>(); }
 
   Ref<MakeCureLegPopup> game;
 };
 
 TEST_F(CureTest, APackTappedAfterTheTickChangesNothing) {
-  game->bar->SetActive(true);
+  game->Start(game->ChooseIce());
+  RunFor(1.5f);
   game->Start(game->OnChangeIce(Pack(2)));
   RunFor(1);
   const SpritePtr chosen = Ice()->GetSprite();
-  game->Start(game->OnClickFinish());
+  EXPECT_EQ(chosen, Sprite::Find("level3/cure/leg#pack2")) << "the third icon's pack";
+  ASSERT_TRUE(game->bar->closeBtn->IsActive());
+  Tap(game->bar->closeBtn);
   RunFor(0.2f);
   game->Start(game->OnChangeIce(Pack(7)));
   RunFor(1.5f);
   EXPECT_EQ(Ice()->GetSprite(), chosen);
-  EXPECT_FALSE(game->finishBtn->IsActive()) << "the tick does not come back";
+  EXPECT_FALSE(game->bar->closeBtn->IsActive()) << "the tick does not come back";
   EXPECT_TRUE(Heard("Vo/cure_ice"));
 }
 

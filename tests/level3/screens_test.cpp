@@ -4,38 +4,20 @@
 
 #include "levelframe/screens/jigsaw_second_pop_controller.h"
 #include "levelframe/view/level_view.h"
-#include "support/game_test.h"
+#include "support/toy_box_level.h"
 
 namespace tavi {
 namespace {
 
-class Level3ScreensTest : public GameTest {
+class Level3ScreensTest : public ToyBoxLevelTest {
  protected:
-  Level3ScreensTest() {
-    StartIn("Level3");
-    RunFor(4);
-    Tap(Named("SkipBtn"));
-    RunFor(4);
-  }
-
-  void FinishStep(int step) {
-    const Ref<LevelView> view = LevelView::Current();
-    view->SetToolDone(view->tools[step]);
-    RunFor(6);
-  }
-  /// Opens the toy box, and tells whether it holds the game.
-  bool Offers(const std::string& popup) {
-    Tap(Named("ToyBox")->Find("OpenBtn"));
-    RunFor(1);
-    return static_cast<bool>(Node::FindByName(popup + "Entry"));
-  }
+  Level3ScreensTest() : ToyBoxLevelTest("Level3") {}
 };
 
 TEST_F(Level3ScreensTest, TheMusicBoxComesWithTheThirdStepAndItsEndIsPraised) {
   for (int step = 0; step < 2; ++step) FinishStep(step);
   EXPECT_FALSE(Offers("JigsawBoxPopup"));
-  Tap(Named("ToyBox")->Find("Tray/Box/ShutBtn"));
-  RunFor(1);
+  Shut();
   FinishStep(2);
   ASSERT_TRUE(Offers("JigsawBoxPopup"));
   Tap(Named("JigsawBoxPopupEntry"));

@@ -8,23 +8,18 @@
 #include "level4/level_page_manager.h"
 #include "level4/mole.h"
 #include "level4/stories.h"
-#include "support/game_test.h"
+#include "support/level_player.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/sprite/sprite_touch.h"
 
 namespace tavi::Level4 {
 namespace {
 
-class Level4Test : public GameTest {
+class Level4Test : public LevelPlayer {
  protected:
   Level4Test() {
-    StartIn("Level4");
-    EXPECT_TRUE(RunUntil([this] { return Heard("Vo/level4/stories/start_1"); }));
+    SkipToFirstStep("Level4");
     view = LevelPageManager::Instance->gameViewController;
-    ui = LevelView::UI();
-    Tap(Named("SkipBtn"));
-    AwaitHand(ui->handClickTip);
-    RunFor(1);
   }
 
   /// Opens a later step in the trench, as the steps before it would have left it.
@@ -38,27 +33,12 @@ class Level4Test : public GameTest {
     Tap(view->tools[step]);
   }
 
-  void AwaitHand(Ref<Node> hand) {
-    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive() && !IsBlocked(); }));
-  }
-  void TapAsShown() {
-    AwaitHand(ui->handClickTip);
-    Tap(ToScreen(ui->handClickTip->Position()));
-  }
   void Deliver(Ref<Node> thing, Ref<Node> target) {
-    AwaitHand(ui->handTip);
-    RunFor(0.5f);
-    Press(thing);
-    Step();
-    Carry(thing->Get<Draggable>(), ToScreen(target->Position()));
-    Release();
+    LevelPlayer::Deliver(thing, target);
     RunFor(0.1f);
   }
-  bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
-  static bool IsBlocked() { return static_cast<bool>(Node::Root().InChildren<BlockLayer>()); }
 
   Ref<GameViewController> view;
-  Ref<BaseGameUIController> ui;
 };
 
 TEST_F(Level4Test, TheBasketTakesTheLastStickerAndWennaPraisesEveryOtherOne) {

@@ -6,42 +6,20 @@
 #include "levelframe/screens/finish_reward_pop_up.h"
 #include "levelframe/screens/jigsaw_second_pop_controller.h"
 #include "levelframe/view/level_view.h"
-#include "support/game_test.h"
+#include "support/toy_box_level.h"
 
 namespace tavi {
 namespace {
 
-class Level4ScreensTest : public GameTest {
+class Level4ScreensTest : public ToyBoxLevelTest {
  protected:
-  Level4ScreensTest() {
-    StartIn("Level4");
-    RunFor(4);
-    Tap(Named("SkipBtn"));
-    RunFor(4);
-    view = LevelView::Current();
-  }
-  /// Opens the toy box, and tells whether it holds the game.
-  bool Offers(const std::string& popup) {
-    Tap(Named("ToyBox")->Find("OpenBtn"));
-    RunFor(1);
-    return static_cast<bool>(Node::FindByName(popup + "Entry"));
-  }
-  void Shut() {
-    Tap(Named("ToyBox")->Find("Tray/Box/ShutBtn"));
-    RunFor(1);
-  }
-  void FinishStep(int step) {
-    view->SetToolDone(view->tools[step]);
-    RunFor(6);
-  }
+  Level4ScreensTest() : ToyBoxLevelTest("Level4") {}
   template <class Screen>
   Ref<Screen> Open(const std::string& popup) {
     Tap(Named(popup + "Entry"));
     RunFor(3);
     return On<Screen>(popup);
   }
-
-  Ref<LevelView> view;
 };
 
 TEST_F(Level4ScreensTest, TheChatComesBeforeTheFirstStepAndClosesAfterItsLastMessage) {

@@ -5,42 +5,20 @@
 #include "levelframe/screens/hidden_objects_popup.h"
 #include "levelframe/screens/jigsaw_second_pop_controller.h"
 #include "levelframe/view/level_view.h"
-#include "support/game_test.h"
+#include "support/toy_box_level.h"
 
 namespace tavi {
 namespace {
 
-class Level5ScreensTest : public GameTest {
+class Level5ScreensTest : public ToyBoxLevelTest {
  protected:
-  Level5ScreensTest() {
-    StartIn("Level5");
-    RunFor(4);
-    Tap(Named("SkipBtn"));
-    RunFor(4);
-    view = LevelView::Current();
-  }
-  /// Opens the toy box, and tells whether it holds the game.
-  bool Offers(const std::string& popup) {
-    Tap(Named("ToyBox")->Find("OpenBtn"));
-    RunFor(1);
-    return static_cast<bool>(Node::FindByName(popup + "Entry"));
-  }
-  void Shut() {
-    Tap(Named("ToyBox")->Find("Tray/Box/ShutBtn"));
-    RunFor(1);
-  }
-  void FinishFirstStep() {
-    view->SetToolDone(view->tools[0]);
-    RunFor(6);
-  }
-
-  Ref<LevelView> view;
+  Level5ScreensTest() : ToyBoxLevelTest("Level5") {}
 };
 
 TEST_F(Level5ScreensTest, TheSearchComesAfterTheFirstStepAndClosesItselfWhenAllIsFound) {
   EXPECT_FALSE(Offers("HiddenObjectsPopup"));
   Shut();
-  FinishFirstStep();
+  FinishStep(0);
   ASSERT_TRUE(Offers("HiddenObjectsPopup"));
   Tap(Named("HiddenObjectsPopupEntry"));
   RunFor(3);
@@ -56,7 +34,7 @@ TEST_F(Level5ScreensTest, TheSearchComesAfterTheFirstStepAndClosesItselfWhenAllI
 TEST_F(Level5ScreensTest, TheNecklaceComesAfterTheFirstStepAndItsEndIsPraised) {
   EXPECT_FALSE(Offers("JigsawNecklacePopup"));
   Shut();
-  FinishFirstStep();
+  FinishStep(0);
   ASSERT_TRUE(Offers("JigsawNecklacePopup"));
   Tap(Named("JigsawNecklacePopupEntry"));
   RunFor(3);

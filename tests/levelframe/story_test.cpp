@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/particle_system.h"
 #include "engine/motion/skeleton.h"
 #include "engine/ui/image.h"
@@ -178,7 +180,7 @@ TEST_F(StoryTest, AStoryWaitsItsPauseRunsItsSkeletonAndGoesAfterItsEnd) {
 }
 
 TEST_F(StoryTest, CuesComeWithTheirRowAndADelayedOneEndsWithIt) {
-  DefineSound("ding", 0.2f);
+  DefineSound("ding", 1);
   DefineSound("dong", 0.2f);
   Stage(",,0,short,One,reach,,,\n,,0,short,Two,grab,,,\n");
   const Ref<Node> spark = Node::Create("Spark", story->node());
@@ -188,7 +190,7 @@ TEST_F(StoryTest, CuesComeWithTheirRowAndADelayedOneEndsWithIt) {
   mark->SetPosition({3, 1, 0});
   story->cues = {{.row = 1, .particle = spark->Get<ParticleSystem>(), .to = mark},
                  {.row = 1, .delay = 3, .sound = "dong"},
-                 {.row = 2, .sound = "ding"},
+                 {.row = 2, .sound = "ding", .volume = 0.4f},
                  {.row = 2, .delay = 1, .sound = "dong"}};
   story->StartNextLine();
   RunFor(0.8f);
@@ -199,10 +201,56 @@ TEST_F(StoryTest, CuesComeWithTheirRowAndADelayedOneEndsWithIt) {
   PressNext();
   RunFor(0.2f);
   EXPECT_THAT(SoundsPlayed(), testing::Contains("ding"));
+  const Ref<Node> ding = AudioManager::Instance()->node()->Find("ding");
+  ASSERT_TRUE(ding);
+  EXPECT_FLOAT_EQ(ding->Get<AudioSource>()->Volume(), 0.4f) << "at the cue's volume";
   story->Skip();
   RunFor(4);
   EXPECT_EQ(endings, 1);
   EXPECT_THAT(SoundsPlayed(), testing::Not(testing::Contains("dong"))) << "both were left before their time";
+}
+
+// A silent row ends by its own timed skip, which acts only while its row plays: the second row is left by hand before
+// its time, and the third is not skipped for it.
+TEST_F(StoryTest, ATimedSkipEndsASilentRowAndNeverTheNextAndACueStopsAParticle) {
+  Stage(",,0,,,reach,,,\n,,0,short,Two,grab,,,\n,,0,short,Three,reach,,,\n");
+  const Ref<ParticleSystem> bubbles = Node::Create("Bubbles", story->node())->Add<ParticleSystem>();
+  bubbles->loop = true;
+  bubbles->rate = 5;
+  bubbles->Play();
+  story->cues = {{.row = 1, .delay = 1.5f, .skips = true},
+                 {.row = 2, .delay = 1, .skips = true},
+                 {.row = 2, .particle = bubbles, .stopsParticle = true}};
+  story->StartNextLine();
+  RunFor(1.2f);
+  EXPECT_EQ(story->LinesLeft(), 2) << "the silent row waits for its time";
+  EXPECT_TRUE(bubbles->IsPlaying());
+  RunFor(0.6f);
+  EXPECT_EQ(story->LinesLeft(), 1);
+  EXPECT_FALSE(bubbles->IsPlaying());
+
+  story->Skip();
+  RunFor(3);
+  EXPECT_EQ(story->LinesLeft(), 0);
+  EXPECT_EQ(bar->bottomText->GetText(), "Three");
+  EXPECT_EQ(endings, 0);
+}
+
+TEST_F(StoryTest, ACoverFadesInBeforeTheNextRowAndOutAfterIt) {
+  Stage<LevelStory>(",,0,short,One,reach,,,\n,,0,short,Two,grab,,,\n");
+  const Ref<SpriteRenderer> cover = Node::Create("Cover", story->node())->Add<SpriteRenderer>();
+  cover->color.a = 0;
+  story.As<LevelStory>()->covers = {{.afterRow = 1, .picture = cover}};
+  story->StartNextLine();
+  PressNext();
+  RunFor(0.3f);
+  EXPECT_EQ(story->LinesLeft(), 1) << "the next row waits under the cover";
+  RunFor(0.5f);
+  EXPECT_EQ(story->LinesLeft(), 0);
+  EXPECT_GT(cover->color.a, 0.9f);
+  RunFor(2);
+  EXPECT_LT(cover->color.a, 0.1f);
+  EXPECT_EQ(bar->bottomText->GetText(), "Two");
 }
 
 TEST_F(StoryTest, APassageHandsBackAndTheStoryRestsOutOfSightUntilTheNext) {

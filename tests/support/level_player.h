@@ -9,6 +9,7 @@
 #include "frame/Bone2D/armature.h"
 #include "frame/pages/block_layer.h"
 #include "levelframe/ui/base_game_ui_controller.h"
+#include "levelframe/view/level_view.h"
 #include "support/game_test.h"
 
 namespace tavi {
@@ -16,6 +17,16 @@ namespace tavi {
 /// Plays a level's view as a child would who does what the hands show. Set `ui` once the level is in.
 class LevelPlayer : public GameTest {
  protected:
+  /// Starts a level ("Level1"), lets its start story begin, skips it and waits for the first step's hand.
+  void SkipToFirstStep(const std::string& scene) {
+    StartIn(scene);
+    const std::string firstLine = "Vo/level" + scene.substr(5) + "/stories/start_1";
+    EXPECT_TRUE(RunUntil([this, firstLine] { return Heard(firstLine); }));
+    ui = LevelView::UI();
+    Tap(Named("SkipBtn"));
+    AwaitHand(ui->handClickTip);
+    RunFor(1);
+  }
   void AwaitHand(Ref<Node> hand) {
     ASSERT_TRUE(RunUntil([hand] { return hand->IsActive() && !IsBlocked(); }));
   }

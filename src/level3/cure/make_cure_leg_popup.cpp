@@ -8,6 +8,7 @@
 #include "frame/pages/block_layer.h"
 #include "level3/game_view_controller.h"
 #include "level3/level_page_manager.h"
+#include "levelframe/ui/choice.h"
 #include "tools/drag/drag_zone.h"
 
 namespace tavi::Level3 {
@@ -20,7 +21,8 @@ constexpr float kWandDone = 0.1f;
 
 Ref<Image> ImageOf(Ref<Node> node) { return node->Get<Image>(); }
 
-SpritePtr PackSprite(int index) { return Sprite::Find("level3/cure/leg#pack" + std::to_string(index)); }
+/// The pictures are counted from 0.
+SpritePtr PackSprite(int number) { return Sprite::Find("level3/cure/leg#pack" + std::to_string(number - 1)); }
 
 /// The dots of a pair are known by their parents' names: a target's holds its point's.
 bool Matches(Ref<CollisionTriggerTool> point) {
@@ -30,9 +32,9 @@ bool Matches(Ref<CollisionTriggerTool> point) {
 }  // namespace
 
 TAVI_COMPONENT(MakeCureLegPopup, MiniGame) {
-  TAVI_FIELDS(chain, bar, finishBtn, bg2, knifeSpark, animWenna);
-  TAVI_METHODS(OnToolScannerHover, OnChangeIce, OnClickFinish, OnToolIceHover, OnToolBrushHover, OnToolWandHover,
-               OnToolPointHover, OnPointStart, OnPointEnd);
+  TAVI_FIELDS(chain, bar, bg2, knifeSpark, animWenna);
+  TAVI_METHODS(OnToolScannerHover, OnChangeIce, OnToolIceHover, OnToolBrushHover, OnToolWandHover, OnToolPointHover,
+               OnPointStart, OnPointEnd);
   TAVI_METHODS(OnToolKnifeHover, OnCompletePaint, OnToolGrindHover, OnTooGrindHoverOut, OnToolWand1Hover,
                OnToolWandHoverOut, OnToolCupHover);
 }
@@ -67,32 +69,46 @@ Routine MakeCureLegPopup::OnToolScannerHover(Ref<CollisionTriggerTool> scanner) 
   co_await DoMoveAway(scanner);
   Fade(ImageOf(InBg("hurt/0")), 1, 0.3f);
   co_await Fade(ImageOf(InBg("hurt/nerve/0")), 1, 0.3f);
-  co_await ShowBar();
+  Start(ChooseIce());
 }
 
-Routine MakeCureLegPopup::ShowBar() {
-  bar->SetActive(true);
-  bar->SetLocalScale(0.8f);
-  const Ref<Node> content = bar->Find("Content");
+Routine MakeCureLegPopup::ChooseIce() {
+  Completion ticked = Choice::Tick(*bar);
+  bar->node()->SetActive(true);
+  bar->node()->SetLocalScale(0.8f);
+  const Ref<Node> content = bar->content;
   content->SetLocalPosition({-875, content->LocalPosition().y, 0});
   co_await MoveLocalX(content, 875, 1.2f);
   ShowHandClickTip(content->Child(0)->Child(0));
+  co_await ticked;
+
+  // The choice is over: a pack tapped while the bar leaves changes nothing.
+  iceConfirmed_ = true;
+  HideHandClickTip();
+  const Ref<Node> ice = InBottom("IceSpot/IceTool");
+  ice->Get<Image>()->SetSprite(PackSprite(pack_));
+  bar->closeBtn->SetActive(false);
+  co_await DoMoveAway(bar->node());
+  co_await MoveLocalY(ice, 0, 0.5f);
+  ice->Get<CanvasDrag>()->SetEnabled(true);
+  ShowHandTip(ice, InBg("hurt"));
+  Say({"cure_ice"});
 }
 
 Routine MakeCureLegPopup::OnChangeIce(Ref<Node> icon) {
   if (iceConfirmed_) co_return;
   HideHandClickTip();
   PlayAward();
-  index_ = std::stoi(icon->name.substr(5));
+  pack_ = Choice::NumberOf(*icon);
   const Ref<Node> ice = InBottom("IceSpot/IceTool");
-  ice->Get<Image>()->SetSprite(PackSprite(index_));
+  ice->Get<Image>()->SetSprite(PackSprite(pack_));
   {
     const BlockLayer::Hold blocker;
     co_await ApearIce();
   }
-  if (!finishBtn->IsActive()) {
-    finishBtn->SetActive(true);
-    ShowHandClickTip(finishBtn);
+  if (!bar->closeBtn->IsActive()) {
+    bar->closeBtn->SetActive(true);
+    ShowHandClickTip(bar->closeBtn);
   }
 }
 
@@ -116,20 +132,6 @@ void MakeCureLegPopup::PlayAward() {
     default:
       return;
   }
-}
-
-Routine MakeCureLegPopup::OnClickFinish() {
-  // The choice is over: a pack tapped while the bar leaves changes nothing.
-  if (std::exchange(iceConfirmed_, true)) co_return;
-  HideHandClickTip();
-  const Ref<Node> ice = InBottom("IceSpot/IceTool");
-  ice->Get<Image>()->SetSprite(PackSprite(index_));
-  finishBtn->SetActive(false);
-  co_await DoMoveAway(bar);
-  co_await MoveLocalY(ice, 0, 0.5f);
-  ice->Get<CanvasDrag>()->SetEnabled(true);
-  ShowHandTip(ice, InBg("hurt"));
-  Say({"cure_ice"});
 }
 
 Routine MakeCureLegPopup::OnToolIceHover(Ref<CollisionTriggerTool> ice) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/widgets/second_scroll_view.h"
 #include "levelframe/minigame/mini_game.h"
 
 namespace tavi::Level3 {
@@ -12,8 +13,9 @@ namespace tavi::Level3 {
 class MakeCureLegPopup final : public MiniGame {
  public:
   Routine OnToolScannerHover(Ref<CollisionTriggerTool> scanner);
+  /// Shows the ice packs' bar, and waits for a pack and the tick.
+  Routine ChooseIce();
   Routine OnChangeIce(Ref<Node> icon);
-  Routine OnClickFinish();
   Routine OnToolIceHover(Ref<CollisionTriggerTool> ice);
   Routine OnToolBrushHover(Ref<CollisionTriggerTool> brush);
   Routine OnToolWandHover(Ref<CollisionTriggerTool> wand);
@@ -32,10 +34,9 @@ class MakeCureLegPopup final : public MiniGame {
 
   /// Which chain the template holds: "leg" or "stone".
   std::string chain = "leg";
-  Ref<Node> bar;         ///< The ice packs, whose content's first child holds their icons.
-  Ref<Node> finishBtn;   ///< Confirms the chosen pack.
-  Ref<Node> bg2;         ///< The nerves, behind the leg.
-  Ref<Node> knifeSpark;  ///< Lights up while the knife carves.
+  Ref<SecondScrollView> bar;  ///< The ice packs, whose content's first child holds their icons, and its tick.
+  Ref<Node> bg2;              ///< The nerves, behind the leg.
+  Ref<Node> knifeSpark;       ///< Lights up while the knife carves.
   /// Wenna, whose leg it is, in the leg chain. Her face answers what the child does.
   Ref<Bone2D::Armature> animWenna;
 
@@ -52,7 +53,6 @@ class MakeCureLegPopup final : public MiniGame {
   /// From the first nerve dot still to join, to its pair.
   void PointAtNextPair();
 
-  Routine ShowBar();
   Routine ApearIce();
   void PlayAward();
   Routine DipBrush(Ref<CollisionTriggerTool> brush);
@@ -62,7 +62,7 @@ class MakeCureLegPopup final : public MiniGame {
   Routine NextStoneTool(Ref<Node> done, std::string_view next, std::string line);
 
   int awardNum_ = 0;
-  int index_ = -1;             // The chosen pack.
+  int pack_ = 0;               // The chosen pack's number, from 1.
   bool iceConfirmed_ = false;  // The tick has been pressed, and the bar is going.
   int node_ = 0;               // Pairs of nerve dots joined.
 };

@@ -1,13 +1,15 @@
 #include "levelframe/story/level_story.h"
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/skeleton.h"
+#include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
 #include "frame/audio/audio_manager.h"
 
 namespace tavi {
 
 TAVI_COMPONENT(LevelStory, LevelStoryBase) {
-  TAVI_FIELDS(manner);
+  TAVI_FIELDS(manner, covers);
   TAVI_METHODS(StartText);
 }
 
@@ -35,6 +37,21 @@ void LevelStory::SkipAll() {
   LevelStoryBase::SkipAll();
 }
 
+void LevelStory::GoOn() {
+  for (const StoryCover& cover : covers) {
+    if (cover.afterRow != Row() || !cover.picture || LinesLeft() == 0) continue;
+    Start(Cover(cover));
+    return;
+  }
+  LevelStoryBase::GoOn();
+}
+
+Routine LevelStory::Cover(StoryCover cover) {
+  co_await Fade(cover.picture, 1, cover.in);
+  StartNextLine();
+  Fade(cover.picture, 0, cover.out).SetDelay(cover.stays);
+}
+
 void LevelStory::OnStoryFinish() {
   HushIf(manner.hushOnFinish);
   LevelStoryBase::OnStoryFinish();
@@ -46,7 +63,7 @@ void LevelStory::Rest() {
 }
 
 void LevelStory::Resume() {
-  node()->SetLocalScale(1);
+  if (manner.hidesWhileResting) node()->SetLocalScale(1);
   StartNextLine();
 }
 

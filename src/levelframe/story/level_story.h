@@ -5,6 +5,8 @@
 
 namespace tavi {
 
+class SpriteRenderer;
+
 /// How a story begins, and what it leaves behind. To hush is to stop every sound but the background music.
 struct StoryManner {
   float pause = 0;            ///< Seconds from StartStory to the first line.
@@ -16,6 +18,18 @@ struct StoryManner {
   bool hidesWhileResting = false;  ///< Scale 0 between passages.
 
   TAVI_RECORD(pause, runsSkeleton, hushOnSkip, hushOnSkipAll, hushOnFinish, destroysItself, hidesWhileResting)
+};
+
+/// A picture over the change from one row to the next: as the child moves on from `afterRow`, it fades in, the next
+/// row begins under it, and it fades out.
+struct StoryCover {
+  int afterRow = 1;
+  Ref<SpriteRenderer> picture;
+  float in = 0.5f;
+  float stays = 0.3f;  ///< Seconds before it fades out.
+  float out = 1.2f;
+
+  TAVI_RECORD(afterRow, picture, in, stays, out)
 };
 
 /// A story that starts its own first line and tidies up after itself. A level's stories differ in their scene data:
@@ -38,16 +52,19 @@ class LevelStory : public LevelStoryBase {
   void ShowArmature() { StartNextLine(); }
 
   StoryManner manner;
+  std::vector<StoryCover> covers;
 
  protected:
   explicit LevelStory(StoryManner given) : manner(given) {}
 
+  void GoOn() override;
   void OnStoryFinish() override;
   void Rest() override;
   void Resume() override;
 
  private:
   void HushIf(bool wanted) const;
+  Routine Cover(StoryCover cover);
 };
 
 }  // namespace tavi

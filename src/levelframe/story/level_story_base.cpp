@@ -125,7 +125,7 @@ Routine LevelStoryBase::StartDialogue() {
   const int turn = ++turn_;
   CheckRoleAnimation(line);
   if (turn != turn_) co_return;
-  PlayCues(rows_ - LinesLeft());
+  PlayCues(Row());
   for (const auto& effect : line.soundEffects) AudioHelper::Instance()->PlaySoundEffect(effect.path, 1, effect.delay);
   co_await Speak(line);
 }
@@ -155,19 +155,25 @@ Routine LevelStoryBase::Speak(Line line) {
 void LevelStoryBase::PlayCues(int row) {
   for (const StoryCue& cue : cues) {
     if (cue.row != row) continue;
-    const auto play = [cue] {
-      if (!cue.sound.empty()) PlaySound(cue.sound);
-      if (cue.particle) {
+    const auto play = [this, cue, turn = turn_] {
+      if (!cue.sound.empty()) AudioManager::Instance()->PlaySoundEffect(cue.sound, cue.volume);
+      if (cue.particle && cue.stopsParticle) {
+        cue.particle->Stop();
+        cue.particle->Clear();
+      } else if (cue.particle) {
         cue.particle->node()->SetActive(true);
         cue.particle->Play();
         if (cue.to) Move(cue.particle->node(), cue.to->Position(), cue.during);
       }
-      if (!cue.actor || cue.animation.empty()) return;
-      if (const Ref<Skeleton> skeleton = cue.actor.As<Skeleton>()) {
-        skeleton->SetAnimation(cue.animation, false);
-      } else if (const Ref<Bone2D::Armature> armature = cue.actor.As<Bone2D::Armature>()) {
-        armature->PlayAnimation(cue.animation);
+      if (cue.actor && !cue.animation.empty()) {
+        if (const Ref<Skeleton> skeleton = cue.actor.As<Skeleton>()) {
+          skeleton->SetAnimation(cue.animation, false);
+        } else if (const Ref<Bone2D::Armature> armature = cue.actor.As<Bone2D::Armature>()) {
+          armature->PlayAnimation(cue.animation);
+        }
       }
+      // A tap starts the next line without leaving this one, so the turn tells whether the row still plays.
+      if (cue.skips && turn == turn_) Skip();
     };
     cue.delay > 0 ? static_cast<void>(DelayCall(cue.delay, play)) : play();
   }

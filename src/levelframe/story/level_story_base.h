@@ -28,15 +28,20 @@ struct StoryCue {
   int row = 1;  ///< Counted from 1, the table's first row.
   float delay = 0;
   std::string sound;  ///< "Tool/fall".
+  float volume = 1;   ///< The sound's.
   /// Switched on and played; it moves to `to` in `during`, if given.
   Ref<ParticleSystem> particle;
   Ref<Node> to;
   float during = 0.5f;
+  /// Stopped and cleared instead.
+  bool stopsParticle = false;
   /// A character or a prop that plays `animation` once.
   Ref<Rig> actor;
   std::string animation;
+  /// Moves on from a row that nobody speaks, as Skip does, if the row still plays then.
+  bool skips = false;
 
-  TAVI_RECORD(row, delay, sound, particle, to, during, actor, animation)
+  TAVI_RECORD(row, delay, sound, volume, particle, to, during, stopsParticle, actor, animation, skips)
 };
 
 /// Plays a dialogue table, once, with the characters that are active under its node when it wakes. Each line is an
@@ -68,6 +73,8 @@ class LevelStoryBase : public Component {
   /// The lines not yet begun.
   const std::deque<Line>& SoundDatas() const { return _datas; }
   int LinesLeft() const { return static_cast<int>(_datas.size()); }
+  /// The present row, counted from 1; 0 before the first.
+  int Row() const { return rows_ - LinesLeft(); }
   RoutineHandle DelayCall(float delay, std::function<void()> callback) { return After(delay, std::move(callback)); }
 
   /// The voice player's, unless another is given.
