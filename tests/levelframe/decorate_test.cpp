@@ -158,7 +158,7 @@ TEST_F(DecorateTest, TheTwentyFirstStickerIsRefusedAFifthOfASecondLaterUntilOneH
   // Dragged off the item it turns grey and shivers, back on it is white again, and dropped off it goes.
   const Ref<Node> top = Sticker(19);
   const Ref<SpriteRenderer> look = top->Get<SpriteRenderer>();
-  Press(top);
+  Press(PointOf(top) + Vec2(12, -12));
   MoveTo(OnItem({0, 300}), 10);
   RunFor(0.2f);
   EXPECT_EQ(look->color, (Color{0.6f, 0.6f, 0.6f, 1}));
@@ -198,14 +198,14 @@ TEST_F(DecorateTest, ThePensDrawOnlyOnTheItemAndStickersMoveOnlyWhenThePensAreAw
   RunFor(0.1f);
   EXPECT_EQ(Painted(), line) << "no drawing without the pens";
   const Vec3 made = Sticker(0)->Position();
-  Drag(PointOf(Sticker(0)), OnItem({60, -60}));
+  Drag(PointOf(Sticker(0)) + Vec2(12, -12), OnItem({60, -60}));
   RunFor(0.3f);
   EXPECT_GT(glm::distance(Sticker(0)->Position(), made), 0.1f) << "moved, and stays on the item";
 
   Tap(Named("Pens"));
   RunFor(1.5f);
   const Vec3 place = Sticker(0)->Position();
-  Drag(PointOf(Sticker(0)), OnItem({-50, 50}));
+  Drag(PointOf(Sticker(0)) + Vec2(-12, 12), OnItem({-50, 50}));
   RunFor(0.3f);
   EXPECT_TRUE(Near(Sticker(0)->Position(), place)) << "with the pens out, a sticker stays put";
 }

@@ -342,23 +342,31 @@ void BaseDecoratePopupController::AddSticker(Ref<Node> icon) {
   sticker->SetLocalScale(0);
   Scale(sticker, kStickerScale, 0.3f).SetEase(Ease::OutBack);
   const Ref<SpriteRenderer> renderer = sticker->Add<SpriteRenderer>();
-  if (stickerPath.empty()) {
-    renderer->sprite = sprite;
-  } else {
-    Start(LoadSpriteAndReplace(stickerPath + std::to_string(DisplaySceneObjects::GetIndexInParent(icon)) + ".png",
-                               renderer));
-  }
   renderer->sortingLayer = SortingLayer::Foreground;
   renderer->sortingOrder = 0;
-
+  // On a layer of its own, so that what lies under the popup cannot take its press.
+  sticker->layer = kPopupTargetLayer;
   const Ref<BoxCollider> collider = sticker->Add<BoxCollider>();
   collider->isTrigger = true;
   collider->SetEnabled(ShownGroup() != pencilIcons);
+  const auto fit = [collider](const SpritePtr& shown) {
+    if (collider && shown) collider->size = shown->Size() / kPixelsPerUnit;
+  };
+  if (stickerPath.empty()) {
+    renderer->sprite = sprite;
+    fit(sprite);
+  } else {
+    Start(LoadSpriteAndReplace(stickerPath + std::to_string(DisplaySceneObjects::GetIndexInParent(icon)) + ".png",
+                               renderer, {this, [renderer, fit](const TexturePtr&) {
+                                            if (renderer) fit(renderer->sprite);
+                                          }}));
+  }
   const Ref<SpriteDrag> drag = sticker->Add<SpriteDrag>();
   drag->dragCheckCanvas = false;
   drag->dragOffsetZ = -1;
   drag->isDragOriginPoint = true;
   drag->dragOffset = {-0.25f, 0.25f};
+  drag->dragRayCastMask = LayerMask::Only(kPopupTargetLayer);
   drag->OnBeginDragAction.Add(this, [this](Ref<SpriteDrag>) {
     lastDragX_ = 0;
     if (!liftSound.empty()) PlaySound(liftSound);
