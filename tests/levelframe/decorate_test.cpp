@@ -138,6 +138,31 @@ TEST_F(DecorateTest, TheBackgroundTakesEachPresetsHueSaturationAndValue) {
   }
 }
 
+// Of the pictures in the raw folder only the patterns count from 1. All three read level 2's patterns here, of which
+// there is no 0.
+TEST_F(DecorateTest, OnlyPatternPicturesCountFromOne) {
+  popup = BasePopUp::Show<BaseDecoratePopupController>("Decoration");
+  popup->patternPath = popup->baseColorPath = popup->stickerPath = "decorate/pattern";
+  ASSERT_TRUE(RunUntil([this] { return popup->ShownGroup() == popup->pencilIcons; }, 4));
+  RunFor(1.5f);
+  item = popup->baseDecorateItem;
+  const SpritePtr red = item->baseDisplay->sprite;
+  Choose("Patterns", 0);
+  RunFor(0.2f);
+  EXPECT_TRUE(item->pattern->sprite);
+  Choose("Paints", 0);
+  RunFor(0.2f);
+  EXPECT_EQ(item->baseDisplay->sprite, red);
+  Choose("Paints", 1);
+  RunFor(0.2f);
+  EXPECT_NE(item->baseDisplay->sprite, red);
+  Choose("Stickers", 0);
+  Tap(popup->stickerIcons->Child(1));
+  RunFor(0.3f);
+  EXPECT_FALSE(Sticker(0)->Get<SpriteRenderer>()->sprite);
+  EXPECT_TRUE(Sticker(1)->Get<SpriteRenderer>()->sprite);
+}
+
 TEST_F(DecorateTest, TheTwentyFirstStickerIsRefusedAFifthOfASecondLaterUntilOneHasGone) {
   Open();
   Tap(Named("Stickers"));
