@@ -150,12 +150,13 @@ TEST_F(DecorateTest, OnlyPatternPicturesCountFromOne) {
   Choose("Patterns", 0);
   RunFor(0.2f);
   EXPECT_TRUE(item->pattern->sprite);
-  Choose("Paints", 0);
-  RunFor(0.2f);
-  EXPECT_EQ(item->baseDisplay->sprite, red);
   Choose("Paints", 1);
   RunFor(0.2f);
+  EXPECT_TRUE(item->baseDisplay->sprite);
   EXPECT_NE(item->baseDisplay->sprite, red);
+  Choose("Paints", 0);
+  RunFor(0.2f);
+  EXPECT_FALSE(item->baseDisplay->sprite) << "a missing picture leaves none";
   Choose("Stickers", 0);
   Tap(popup->stickerIcons->Child(1));
   RunFor(0.3f);

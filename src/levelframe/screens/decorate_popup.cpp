@@ -284,10 +284,13 @@ void BaseDecoratePopupController::ChangePenColor(int index, bool sound) {
 void BaseDecoratePopupController::ChangeBgColor(int index, bool sound) {
   if (index < 0 || index >= decorate::kColorCount || !baseDecorateItem) return;
   if (!baseColorPath.empty()) {
-    if (const Ref<SpriteRenderer> display = baseDecorateItem->baseDisplay) {
-      Start(SpriteLoader::LoadTexture(SpriteLoader::ResourceType::RawAssets,
-                                      baseColorPath + std::to_string(index) + ".png", display->node(), {}));
-    }
+    // A picture that is missing leaves the background without one.
+    const Ref<SpriteRenderer> display = baseDecorateItem->baseDisplay;
+    const Callback<SpritePtr> show(this, [display](SpritePtr sprite) {
+      if (display) display->sprite = std::move(sprite);
+    });
+    Start(SpriteLoader::LoadTexture(SpriteLoader::ResourceType::RawAssets,
+                                    baseColorPath + std::to_string(index) + ".png", show));
   } else if (baseDecorateItem->colorSlot) {
     baseDecorateItem->colorSlot->SetDisplayIndex(index);
   } else if (colorMat) {
