@@ -163,11 +163,15 @@ void Player::Make(Move& move, const Sight& sight, const std::optional<Hint>& hin
   const std::string name = move.control.node->name + (move.target ? " to " + move.target->node()->name : "");
   if (move.tries == 0) stage_.Pose(name, 0);
   switch (move.control.kind) {
-    case Control::Kind::Tap:
+    case Control::Kind::Tap: {
       stage_.Announce("tap " + move.control.node->Path());
       stage_.Tap(move.control.point);
-      if (BaseTool::currentTool && BaseTool::currentTool->node() == move.control.node) FingerPaint(move);
+      // What is tapped may be gone at once.
+      if (!move.control.node) break;
+      const bool isCurrentTool = BaseTool::currentTool && BaseTool::currentTool->node() == move.control.node;
+      if (isCurrentTool || PensByTap(*move.control.node)) FingerPaint(move);
       break;
+    }
     case Control::Kind::Tool:
       move.target ? Use(move, sight, hint) : Wave(move, hint);
       break;

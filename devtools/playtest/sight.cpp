@@ -16,11 +16,13 @@
 #include "frame/Bone2D/attachments.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/minigame/mini_game.h"
+#include "levelframe/screens/decorate_popup.h"
 #include "levelframe/screens/finish_reward_pop_up.h"
 #include "levelframe/screens/jigsaw_second_pop_controller.h"
 #include "levelframe/ui/toy_box.h"
 #include "playtest/gestures.h"
 #include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/tool_icon_button.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/foam/foam_clean_tool.h"
 #include "tools/foam/sprite_foam_tools.h"
@@ -242,7 +244,16 @@ std::optional<bool> HasReachedItsEnd(const Node& popup) {
   if (const Ref<MiniGame> game = popup.Get<MiniGame>()) return game->IsWon();
   if (const Ref<FinishRewardPopUp> wheel = popup.Get<FinishRewardPopUp>()) return wheel->IsOver();
   if (const Ref<JigsawSecondPopController> puzzle = popup.Get<JigsawSecondPopController>()) return puzzle->IsOver();
+  if (const Ref<BaseDecoratePopupController> decoration = popup.Get<BaseDecoratePopupController>()) {
+    return decoration->IsOver();
+  }
   return std::nullopt;
+}
+
+bool PensByTap(const Node& control) {
+  const Ref<BaseDecoratePopupController> decoration = control.InParents<BaseDecoratePopupController>();
+  return decoration && control.Get<ToolIconButton>() && decoration->pencilIcons &&
+         decoration->ShownGroup() == decoration->pencilIcons && !decoration->IsAsking();
 }
 
 std::vector<Ref<Collider>> TargetsOf(const Draggable& tool) {
@@ -253,6 +264,8 @@ std::vector<Ref<Collider>> TargetsOf(const Draggable& tool) {
   if (const auto trigger = tool.Get<SpriteCollisionTriggerTool>()) targets = trigger->cols;
   if (const auto trigger = tool.Get<SpriteDragCollistionTool>()) targets = trigger->colliders;
   if (const auto listener = tool.Get<SpriteDragHoverListener>()) targets = listener->specifiedTargets;
+  // A decoration's sticker goes on the item.
+  if (const auto decoration = tool.InParents<BaseDecoratePopupController>()) targets = decoration->ItemAreas();
   std::erase(targets, nullptr);
   return targets;
 }
@@ -278,6 +291,11 @@ std::vector<Vec2> PointsToCover(const Node& tool) {
     for (const Ref<FoamTool> foam : cleaner->foamTools) add(foam->FoamedSlots());
   } else if (const auto spriteCleaner = tool.Get<SpriteFoamCleanTool>()) {
     add(spriteCleaner->foamTool->FoamedSlots());
+  } else if (const Ref<BaseDecoratePopupController> decoration = tool.InParents<BaseDecoratePopupController>()) {
+    if (!PensByTap(tool)) return {};
+    for (const Ref<Collider> area : decoration->ItemAreas()) {
+      std::ranges::copy(PointsIn(*area), std::back_inserter(points));
+    }
   } else {
     for (const auto checker : Node::Root().AllInChildren<PaintCompleteChecker>()) add(checker->UnpaintedPoints());
   }
