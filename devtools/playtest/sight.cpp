@@ -18,6 +18,7 @@
 #include "levelframe/minigame/mini_game.h"
 #include "levelframe/screens/finish_reward_pop_up.h"
 #include "levelframe/screens/jigsaw_second_pop_controller.h"
+#include "levelframe/ui/toy_box.h"
 #include "playtest/gestures.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -208,6 +209,14 @@ class Survey {
   Sight sight_;
 };
 
+/// A scene object that a toy box shows is played until it is won, when the box offers it no more.
+bool IsInToyBoxGameToWin(const Node& node) {
+  const Ref<ToyBox> box = Node::Root().InChildren<ToyBox>();
+  return box && std::ranges::any_of(box->games, [&node](const ToyBox::Game& game) {
+           return game.object && (&node == game.object.Get() || node.IsUnder(game.object));
+         });
+}
+
 }  // namespace
 
 const Control* Sight::Find(Role role) const {
@@ -224,7 +233,7 @@ Role RoleOfButton(const Node& button) {
     if (known->second != Role::Dismiss) return known->second;
     const Ref<BasePopUp> popup = button.InParents<BasePopUp>();
     const bool unfinished = popup && !HasReachedItsEnd(*popup->node()).value_or(true);
-    return button.InParents<MiniGame>() || unfinished ? Role::GiveUp : Role::Dismiss;
+    return button.InParents<MiniGame>() || unfinished || IsInToyBoxGameToWin(button) ? Role::GiveUp : Role::Dismiss;
   }
   return Role::Play;
 }

@@ -1,6 +1,8 @@
 // Step 1, in the coral garden: a basket to decorate and fill with sea grass, and a coral to wake, glue, dress in
 // leaves and sweep the webs with.
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/core/time.h"
@@ -215,6 +217,16 @@ Routine GameViewController::OnLeavesDrag(Ref<Node> leaf) {
 }
 
 void GameViewController::OnDragCoral(Ref<Node> coral) { KeepInside(coral, *Stage(0)->Find("Limit")->Get<Collider>()); }
+
+void GameViewController::OnCoralLetGo(Ref<Node> coral) {
+  if (webNum_ >= kWebs) return;
+  const auto webs = Stage(0)->Find("silk")->Children();
+  for (const Ref<Node> web : webs) web->Find("dustP")->Get<ParticleSystem>()->Stop();
+  const auto left = std::ranges::find_if(webs, [](Ref<Node> web) { return web->IsActiveSelf(); });
+  if (left == webs.end()) return;
+  const bool onIt = coral->Get<Collider>()->Bounds().Overlaps((*left)->Get<Collider>()->Bounds());
+  onIt ? ShowYoyoHandTip(coral, *left) : ShowHandTip(coral, *left);
+}
 
 Routine GameViewController::OnToolCoralHover(Ref<Node> coral, Ref<Node> web) {
   if (webNum_ >= kWebs) co_return;

@@ -27,7 +27,7 @@ Vec3 PlaceOf(Ref<Collider> target) { return target->node()->Position(); }
 }  // namespace
 
 TAVI_COMPONENT(MakeSteamPopup, MiniGame) {
-  TAVI_FIELDS(animTavi, animWenna, pen, eyebrowBar, finishBtn);
+  TAVI_FIELDS(animTavi, animWenna, taviPeek, pen, eyebrowBar, finishBtn);
   TAVI_METHODS(OnToolTowlHover, OnClickTowl, OnToolBandHover);
   TAVI_METHODS(Init, OnToolBottleHover, OnClickMachine, OnToolBeeHover, OnToolBeeEnd, OnToolGlecerolHover,
                OnToolSpoonHover, OnToolSpoonHoverOut, OnToolSyringeHover, OnClickModel);
@@ -97,6 +97,8 @@ Routine MakeSteamPopup::OnToolBandHover(Ref<CollisionTriggerTool> band) {
 
 Routine MakeSteamPopup::Init() {
   eyebrows_ = true;
+  if (taviPeek) DressLikeInTheGarden(taviPeek);
+  Answer("in");
   SecondBarIconsLoad();
   PlayVo("44_1");
   bottom->SetLocalScale(0.8f);
@@ -119,6 +121,7 @@ Routine MakeSteamPopup::OnClickMachine(Ref<Button> machine) {
   --grindTimes;
   PlaySound("Sounds/lv2/grind");
   GameUtils::SkeletonAnimExtensions::PlayAnimation(machine->InChildren<Skeleton>(), "2_work", false);
+  Answer(grindTimes > 0 ? "watch" : "smile");
   machine->InChildren<ParticleSystem>()->Play();
   co_await Seconds(0.5f);
   co_await Scale(InBottom("Bottle/graphite"), 1 - 0.5f * static_cast<float>(grindTimes), 1).SetEase(Ease::Linear);
@@ -144,6 +147,7 @@ Routine MakeSteamPopup::OnToolBeeHover(Ref<CollisionTriggerTool> wax) {
   HideHandTip();
   co_await Move(wax, PlaceOf(wax->currentCollider), 0.5f);
   PlaySound("Sounds/lv2/drop");
+  Answer("yum");
   co_await Scale(InBottom("Bottle/Bee"), 0.5f, 1);
   wax->drager()->BackPosition();
   Celebrate(kAdded, InBottom("Bottle/Bee"));
@@ -162,6 +166,7 @@ Routine MakeSteamPopup::OnToolGlecerolHover(Ref<CollisionTriggerTool> oil) {
   co_await Move(oil, PlaceOf(oil->currentCollider) + Vec3(0.6f, 0, 0), 0.5f);
   PlaySound("Sounds/lv2/pour_water");
   oil->node()->Find("waterParS")->Get<ParticleSystem>()->Play();
+  Answer("watch");
   co_await Scale(InBottom("Bottle/Glecerol"), 0.5f, 1);
   Celebrate(kAdded, InBottom("Bottle/Glecerol"));
   co_await Seconds(0.5f);
@@ -183,6 +188,7 @@ Routine MakeSteamPopup::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
   for (const char* part : {"Bottle/Glecerol", "Bottle/Bee", "Bottle/graphite"}) Layer(part)->color = Color::Clear();
   mass = Color::White();
   Celebrate(kMixed, InBottom("Bottle/Glecerol"));
+  Answer("smile");
   spoon->SetDragEnable(false);
   co_await Away(spoon->node(), -7);
   co_await Unpark("SyringeTool", In("SyringeTool"), "level2/syringe");
@@ -203,6 +209,7 @@ Routine MakeSteamPopup::OnToolSyringeHover(Ref<CollisionTriggerTool> syringe) {
     co_await Move(syringe, place + Vec3(0, 0.5f, 0), 0.5f);
     Fill(liquid, 1, 0.5f).SetEase(Ease::Linear);
     PlaySound("Sounds/lv2/injector");
+    Answer("watch");
     co_await MoveLocalY(plunger, 150, 0.5f).SetEase(Ease::Linear);
     co_await Move(syringe, place + Vec3(0, 2, 0), 0.5f);
     syringe->drager()->BackPosition();
@@ -227,6 +234,7 @@ Routine MakeSteamPopup::OnToolSyringeHover(Ref<CollisionTriggerTool> syringe) {
 Routine MakeSteamPopup::OnClickModel(Ref<Button> mould) {
   TakeTap(mould);
   PlaySound("Sounds/lv2/pencil2");
+  Answer("smile");
   const Ref<Node> pencil = mould->node()->Find("pen");
   Fill(pencil->Get<Image>(), 0.95f, 1).SetEase(Ease::Linear);
   co_await MoveLocalY(pencil, 143, 1).SetEase(Ease::Linear);
@@ -261,6 +269,7 @@ Routine MakeSteamPopup::Sharpen(Ref<CollisionTriggerTool> pencil) {
   PlaySound("Sounds/lv2/pencil");
   mouth->InChildren<ParticleSystem>()->Play();
   par[kSharpening]->Play();
+  Answer("watch");
   co_await Seconds(1);
   par[kSharpening]->Stop();
   pencil->Get<Image>()->SetFillAmount(1);
@@ -308,6 +317,7 @@ Routine MakeSteamPopup::PutInHolder(Ref<CollisionTriggerTool> pencil) {
   const Ref<Node> inHolder = InBg("PenLipTool/pen");
   co_await Fill(inHolder->Get<Image>(), 1, 0.5f);
   inHolder->InChildren<ParticleSystem>()->Play();
+  Answer("cheer");
   PlayMagicLoop();
   co_await Seconds(1);
   co_await Fill(bg->Get<Image>(), 0, 0.5f);
@@ -366,6 +376,7 @@ void MakeSteamPopup::OnToolEyebrowPenHover(Ref<CollisionTriggerTool> drawer) {
   Celebrate(kDrawn, PlaceOf(drawer->currentCollider) - Vec3(0.5f, 0, 0));
   brow = Color::White();
   React(animWenna, "happy");
+  Answer("giggle");
   finishBtn->SetActive(true);
   drawer->SetDragEnable(false);
   drawer->drager()->BackPosition();
@@ -376,6 +387,7 @@ void MakeSteamPopup::OnClickFinish() {
   TakeTap(finishBtn->Get<Button>());
   finishBtn->SetActive(false);
   Celebrate(kFinished);
+  Answer("cheer");
   const int style = animWenna->GetSlot("eyebrown_icon1")->DisplayIndex();
   if (const Ref<GameViewController> view = LevelView::Current().As<GameViewController>()) {
     view->SlotIndex[0] = style;
