@@ -26,7 +26,7 @@ constexpr float kAdmiring = 3;
 }  // namespace
 
 TAVI_COMPONENT(MakePaperPopup, MiniGame) {
-  TAVI_FIELDS(bar, finishBtn, check, renderPaint, paintTool, paperPics, pic);
+  TAVI_FIELDS(bar, finishBtn, check, renderPaint, paintTool, paperPics, pic, animTavi);
   TAVI_METHODS(OnChangeDecorate, OnToolRollerHover, OnCompletePaint, OnClickFinish);
 }
 
@@ -40,7 +40,7 @@ Routine MakePaperPopup::Intro() {
 }
 
 void MakePaperPopup::ShowBar() {
-  bar->SetLocalScale(0.8f);
+  bar->SetLocalScale(1);  // Each icon a full 112 pixels, for small fingers.
   const Ref<Node> content = bar->Get<SecondScrollView>()->content;
   content->SetLocalPosition({875, content->LocalPosition().y, 0});
   MoveLocalX(content, 0, 1.2f);
@@ -106,6 +106,7 @@ void MakePaperPopup::OnCompletePaint() {
   paintTool->drager()->SetEnabled(false);  // Until the next picture is chosen.
   PlayVo(std::string(kPraise.at(curmusic_++ % kPraise.size())).substr(3));
   Celebrate(kDone);
+  React(animTavi);
   renderPaint->node()->SetActive(false);
 
   const TexturePtr& texture = paperPics.at(index_);
