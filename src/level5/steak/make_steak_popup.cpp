@@ -297,7 +297,8 @@ Routine MakeSteakPopup::OnToolSpatulaClick(Ref<UIToolCompleteCheck> check) {
 
 void MakeSteakPopup::ShowBar() {
   bottom->SetLocalScale(0);
-  Choice::SlideIn(*bar->Get<SecondScrollView>(), {.content = content.at(curNum_)});
+  // At its full size: each icon 112 pixels across, for small fingers.
+  Choice::SlideIn(*bar->Get<SecondScrollView>(), {.scale = 1, .content = content.at(curNum_)});
 }
 
 void MakeSteakPopup::HideBar() {
