@@ -348,9 +348,11 @@ void MakeSteakPopup::OnChangePlate(Ref<Node> icon) {
 
 void MakeSteakPopup::OnClickFinish() {
   HideHandClickTip();
+  PlaySound("UI/button");
   closeBtn->SetActive(false);
   HideBar();
   if (curNum_++ == 1) {
+    React(animTavi);  // Supper is served.
     DelayFinish();
     return;
   }
