@@ -26,7 +26,7 @@ constexpr float kAdmiring = 3;
 }  // namespace
 
 TAVI_COMPONENT(MakePaperPopup, MiniGame) {
-  TAVI_FIELDS(bar, finishBtn, check, renderPaint, paintTool, paperPics, pic);
+  TAVI_FIELDS(bar, finishBtn, check, renderPaint, paintTool, paperPics, pic, animTavi);
   TAVI_METHODS(OnChangeDecorate, OnToolRollerHover, OnCompletePaint, OnClickFinish);
 }
 
@@ -39,7 +39,8 @@ Routine MakePaperPopup::Intro() {
   co_return;
 }
 
-void MakePaperPopup::ShowBar() { Choice::SlideIn(*bar->Get<SecondScrollView>(), {.offset = 875}); }
+// Each icon a full 112 pixels, for small fingers.
+void MakePaperPopup::ShowBar() { Choice::SlideIn(*bar->Get<SecondScrollView>(), {.offset = 875, .scale = 1}); }
 
 void MakePaperPopup::SetIconsChoosable(bool choosable) {
   for (const Ref<Toggle> icon : bar->AllInChildren<Toggle>()) icon->interactable = choosable;
@@ -88,6 +89,7 @@ void MakePaperPopup::OnCompletePaint() {
   paintTool->drager()->SetEnabled(false);  // Until the next picture is chosen.
   PlayVo(std::string(kPraise.at(curmusic_++ % kPraise.size())).substr(3));
   Celebrate(kDone);
+  React(animTavi);
   renderPaint->node()->SetActive(false);
 
   const TexturePtr& texture = paperPics.at(index_);

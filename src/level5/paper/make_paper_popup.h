@@ -31,7 +31,8 @@ class MakePaperPopup final : public MiniGame {
   Ref<ScribbleTool> paintTool;  ///< The roller.
   /// Picture k belongs to the icon numbered k + 1.
   std::vector<TexturePtr> paperPics;
-  Ref<Image> pic;  ///< The finished picture.
+  Ref<Image> pic;                  ///< The finished picture.
+  Ref<Bone2D::Armature> animTavi;  ///< Watching from the side, and cheering each success.
 
  private:
   Routine Intro() override;

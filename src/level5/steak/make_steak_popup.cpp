@@ -297,7 +297,8 @@ Routine MakeSteakPopup::OnToolSpatulaClick(Ref<UIToolCompleteCheck> check) {
 
 void MakeSteakPopup::ShowBar() {
   bottom->SetLocalScale(0);
-  Choice::SlideIn(*bar->Get<SecondScrollView>(), {.content = content.at(curNum_)});
+  // At its full size: each icon 112 pixels across, for small fingers.
+  Choice::SlideIn(*bar->Get<SecondScrollView>(), {.scale = 1, .content = content.at(curNum_)});
 }
 
 void MakeSteakPopup::HideBar() {
@@ -347,9 +348,11 @@ void MakeSteakPopup::OnChangePlate(Ref<Node> icon) {
 
 void MakeSteakPopup::OnClickFinish() {
   HideHandClickTip();
+  PlaySound("UI/button");
   closeBtn->SetActive(false);
   HideBar();
   if (curNum_++ == 1) {
+    React(animTavi);  // Supper is served.
     DelayFinish();
     return;
   }
