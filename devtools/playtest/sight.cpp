@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "frame/Bone2D/attachments.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/minigame/mini_game.h"
 #include "levelframe/screens/finish_reward_pop_up.h"
@@ -24,6 +25,7 @@
 #include "tools/foam/foam_clean_tool.h"
 #include "tools/foam/sprite_foam_tools.h"
 #include "tools/paint/paint_complete_checker.h"
+#include "tools/paint/paint_tool.h"
 #include "tools/sprite/sprite_collision_tools.h"
 #include "tools/sprite/sprite_drag_hover_listener.h"
 #include "tools/sprite/sprite_layer_input_manager.h"
@@ -55,6 +57,10 @@ std::string_view PictureOf(const Component& component) {
   const Sprite* sprite = nullptr;
   if (const auto* image = dynamic_cast<const Image*>(&component)) sprite = image->GetSprite().get();
   if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&component)) sprite = renderer->sprite.get();
+  // A skeleton's picture is a frame of its atlas.
+  if (const auto* frame = dynamic_cast<const Bone2D::Attachment*>(&component); frame && frame->frame) {
+    return frame->frame->name;
+  }
   return sprite ? sprite->name : std::string_view();
 }
 
@@ -240,6 +246,8 @@ std::optional<bool> HasReachedItsEnd(const Node& popup) {
 }
 
 std::vector<Ref<Collider>> TargetsOf(const Draggable& tool) {
+  // A pen is led by what is left to paint, not by the targets it tells of.
+  if (tool.Get<PaintTool>()) return {};
   std::vector<Ref<Collider>> targets;
   if (const auto trigger = tool.Get<CollisionTriggerTool>()) targets = trigger->LiveTargets();
   if (const auto trigger = tool.Get<SpriteCollisionTriggerTool>()) targets = trigger->cols;

@@ -11,6 +11,7 @@
 #include "frame/pages/block_layer.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "level4/game_view_controller.h"
+#include "levelframe/ui/choice.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_drag.h"
 #include "tools/sprite/sprite_drag_hover_listener.h"
@@ -56,18 +57,14 @@ Routine GameViewController::OnChangeBasket(Ref<Node> icon) {
   PlayMagicLoop();
   const SpritePtr decoration = SpriteLoader::LoadSprite("basket/basketdec_" + std::to_string(*number));
   const Ref<Node> temp = UI()->secondBar->Find("temp");
-  temp->Get<SpriteRenderer>()->sprite = decoration;
-  temp->SetPosition(icon->Position());
-  temp->SetActive(true);
   const Ref<Node> dec = Basket()->Find("dec");
-  co_await Move(temp, dec->Position(), 0.3f);
+  co_await Choice::Fly(icon, temp, dec->Position(), 0.3f, decoration);
 
   const Ref<Image> picture = dec->Get<Image>();
   picture->SetSprite(decoration);
   picture->color = Color::White();
   picture->SetNativeSize();
   Cheer(kBasketCheer, temp);
-  temp->SetActive(false);
   ShowHandClickTip(TickButton());
 }
 
