@@ -99,6 +99,10 @@ void TaviMove::FixedTick() {
   if (glm::abs(way.x) > kDeadZone) step.x = way.x > 0 ? stride : -stride;
   if (glm::abs(way.y) > kDeadZone) step.y = way.y > 0 ? stride : -stride;
   node()->SetPosition(node()->Position() + step);
+  if (step != Vec3(0) && !std::exchange(swimming_, true)) {
+    AudioManager::Instance()->PlaySoundEffectWithCallBack("Sounds/LV4/swim", 1, 0,
+                                                          {this, [this] { swimming_ = false; }});
+  }
 }
 
 void TaviMove::OnContact(Ref<Collider> other) {

@@ -41,6 +41,8 @@ class TaviMove final : public Component {
   void OnContact(Ref<Collider> other);
   void Fail();
   Routine Win();
+
+  bool swimming_ = false;  ///< While her swish of bubbles plays.
 };
 
 /// On the maze itself: it says what to do and shows the way from Tavi to the gate, and its cross closes it as the win

@@ -1,7 +1,9 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "frame/effects/appear_in_out_screen.h"
 #include "frame/effects/ui_effect.h"
+#include "frame/widgets/hand.h"
 #include "frame/widgets/page_view.h"
 #include "frame/widgets/scene_data.h"
 #include "frame/widgets/second_scroll_view.h"
@@ -175,4 +177,20 @@ TEST_F(WidgetsTest, ASpriteSlidesInAtItsEdgeAndOut) {
 }
 
 }  // namespace
+TEST_F(WidgetsTest, AHandTurnsAboutItsFingertipToStayOnTheScreen) {
+  const Ref<Node> hand = Make("{sprite: ui/hints#hand}", canvas);
+  const auto onScreen = [](Vec2 point) { return Camera::Main()->ScreenToWorld(point); };
+  const struct {
+    Vec2 point;
+    float turn;
+  } cases[] = {{{384, 576}, 0}, {{384, 60}, 90}, {{740, 576}, 270}, {{740, 60}, 180}};
+  for (const auto& [point, turn] : cases) {
+    Hand::ShowAt(hand, onScreen(point));
+    EXPECT_EQ(hand->LocalAngles().z, turn) << point.x << ", " << point.y;
+    EXPECT_TRUE(Near(Vec2(Camera::Main()->WorldToScreen(hand->Position())), point)) << "the fingertip stays";
+  }
+  Hand::ShowDrag(hand, onScreen({384, 576}), onScreen({300, 40}));
+  EXPECT_EQ(hand->LocalAngles().z, 90) << "a drag that ends low turns from its start";
+}
+
 }  // namespace tavi

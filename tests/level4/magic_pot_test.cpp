@@ -57,6 +57,16 @@ TEST_F(MagicPotTest, SevenGemsFillTheRingAndOnlyAFreshTouchRubsThePot) {
   EXPECT_LT(PotLayer(2).a, 0.05f);
   EXPECT_GT(PotLayer(1).a, 0.9f);
   EXPECT_FALSE(game->IsWon());
+
+  // The wand over the ring turns the pot to gold, and the pen comes to paint it.
+  ASSERT_TRUE(RunUntil([this] { return game->InBottom("WandTool")->IsActive(); }, 3));
+  RunFor(1);
+  Press(game->InBottom("WandTool"));
+  MoveTo(ToScreen(game->InBg("Gems/RingTarget")->Position()), 20);
+  EXPECT_TRUE(Rub(5, [this] { return game->InBottom("Pen")->IsActive(); }));
+  Release();
+  RunFor(1);
+  EXPECT_TRUE(game->handTip->IsActive()) << "a hand shows the pen the way to the pot";
 }
 
 TEST_F(MagicPotTest, TheFishEndsTheGameAtOnceWhileTheSprayWaitsUnseen) {

@@ -1,5 +1,6 @@
 #include "frame/widgets/hand.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
@@ -13,6 +14,21 @@ namespace {
 
 constexpr float kFadeTime = 0.2f;
 constexpr float kCornerRest = 0.1f;
+/// How far the hand's picture reaches right of its fingertip and below it, in design pixels.
+constexpr Vec2 kReach{150, 170};
+
+/// A hand that would hang off the right or the bottom edge at any of its points turns about its fingertip, so that it
+/// lies on the screen: up for the bottom, left for the right, and both in the corner.
+void TurnToFit(Ref<Node> hand, const std::vector<Vec3>& points) {
+  bool right = false, bottom = false;
+  for (const Vec3& point : points) {
+    const Vec3 onScreen = Camera::Main()->WorldToScreen(point);
+    right = right || onScreen.x + kReach.x > kScreenWidth;
+    bottom = bottom || onScreen.y < kReach.y;
+  }
+  const float turn = right && bottom ? 180 : bottom ? 90 : right ? 270 : 0;
+  hand->SetLocalAngles({0, 0, turn});
+}
 
 void ForgetPath(Ref<Node> hand) {
   if (const Ref<HandPath> path = hand->Get<HandPath>()) path->points.clear();
@@ -34,12 +50,14 @@ void ShowAt(Ref<Node> hand, Vec3 point) {
   KillTweens(hand);
   hand->SetAsLastSibling();
   hand->SetPosition(point);
+  TurnToFit(hand, {point});
   hand->SetActive(true);
 }
 
 void ShowDrag(Ref<Node> hand, Vec3 start, Vec3 end, float during) {
   if (!hand) return;
   const Ref<Drawable> picture = Raise(hand, start);
+  TurnToFit(hand, {start, end});
   Sequence(hand)
       .Then(Fade(picture, 1, kFadeTime))
       .Then(Move(hand, end, during).SetEase(Ease::OutSine))
@@ -52,6 +70,7 @@ void ShowPath(Ref<Node> hand, std::vector<Vec3> points, float during) {
   if (!hand || points.size() < 2) return;
   if (points.size() == 2) return ShowDrag(hand, points[0], points[1], during);
   const Ref<Drawable> picture = Raise(hand, points.front());
+  TurnToFit(hand, points);
   hand->GetOrAdd<HandPath>()->points = points;
   Sequence glide = Sequence(hand).Then(Fade(picture, 1, kFadeTime));
   for (std::size_t leg = 1; leg < points.size(); ++leg) {
@@ -64,6 +83,7 @@ void ShowPath(Ref<Node> hand, std::vector<Vec3> points, float during) {
 void ShowSwing(Ref<Node> hand, Vec3 start, Vec3 end, Swing swing) {
   if (!hand) return;
   Raise(hand, start);
+  TurnToFit(hand, {start, end});
   Sequence(hand)
       .Then(Move(hand, end, swing.during).SetEase(swing.ease))
       .Pause(swing.pause)

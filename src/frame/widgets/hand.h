@@ -22,7 +22,8 @@ class HandPath final : public Component {
 };
 
 /// What the hinting hands do, on a canvas or in the world. Each gesture brings the hand to the front and replaces its
-/// last one. Points are in the world. Without a hand, nothing happens.
+/// last one. Points are in the world. Without a hand, nothing happens. A hand that would hang off the right or the
+/// bottom edge turns about its fingertip to lie on the screen.
 namespace Hand {
 
 inline constexpr float kDragTime = 0.5f;

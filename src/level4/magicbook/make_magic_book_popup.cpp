@@ -64,6 +64,7 @@ Routine MakeMagicBookPopup::OnClickPaper(Ref<Button> button) {
   for (const Ref<CollisionTriggerTool> picture : InBottom("Pictures")->AllInChildren<CollisionTriggerTool>()) {
     SlotOf(picture)->color = Color::Clear();
     picture->Get<Image>()->color = Color::White();
+    picture->Get<Image>()->SetTakesHits(true);
     const Vec3 home = picture->node()->Position();
     picture->node()->SetPosition(picture->colliders[0]->node()->Position());
     Move(picture->node(), home, 0.5f).OnComplete(this, [picture] { picture->drager()->SetEnabled(true); });

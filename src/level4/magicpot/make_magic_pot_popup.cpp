@@ -178,7 +178,7 @@ Routine MakeMagicPotPopup::OnToolWandHover(Ref<CollisionTriggerTool> wand) {
   Celebrate(kPotChanged, InBg("Pot"));
   sparkle->Stop();
   co_await DoMoveAway(wand);
-  const Ref<CollisionTriggerTool> pen = Tool("Pen");
+  const Ref<Node> pen = InBottom("Pen");  // a pen, which paints wherever it goes: it has no targets
   co_await ObsDomoveInAndWait(pen, {.delay = 0.2f});
   ShowHandTip(pen, InBg("Pot"));
   Explain({"200"});
