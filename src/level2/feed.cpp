@@ -18,8 +18,15 @@ void GameViewController::OnToolFoodClick(Ref<UIToolCompleteCheck> step) {
   BasePopUp::Show("MakeFoodPopup", step);
 }
 
+// The breakfast's end, or the pencil's. At three steps the story's next passage is the steam hut's, which ends the
+// steam step.
 Routine GameViewController::EndOfTool1() {
   if (!midStory) co_return;
+  const bool steam = StepsDone() == kSteamStep;
+  if (steam) {
+    tools[kSteamStep]->SetEnabled(false);
+    DressForTheSteam();
+  }
   const BlockLayer::Hold blocker;
   midStory->SetEnabled(true);
   co_await Seconds(0.1f);
@@ -27,7 +34,7 @@ Routine GameViewController::EndOfTool1() {
   co_await Seconds(0.5f);
 
   ShowMidStory();
-  Start(TellMidPassage(&GameViewController::OnEndEat));
+  Start(TellMidPassage(steam ? &GameViewController::EndOfTool4 : &GameViewController::OnEndEat));
 }
 
 void GameViewController::OnEndEat() {

@@ -24,7 +24,8 @@ class GameViewController final : public LevelView {
 
   // feed.cpp
   void OnToolFoodClick(Ref<UIToolCompleteCheck> step);
-  /// The breakfast is made, or the brow pencil: the middle story tells its next passage.
+  /// The breakfast is made, or the brow pencil: the middle story tells its next passage. That is the breakfast's,
+  /// which ends step 1, or at three steps the steam hut's, which ends step 4.
   Routine EndOfTool1();
   /// The middle story's first passage is over.
   void OnEndEat();
@@ -53,6 +54,11 @@ class GameViewController final : public LevelView {
   void OnToolMassageClick(Ref<UIToolCompleteCheck> step);
   void EndOfTool5();
   Routine OnToolClothesHover(Ref<CollisionTriggerTool> clothes);
+
+  /// Dresses the Tavi of a close-up, whose clothes are the garden's costume slots, as she is dressed in the garden.
+  void DressLikeInTheGarden(Ref<Bone2D::Armature> tavi) const;
+  /// The display of her shorts in "Mtrousers1", from 0, or -1 in anything else.
+  int Shorts() const;
 
   /// Told in four passages: breakfast, the race, the herb soak and the steam hut.
   Ref<LevelStory> midStory;
@@ -84,8 +90,15 @@ class GameViewController final : public LevelView {
   /// Tells the middle story's next passage, and then goes on with `then`.
   Routine TellMidPassage(void (GameViewController::*then)());
   void Dress(int outfit);
+  /// The robe and warm socks, at the hut and in the middle story.
+  void DressForTheSteam();
   Ref<SpriteTouch> ShoesTouch() const;
 };
+
+/// Dresses a close-up's Tavi as the level's Tavi is dressed, if the game is open over the level.
+void DressLikeInTheGarden(Ref<Bone2D::Armature> tavi);
+/// Shows her shorts in a close-up's slot, whose displays follow those of "Mtrousers1".
+void ShowHerShorts(Ref<Bone2D::Armature> rig, std::string_view slot);
 
 }  // namespace Level2
 }  // namespace tavi

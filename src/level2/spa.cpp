@@ -63,13 +63,23 @@ Routine GameViewController::OnToolSteamClothesHover(Ref<CollisionTriggerTool> cl
   PlayMagicLoop();
   PlayVo("f_beautiful");
   clothes->node()->SetActive(false);
-  for (const auto& [slot, display] : kSteamLook) animTaviSteam->ChangeSlotDisplayIndex(slot, display);
+  DressForTheSteam();
   BasePopUp::Show("MakeSteamPopup", clothes);
   checkTools[kSteamStep]->SetTouchEnable(true);
 }
 
+// She wears the same at the hut and in the story's steam passage.
+void GameViewController::DressForTheSteam() {
+  for (const auto& [slot, display] : kSteamLook) {
+    animTaviSteam->ChangeSlotDisplayIndex(slot, display);
+    Skeletons::ChangeSlotDisplay(skeAnim1, slot, display);
+  }
+}
+
 Routine GameViewController::OnEndOfHat() {
   animTaviSteam->PlayAnimation("standby");
+  animTaviSteam->ChangeSlotDisplayIndex("MTowel", 0);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "MTowel", 0);
   tools[kSteamStep]->SetEnabled(false);
   HideFirstBar();
   co_await Seconds(0.3f);

@@ -14,6 +14,8 @@ namespace {
 namespace Skeletons = GameUtils::SkeletonAnimExtensions;
 
 enum SportClip { kWalkIn, kStand, kStretch };
+/// The outfits of the second bar, numbered from 1; in "Mtrousers1" outfit n's shorts are display n - 1.
+constexpr int kOutfits = 6;
 // Her clips are waited out by their lengths: an answer to the child may take a clip's place before its end, and the
 // step must go on all the same.
 
@@ -95,6 +97,30 @@ void GameViewController::Dress(int n) {
     Skeletons::ChangeSlotDisplay(skeAnim1, sleeve, n - 10);
     animTaviSports->ChangeSlotDisplayIndex(sleeve, n - 10);
   }
+}
+
+// What the close-ups copy: her top, her shorts or skirt, the robe's badge and sleeves, the towel and the band.
+void GameViewController::DressLikeInTheGarden(Ref<Bone2D::Armature> tavi) const {
+  const Ref<Bone2D::Armature> garden = animTaviSteam->node()->IsActive() ? animTaviSteam : animTaviSports;
+  for (const char* slot : {"Mbody0", "Mtrousers1", "Mbody13_1", "MsleevesL10", "MsleevesR10", "MTowel"}) {
+    tavi->ChangeSlotDisplayIndex(slot, garden->GetSlot(slot)->DisplayIndex());
+  }
+  tavi->GetSlot("MBathcap")->color = garden->GetSlot("MBathcap")->color;
+}
+
+int GameViewController::Shorts() const {
+  const int shorts = animTaviSports->GetSlot("Mtrousers1")->DisplayIndex();
+  return shorts < kOutfits ? shorts : -1;
+}
+
+void DressLikeInTheGarden(Ref<Bone2D::Armature> tavi) {
+  if (const Ref<GameViewController> view = LevelView::Current().As<GameViewController>())
+    view->DressLikeInTheGarden(tavi);
+}
+
+void ShowHerShorts(Ref<Bone2D::Armature> rig, std::string_view slot) {
+  const Ref<GameViewController> view = LevelView::Current().As<GameViewController>();
+  if (const int shorts = view ? view->Shorts() : -1; shorts >= 0) rig->ChangeSlotDisplayIndex(slot, shorts);
 }
 
 // The tick: the bar goes, she stretches, and her hair is next.

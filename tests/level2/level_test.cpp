@@ -8,6 +8,7 @@
 #include "level2/hair/make_hair_popup.h"
 #include "level2/legspa/make_leg_spa_popup.h"
 #include "level2/level_page_manager.h"
+#include "level2/shoes/make_shooes_popup.h"
 #include "levelframe/story/level_story.h"
 #include "support/level_player.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -35,6 +36,30 @@ class Level2Test : public LevelPlayer {
     Tap(next);
   }
 
+  /// The first three passages, as the ends of the first three steps tell them.
+  void TellThreePassages() {
+    view->Start(view->EndOfTool1());
+    ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_1"); }));
+    PressNext();
+    ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_3"); }, 15));
+    PressNext();
+    RunFor(3);
+    EXPECT_EQ(view->StepsDone(), 1);
+
+    for (const auto& [end, left] :
+         {std::pair(&GameViewController::EndOfShoes, 5), {&GameViewController::EndOfLegSpa, 2}}) {
+      (view.Get()->*end)();
+      for (int row = 0; row < 3; ++row) PressNext();
+      ASSERT_TRUE(RunUntil([this] { return view->midStory->node()->LocalScale().x == 0; }, 5)) << left;
+      EXPECT_EQ(view->midStory->LinesLeft(), left);
+    }
+    RunFor(3);
+    EXPECT_EQ(view->StepsDone(), 3);
+  }
+  int StoryTavisSlot(std::string_view slot) const {
+    return GameUtils::SkeletonAnimExtensions::GetSlot(view->skeAnim1, slot)->DisplayIndex();
+  }
+
   Ref<GameViewController> view;
 };
 
@@ -58,24 +83,23 @@ TEST_F(Level2Test, TheBreakfastPassageEndsOnceWhetherItIsSkippedByHandOrByTime) 
   EXPECT_EQ(view->midStory->LinesLeft(), 8) << "kept for the next passage";
 }
 
-TEST_F(Level2Test, EatingEndsTheBreakfastPassageByItselfAndTheNextPassagesHandBack) {
-  view->Start(view->EndOfTool1());
-  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_1"); }));
-  PressNext();
-  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_3"); }, 15));
-  PressNext();
-  RunFor(3);
-  EXPECT_EQ(view->StepsDone(), 1);
+TEST_F(Level2Test, EatingEndsTheBreakfastPassageByItselfAndTheNextPassagesHandBack) { TellThreePassages(); }
 
-  for (const auto& [end, left] :
-       {std::pair(&GameViewController::EndOfShoes, 5), {&GameViewController::EndOfLegSpa, 2}}) {
-    (view.Get()->*end)();
-    for (int row = 0; row < 3; ++row) PressNext();
-    ASSERT_TRUE(RunUntil([this] { return view->midStory->node()->LocalScale().x == 0; }, 5)) << left;
-    EXPECT_EQ(view->midStory->LinesLeft(), left);
-  }
-  RunFor(3);
-  EXPECT_EQ(view->StepsDone(), 3);
+// The brow pencil's end at three steps tells the steam passage, in the robe, and that ends the steam step.
+TEST_F(Level2Test, ThePencilAtThreeStepsTellsTheSteamPassageInTheRobeAndEndsTheSteamStep) {
+  TellThreePassages();
+  EXPECT_NE(StoryTavisSlot("Mbody0"), 13) << "her running clothes until then";
+  view->Start(view->EndOfTool1());
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_10"); }, 5));
+  EXPECT_EQ(StoryTavisSlot("Mbody0"), 13) << "the robe";
+  EXPECT_EQ(StoryTavisSlot("Mtrousers1"), 15) << "its hem";
+  EXPECT_LT(StoryTavisSlot("MsleevesL10"), 0);
+  PressNext();
+  PressNext();
+  RunFor(4);
+  EXPECT_EQ(view->StepsDone(), 4);
+  EXPECT_EQ(view->midStory ? view->midStory->LinesLeft() : 0, 0);
+  EXPECT_EQ(view->bg->LocalScale().x, 1);
 }
 
 TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlikeAndTheTickGoesOnToTheHair) {
@@ -113,6 +137,32 @@ TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlikeAndTheTickGoesOnToTheHair) {
   EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeHairPopup")); }, 5));
 }
 
+// The Tavi who leans in at a close-up's edge, and her legs in it, wear what she chose in the garden.
+TEST_F(Level2Test, TheCloseUpsDressTaviAsSheIsDressedInTheGarden) {
+  DoneUpTo(1);
+  Tap(view->tools[1]);
+  const Ref<Node> icon = Named("icon_clothes_3");
+  ASSERT_TRUE(RunUntil([icon] { return icon->IsActive() && !IsBlocked(); }, 10));
+  RunFor(2.5f);
+  Tap(icon);
+  RunFor(1.5f);
+  const Ref<Bone2D::Armature> garden = view->animTaviSports;
+
+  const Ref<MakeShooesPopup> shoes = BasePopUp::Show<MakeShooesPopup>("MakeShooesPopup");
+  RunFor(3);  // It opens, and then dresses her.
+  for (const std::string_view slot : {"Mbody0", "Mtrousers1"}) {
+    EXPECT_EQ(shoes->animTavi->GetSlot(slot)->DisplayIndex(), garden->GetSlot(slot)->DisplayIndex()) << slot;
+  }
+  EXPECT_EQ(shoes->animFoot->GetSlot("shorts")->DisplayIndex(), 2) << "outfit 3's shorts";
+  shoes->Close();
+  ASSERT_TRUE(RunUntil([shoes] { return !shoes; }, 5));
+
+  const Ref<MakeLegSpaPopup> spa = BasePopUp::Show<MakeLegSpaPopup>("MakeLegSpaPopup");
+  RunFor(3);  // It opens, and then dresses her.
+  EXPECT_EQ(spa->animLeg->GetSlot("hem")->DisplayIndex(), 2);
+  EXPECT_EQ(spa->animTavi->GetSlot("Mbody0")->DisplayIndex(), garden->GetSlot("Mbody0")->DisplayIndex());
+}
+
 TEST_F(Level2Test, TheHairGameClosedEarlyPointsBackAtTheSportTool) {
   DoneUpTo(1);
   const Ref<MakeHairPopup> hair = BasePopUp::Show<MakeHairPopup>("MakeHairPopup");
@@ -130,6 +180,19 @@ TEST_F(Level2Test, TheSteamToolOnceTheLookIsOnOpensTheGameAgainWithoutTheRobe) {
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeSteamPopup")); }, 3));
   EXPECT_FALSE(view->SceneTool("SteamClothesTool")->node()->IsActive());
   EXPECT_FALSE(view->animTaviSteam->node()->IsActive());
+}
+
+TEST_F(Level2Test, TheRobeDressesTheTaviAtTheHutAndTheTaviOfTheStoryAlike) {
+  DoneUpTo(3);
+  const Ref<CollisionTriggerTool> robe = view->SceneTool("SteamClothesTool");
+  robe->node()->SetActive(true);
+  robe->currentCollider = robe->colliders[0];
+  view->Start(view->OnToolSteamClothesHover(robe));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Node::FindByName("MakeSteamPopup")); }, 3));
+  for (const std::string_view slot : {"Mbody0", "Mtrousers1", "MlegL0", "MfootR0_1", "MsleevesR10"}) {
+    EXPECT_EQ(view->animTaviSteam->GetSlot(slot)->DisplayIndex(), StoryTavisSlot(slot)) << slot;
+  }
+  EXPECT_EQ(StoryTavisSlot("Mbody0"), 13);
 }
 
 // Over the bag, only a spoon that has scooped the pot pours.

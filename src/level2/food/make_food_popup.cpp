@@ -16,13 +16,15 @@ constexpr float kWipeTime = 0.5f;
 }  // namespace
 
 TAVI_COMPONENT(MakeFoodPopup, MiniGame) {
-  TAVI_FIELDS(bg2);
+  TAVI_FIELDS(bg2, animTavi);
   TAVI_METHODS(OnToolOatmealHover, OnToolMilkHover, OnClickBanana, OnToolBananaHover, OnToolKnifeHover,
                OnToolAppleHover, OnToolBananaPartHover, OnApplePartHover);
 }
 
 Routine MakeFoodPopup::Intro() {
   bottom->SetLocalScale(1);
+  DressLikeInTheGarden(animTavi);
+  React(animTavi, "in");
   co_await ObsDomoveInAndWait(bottom, {.delay = 0.2f});
   ShowHandTip(Tool("OatmealTool"), InBg("Bowl"));
   Say({"level2/oatmeal"});
@@ -47,7 +49,9 @@ Routine MakeFoodPopup::Pour(Ref<CollisionTriggerTool> tool, HoverPose pose, std:
 }
 
 Routine MakeFoodPopup::OnToolOatmealHover(Ref<CollisionTriggerTool> oats) {
+  React(animTavi, "watch");
   co_await Pour(oats, {.offset = {-1, 1.5f}, .angle = -110}, "oatmealPS", "add_powder");
+  React(animTavi, "smile");
   co_await DoMoveAway(oats);
   ObsDomoveInAndWait(Tool("MilkTool"), {.aim = InBg("Bowl"), .delay = 0.2f});
   Say({"level2/milk"});
@@ -55,7 +59,9 @@ Routine MakeFoodPopup::OnToolOatmealHover(Ref<CollisionTriggerTool> oats) {
 
 // The milk changes nothing that can be seen: the pour is its sound, its stream and its second.
 Routine MakeFoodPopup::OnToolMilkHover(Ref<CollisionTriggerTool> milk) {
+  React(animTavi, "watch");
   co_await Pour(milk, {.offset = {1, 1.5f}, .angle = 100}, "milkPS", "add_water");
+  React(animTavi, "yum");
   PlayVo(72);
   co_await DoMoveAway(milk);
   bg2->SetActive(true);
@@ -78,6 +84,7 @@ Routine MakeFoodPopup::OnClickBanana(Ref<Button> banana) {
   PlayTool("click");
   if (curClickTimes <= kPeelTaps) {
     banana->node()->Find("pi")->Get<SwitchChild>()->ChangeChildActive(curClickTimes);
+    React(animTavi, curClickTimes == kPeelTaps ? "giggle" : "smile");
     banana->SetEnabled(true);
     ShowHandClickTip(banana);
     co_return;
@@ -115,6 +122,7 @@ Routine MakeFoodPopup::OnToolKnifeHover(Ref<CollisionTriggerTool> knife) {
   if (!canCut) co_return;
   canCut = false;
   PlayTool("cut");
+  React(animTavi, "watch");
   const Ref<Node> banana = InBoard("banana");
   const Ref<Node> fruit = banana->IsActiveSelf() ? banana : InBoard("apple");
   const int pieces = fruit->ChildCount();
@@ -147,6 +155,7 @@ Routine MakeFoodPopup::EndCutting(Ref<CollisionTriggerTool> knife, Ref<Node> fru
   co_await Seconds(0.5f);
   co_await DoMoveAway(knife);
   fruit->InChildren<ParticleSystem>()->Play();
+  React(animTavi, "smile");
   PlayMagicLoop();
   co_await DoMoveAway(fruit);
 }
@@ -161,6 +170,7 @@ Routine MakeFoodPopup::Top(Ref<CollisionTriggerTool> slices, std::string_view to
   PlayAt(par[kTopping], place);
   PlayMagicLoop();
   PlayTool("drop");
+  React(animTavi, "yum");
   slices->node()->SetActive(false);
   co_await Scale(place, 1, 0.3f);
 }
@@ -174,6 +184,7 @@ Routine MakeFoodPopup::OnToolBananaPartHover(Ref<CollisionTriggerTool> slices) {
 Routine MakeFoodPopup::OnApplePartHover(Ref<CollisionTriggerTool> slices) {
   co_await Top(slices, "Bowl/apple");
   Celebrate(kBreakfastReady, InBg("Bowl"));
+  React(animTavi, "cheer");
   DelayFinish(&GameViewController::EndOfTool1, 1.5f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "frame/Bone2D/armature.h"
 #include "levelframe/minigame/mini_game.h"
 
 namespace tavi::Level2 {
@@ -17,7 +18,8 @@ class MakeFoodPopup final : public MiniGame {
   Routine OnToolBananaPartHover(Ref<CollisionTriggerTool> slices);
   Routine OnApplePartHover(Ref<CollisionTriggerTool> slices);
 
-  Ref<Node> bg2;  ///< The kitchen board, behind the table.
+  Ref<Node> bg2;                   ///< The kitchen board, behind the table.
+  Ref<Bone2D::Armature> animTavi;  ///< Tavi at the edge, who answers each step of her breakfast.
 
  private:
   Routine Intro() override;

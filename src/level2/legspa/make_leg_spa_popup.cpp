@@ -1,5 +1,7 @@
 #include "level2/legspa/make_leg_spa_popup.h"
 
+#include <utility>
+
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
@@ -16,7 +18,7 @@ constexpr float kSootheRate = 0.3f;
 }  // namespace
 
 TAVI_COMPONENT(MakeLegSpaPopup, MiniGame) {
-  TAVI_FIELDS(animStove, animLeg);
+  TAVI_FIELDS(animStove, animLeg, animTavi);
   TAVI_METHODS(OnOpenFire, OnToolBowlHover, OnToolPartHover, OnToolSpoonHover, OnClickBag, OnToolBagHover, OnStopMusic);
 }
 
@@ -28,6 +30,9 @@ Routine MakeLegSpaPopup::Intro() {
   spoon->onHoverOutCollisionsEvt.Add(this, [this] {
     if (stirring_) OnStopMusic();
   });
+  DressLikeInTheGarden(animTavi);
+  ShowHerShorts(animLeg, "hem");
+  React(animTavi, "in");
   co_await ObsDomoveInAndWait(bottom, {.delay = 0.2f});
   OfferKnob();
 }
@@ -64,6 +69,7 @@ Routine MakeLegSpaPopup::OnOpenFire(Ref<Button> knob) {
     pan->ChangeSlotDisplayIndex("switch_0", 1);
     Fire()->Play();
     PlayTool("fire3");
+    React(animTavi, "watch");
     const Ref<CollisionTriggerTool> bowl = Tool("BowlTool");
     BringIn("BowlTool", bowl->colliders[0], 0.8f);
     QueueVo("level2/salt");
@@ -72,6 +78,7 @@ Routine MakeLegSpaPopup::OnOpenFire(Ref<Button> knob) {
   pan->ChangeSlotDisplayIndex("switch_0", 0);
   Fire()->Stop();
   Fire()->Clear();
+  React(animTavi, "smile");
   co_await BringIn("BagTool", {});
   const Ref<CollisionTriggerTool> spoon = Tool("SpoonTool");
   spoon->SetDragEnable(true);
@@ -81,12 +88,13 @@ Routine MakeLegSpaPopup::OnOpenFire(Ref<Button> knob) {
 
 Routine MakeLegSpaPopup::OnToolBowlHover(Ref<CollisionTriggerTool> bowl) {
   HideHandTip();
-  co_await OnToolMoveHover(bowl, {.offset = {-1, 0}});
+  co_await OnToolMoveHover(bowl, {.offset = {-0.4f, 1.7f}});  // Above the rim, to pour to the right.
   bowl->InChildren<Bone2D::Armature>()->PlayAnimation("pour");
   co_await Seconds(0.3f);
   const Ref<Node> salt = bowl->node()->Find("Part");
   salt->SetActive(true);
   PlayTool("add_powder");
+  React(animTavi, "watch");
   co_await animStove->PlayThrough(kSalted);
   salt->SetActive(false);
   co_await DoMoveAway(bowl);
@@ -104,6 +112,7 @@ Routine MakeLegSpaPopup::OnToolPartHover(Ref<CollisionTriggerTool> herb) {
   const std::string_view slot = first ? "fennel" : "geranyl";
   animStove->ChangeSlotDisplayIndex(slot, 0);
   Celebrate(kHerb, animStove->GetSlot(slot));
+  React(animTavi, "smile");
   if (first) {
     BringIn("part2Tool", animStove);
     Say({"level2/flower"});
@@ -144,11 +153,12 @@ void MakeLegSpaPopup::Stir(Ref<CollisionTriggerTool> spoon) {
   spoon->SetDragEnable(false);
   spoon->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   PlayVo(92);
+  React(animTavi, "yum");
   After(0.5f, [this] { OfferKnob(); });
 }
 
 Routine MakeLegSpaPopup::Scoop(Ref<CollisionTriggerTool> spoon) {
-  co_await OnToolMoveHover(spoon, {.offset = {1, 1.5f}, .angle = 45});
+  co_await OnToolMoveHover(spoon, {.offset = {0.5f, 0.35f}, .angle = 45});  // Its bowl in the pot.
   const Ref<Bone2D::Armature> look = spoon->InChildren<Bone2D::Armature>();
   look->PlayAnimationByIndex(kScoop);
   PlayTool("cook_shovel", 0.5f);
@@ -157,6 +167,7 @@ Routine MakeLegSpaPopup::Scoop(Ref<CollisionTriggerTool> spoon) {
   });
   co_await look->PlayThrough(kScoop);
   scooped_ = true;
+  React(animTavi, "smile");
   spoon->TempRemoveCurrentCollider();
   spoon->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   co_await Seconds(0.5f);
@@ -166,7 +177,7 @@ Routine MakeLegSpaPopup::Scoop(Ref<CollisionTriggerTool> spoon) {
 }
 
 Routine MakeLegSpaPopup::Pour(Ref<CollisionTriggerTool> spoon) {
-  co_await OnToolMoveHover(spoon, {.offset = {0.5f, 1}, .angle = 45});
+  co_await OnToolMoveHover(spoon, {.offset = {0.6f, 0.5f}, .angle = 45});  // Its bowl over the bag.
   spoon->node()->Find("Part")->SetActive(true);
   PlayTool("add_powder");
   co_await spoon->InChildren<Bone2D::Armature>()->PlayThrough(kPour);
@@ -185,6 +196,7 @@ Routine MakeLegSpaPopup::OnClickBag(Ref<Button> bag) {
   PlayVo(94);
   PlayTool("click");
   PlayTool("tight");
+  React(animTavi, "smile");
   co_await MoveLocal(bag->node(), Vec3(0), 0.5f);
   co_await Fill(bg->Get<Image>(), 0, 1);
   const Ref<CollisionTriggerTool> tool = bag->Get<CollisionTriggerTool>();
@@ -197,6 +209,7 @@ Routine MakeLegSpaPopup::OnToolBagHover(Ref<CollisionTriggerTool> bag) {
   HideHandTip();
   Color& tired = animLeg->GetSlot("foot_1")->color;
   PlayRubbing("Tool/wipe");
+  if (!std::exchange(soothing_, true)) React(animTavi, "giggle");
   tired.a -= kSootheRate * Time::Delta();
   ShowProgress(1 - tired.a);
   if (tired.a > 0.1f) co_return;
@@ -206,6 +219,7 @@ Routine MakeLegSpaPopup::OnToolBagHover(Ref<CollisionTriggerTool> bag) {
   bag->SetDragEnable(false);
   DoMoveAway(bag);
   Celebrate(kSoothed, animLeg);
+  React(animTavi, "cheer");
   PlayVo(96);
   DelayFinish(&GameViewController::EndOfLegSpa, 1.5f);
 }

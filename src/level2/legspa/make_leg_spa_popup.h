@@ -21,6 +21,7 @@ class MakeLegSpaPopup final : public MiniGame {
 
   Ref<Bone2D::Armature> animStove;  ///< The pot: "pot_salt1", "pot_salt2", "fennel", "geranyl".
   Ref<Bone2D::Armature> animLeg;    ///< The foot; "foot_1" is the tired spot.
+  Ref<Bone2D::Armature> animTavi;   ///< Tavi at the edge, who watches the pot and giggles at the warm bag.
 
  private:
   Routine Intro() override;
@@ -40,6 +41,7 @@ class MakeLegSpaPopup final : public MiniGame {
 
   bool stirring_ = false;  // Between the second herb and the golden salt.
   bool scooped_ = false;   // The spoon holds the pot's herbs.
+  bool soothing_ = false;  // The warm bag is on her foot.
 };
 
 }  // namespace tavi::Level2

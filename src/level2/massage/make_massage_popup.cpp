@@ -19,12 +19,14 @@ constexpr float kRinseRate = 0.3f;
 }  // namespace
 
 TAVI_COMPONENT(MakeMassagePopup, MiniGame) {
-  TAVI_FIELDS(perfabsPao);
+  TAVI_FIELDS(perfabsPao, animTavi);
   TAVI_METHODS(OnToolOilHover, OnToolWipeHover, OnToolPointHover, OnEndPointTool, OnToolSoapHover, OnToolShowerHover,
                OnToolTowelHover, StopMusic);
 }
 
 Routine MakeMassagePopup::Intro() {
+  DressLikeInTheGarden(animTavi);
+  React(animTavi, "in");
   const Ref<CollisionTriggerTool> oil = Tool("OilTool");
   ObsDomoveInAndWait(oil, {.aim = oil->colliders[0], .delay = 0.2f});
   Say({"level2/oil"});
@@ -39,6 +41,11 @@ void MakeMassagePopup::OnGivenUp() {
 
 void MakeMassagePopup::StopMusic() { StopSounds(); }
 
+// Each tool that rubs makes her giggle once, as it first touches her leg.
+void MakeMassagePopup::Tickle() {
+  if (!std::exchange(tickled_, true)) React(animTavi, "giggle");
+}
+
 void MakeMassagePopup::ShowYoyoTip(Vec3 start, Vec3 end, float during) {
   ShowYoyoHandTip(start, end, {.during = during});
 }
@@ -52,6 +59,7 @@ Routine MakeMassagePopup::OnToolOilHover(Ref<CollisionTriggerTool> oil) {
   oil->dragingParticle->Stop();
   const Ref<Bone2D::Armature> bottle = oil->InChildren<Bone2D::Armature>();
   bottle->PlayAnimation("pour");
+  React(animTavi, "watch");
   After(0.5f, [this, oil] {
     const Ref<Node> drops = oil->node()->Find("Part");
     drops->SetActive(true);
@@ -74,6 +82,7 @@ Routine MakeMassagePopup::OnToolOilHover(Ref<CollisionTriggerTool> oil) {
 Routine MakeMassagePopup::OnToolWipeHover(Ref<CollisionTriggerTool> mitt) {
   HideHandTip();
   PlayRubbing("Tool/stir");
+  Tickle();
   Color& oil = Layer("oil")->color;
   oil.a -= kOilRate * Time::Delta();
   Layer("oil2")->color.a += kOilRate * Time::Delta();
@@ -82,9 +91,11 @@ Routine MakeMassagePopup::OnToolWipeHover(Ref<CollisionTriggerTool> mitt) {
   oil = Color::Clear();
   Layer("oil2")->color = Color::White();
   PlayVo(108);
+  React(animTavi, "smile");
   mitt->SetDragEnable(false);
   if (mitt->dragingParticle) mitt->dragingParticle->Stop();
   co_await Seconds(0.5f);
+  tickled_ = false;
   co_await DoMoveAway(mitt);
   for (const char* part : {"redpoint", "Point", "PointTool"}) InBg(part)->SetActive(true);
   PointAt(1);
@@ -105,6 +116,7 @@ void MakeMassagePopup::OnToolPointHover(Ref<CollisionTriggerTool> ball) {
   if (curTip > 0) {
     PlayAt(par[kPressed], ball->colliders[curTip]);
     ball->colliders[curTip - 1]->InChildren<ParticleSystem>()->Play();
+    React(animTavi, "wince");
     PlayMagicLoop();
   }
   ball->TempRemoveCurrentCollider();
@@ -135,6 +147,7 @@ Routine MakeMassagePopup::ReCovery() {
     Celebrate(kSpotGone, spot);
   }
   PlayVo(110);
+  React(animTavi, "smile");
   const Ref<CollisionTriggerTool> soap = Tool("SoapTool");
   ObsDomoveInAndWait(soap, {.aim = soap->colliders[0], .delay = 0.2f});
 }
@@ -157,11 +170,13 @@ Routine MakeMassagePopup::OnToolSoapHover(Ref<CollisionTriggerTool> soap) {
   if (paoNum >= kBubbles) {
     HideBubbleBar();
     soap->SetDragEnable(false);
+    tickled_ = false;
     co_await DoMoveAway(soap);
     ObsDomoveInAndWait(Tool("ShowerTool"), {.aim = InBg("Pao"), .delay = 0.2f});
     co_return;
   }
   PlayRubbing("Tool/wipe");
+  Tickle();
   if (BubbleGate()) {
     ++paoNum;
     const Ref<Node> bubble = Instantiate(perfabsPao, InBg("Pao"));
@@ -178,12 +193,14 @@ Routine MakeMassagePopup::OnToolShowerHover(Ref<CollisionTriggerTool> shower) {
     HideBubbleBar();
     shower->SetDragEnable(false);
     wet = Color::White();
+    tickled_ = false;
     co_await DoMoveAway(shower);
     ObsDomoveInAndWait(Tool("TowelTool"), {.aim = InBg("waterT"), .delay = 0.2f});
     Say({"level2/towel"});
     co_return;
   }
   PlayRubbing("Tool/bath_water");
+  Tickle();
   if (BubbleGate()) {
     --paoNum;
     Destroy(InBg("Pao")->Child(0));
@@ -194,9 +211,11 @@ Routine MakeMassagePopup::OnToolShowerHover(Ref<CollisionTriggerTool> shower) {
 
 Routine MakeMassagePopup::OnToolTowelHover(Ref<CollisionTriggerTool> towel) {
   HideHandTip();
+  Tickle();
   co_await OnWipeHover(towel, Layer("waterT")->color, {.speed = -0.4f});
   PlayVo(112);
   Celebrate(kAllDone);
+  React(animTavi, "cheer");
   DelayFinish(&GameViewController::EndOfTool5, 1.2f);
 }
 

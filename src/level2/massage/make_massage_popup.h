@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/Bone2D/armature.h"
 #include "levelframe/minigame/mini_game.h"
 
 namespace tavi::Level2 {
@@ -20,7 +21,8 @@ class MakeMassagePopup final : public MiniGame {
   /// For a tool's event in the template: every sound stops but the music.
   void StopMusic();
 
-  std::string perfabsPao;  ///< The template of one bubble.
+  std::string perfabsPao;          ///< The template of one bubble.
+  Ref<Bone2D::Armature> animTavi;  ///< Tavi at the edge: the rub tickles, the tired points make her wince.
 
  private:
   Routine Intro() override;
@@ -33,6 +35,7 @@ class MakeMassagePopup final : public MiniGame {
   void ShowYoyoTip(Vec3 start, Vec3 end, float during);
   void PointAt(int tip);
   void HideBubbleBar();
+  void Tickle();
   /// A bubble made or taken; false while the last one is too recent.
   bool BubbleGate();
 
@@ -41,6 +44,7 @@ class MakeMassagePopup final : public MiniGame {
   int curTip = 0;  // The next point to press.
   int paoNum = 0;  // Bubbles on her leg.
   bool canInitPao = true;
+  bool tickled_ = false;  // She has giggled at this tool already.
 };
 
 }  // namespace tavi::Level2

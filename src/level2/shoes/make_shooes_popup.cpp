@@ -7,7 +7,7 @@
 namespace tavi::Level2 {
 
 TAVI_COMPONENT(MakeShooesPopup, MiniGame) {
-  TAVI_FIELDS(animFoot);
+  TAVI_FIELDS(animFoot, animTavi);
   TAVI_METHODS(OnClickShooes);
 }
 
@@ -15,6 +15,9 @@ Routine MakeShooesPopup::Intro() {
   ShoeButton()->onClick.Add(this, &MakeShooesPopup::OnClickShooes);
   ShoeButton()->SetEnabled(true);
   ShowHandClickTip(ShoeButton());
+  DressLikeInTheGarden(animTavi);
+  ShowHerShorts(animFoot, "shorts");
+  React(animTavi, "in");
   PlayVo(85);
   co_return;
 }
@@ -26,6 +29,7 @@ void MakeShooesPopup::OnClickShooes() {
   ShoeButton()->node()->SetLocalScale(0);
   animFoot->ChangeSlotDisplayIndex("shoes_3", 1);
   React(animFoot, "happy");
+  React(animTavi, "cheer");
   PlayVo(86);
   Celebrate(kShoeOn);
   DelayFinish(&GameViewController::EndOfShoes, 1.5f);

@@ -12,6 +12,7 @@ class MakeShooesPopup final : public MiniGame {
   void OnClickShooes();
 
   Ref<Bone2D::Armature> animFoot;  ///< Its slot "shoes_3" shows the shoe.
+  Ref<Bone2D::Armature> animTavi;  ///< Tavi at the edge, who cheers at her new shoe.
 
  private:
   Routine Intro() override;

@@ -7,6 +7,7 @@
 #include "frame/util/skeleton_anim_extensions.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "level2/game_view_controller.h"
+#include "levelframe/ui/choice.h"
 
 namespace tavi::Level2 {
 namespace {
@@ -26,7 +27,7 @@ Vec3 PlaceOf(Ref<Collider> target) { return target->node()->Position(); }
 }  // namespace
 
 TAVI_COMPONENT(MakeSteamPopup, MiniGame) {
-  TAVI_FIELDS(animTavi, animWenna, pen, eyebrowBar, finishBtn);
+  TAVI_FIELDS(animTavi, animWenna, taviPeek, pen, eyebrowBar, finishBtn);
   TAVI_METHODS(OnToolTowlHover, OnClickTowl, OnToolBandHover);
   TAVI_METHODS(Init, OnToolBottleHover, OnClickMachine, OnToolBeeHover, OnToolBeeEnd, OnToolGlecerolHover,
                OnToolSpoonHover, OnToolSpoonHoverOut, OnToolSyringeHover, OnClickModel);
@@ -96,6 +97,8 @@ Routine MakeSteamPopup::OnToolBandHover(Ref<CollisionTriggerTool> band) {
 
 Routine MakeSteamPopup::Init() {
   eyebrows_ = true;
+  if (taviPeek) DressLikeInTheGarden(taviPeek);
+  Answer("in");
   SecondBarIconsLoad();
   PlayVo("44_1");
   bottom->SetLocalScale(0.8f);
@@ -118,6 +121,7 @@ Routine MakeSteamPopup::OnClickMachine(Ref<Button> machine) {
   --grindTimes;
   PlaySound("Sounds/lv2/grind");
   GameUtils::SkeletonAnimExtensions::PlayAnimation(machine->InChildren<Skeleton>(), "2_work", false);
+  Answer(grindTimes > 0 ? "watch" : "smile");
   machine->InChildren<ParticleSystem>()->Play();
   co_await Seconds(0.5f);
   co_await Scale(InBottom("Bottle/graphite"), 1 - 0.5f * static_cast<float>(grindTimes), 1).SetEase(Ease::Linear);
@@ -143,6 +147,7 @@ Routine MakeSteamPopup::OnToolBeeHover(Ref<CollisionTriggerTool> wax) {
   HideHandTip();
   co_await Move(wax, PlaceOf(wax->currentCollider), 0.5f);
   PlaySound("Sounds/lv2/drop");
+  Answer("yum");
   co_await Scale(InBottom("Bottle/Bee"), 0.5f, 1);
   wax->drager()->BackPosition();
   Celebrate(kAdded, InBottom("Bottle/Bee"));
@@ -161,6 +166,7 @@ Routine MakeSteamPopup::OnToolGlecerolHover(Ref<CollisionTriggerTool> oil) {
   co_await Move(oil, PlaceOf(oil->currentCollider) + Vec3(0.6f, 0, 0), 0.5f);
   PlaySound("Sounds/lv2/pour_water");
   oil->node()->Find("waterParS")->Get<ParticleSystem>()->Play();
+  Answer("watch");
   co_await Scale(InBottom("Bottle/Glecerol"), 0.5f, 1);
   Celebrate(kAdded, InBottom("Bottle/Glecerol"));
   co_await Seconds(0.5f);
@@ -182,6 +188,7 @@ Routine MakeSteamPopup::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
   for (const char* part : {"Bottle/Glecerol", "Bottle/Bee", "Bottle/graphite"}) Layer(part)->color = Color::Clear();
   mass = Color::White();
   Celebrate(kMixed, InBottom("Bottle/Glecerol"));
+  Answer("smile");
   spoon->SetDragEnable(false);
   co_await Away(spoon->node(), -7);
   co_await Unpark("SyringeTool", In("SyringeTool"), "level2/syringe");
@@ -202,6 +209,7 @@ Routine MakeSteamPopup::OnToolSyringeHover(Ref<CollisionTriggerTool> syringe) {
     co_await Move(syringe, place + Vec3(0, 0.5f, 0), 0.5f);
     Fill(liquid, 1, 0.5f).SetEase(Ease::Linear);
     PlaySound("Sounds/lv2/injector");
+    Answer("watch");
     co_await MoveLocalY(plunger, 150, 0.5f).SetEase(Ease::Linear);
     co_await Move(syringe, place + Vec3(0, 2, 0), 0.5f);
     syringe->drager()->BackPosition();
@@ -226,6 +234,7 @@ Routine MakeSteamPopup::OnToolSyringeHover(Ref<CollisionTriggerTool> syringe) {
 Routine MakeSteamPopup::OnClickModel(Ref<Button> mould) {
   TakeTap(mould);
   PlaySound("Sounds/lv2/pencil2");
+  Answer("smile");
   const Ref<Node> pencil = mould->node()->Find("pen");
   Fill(pencil->Get<Image>(), 0.95f, 1).SetEase(Ease::Linear);
   co_await MoveLocalY(pencil, 143, 1).SetEase(Ease::Linear);
@@ -260,6 +269,7 @@ Routine MakeSteamPopup::Sharpen(Ref<CollisionTriggerTool> pencil) {
   PlaySound("Sounds/lv2/pencil");
   mouth->InChildren<ParticleSystem>()->Play();
   par[kSharpening]->Play();
+  Answer("watch");
   co_await Seconds(1);
   par[kSharpening]->Stop();
   pencil->Get<Image>()->SetFillAmount(1);
@@ -307,6 +317,7 @@ Routine MakeSteamPopup::PutInHolder(Ref<CollisionTriggerTool> pencil) {
   const Ref<Node> inHolder = InBg("PenLipTool/pen");
   co_await Fill(inHolder->Get<Image>(), 1, 0.5f);
   inHolder->InChildren<ParticleSystem>()->Play();
+  Answer("cheer");
   PlayMagicLoop();
   co_await Seconds(1);
   co_await Fill(bg->Get<Image>(), 0, 0.5f);
@@ -329,13 +340,10 @@ void MakeSteamPopup::SecondBarIconsLoad() {
 Routine MakeSteamPopup::ShowBar() {
   PlayVo(45);
   bottom->SetActive(false);
-  eyebrowBar->SetActive(true);
   const BlockLayer::Hold blocker;
-  const Ref<Node> content = eyebrowBar->Get<SecondScrollView>()->content;
-  const Vec3 home = content->LocalPosition();
-  content->SetLocalPosition({home.x - 875, home.y, home.z});
-  co_await MoveLocalX(content, home.x, 1.2f);
-  ShowHandClickTip(content->Child(0)->Child(0));
+  SecondScrollView& bar = *eyebrowBar->Get<SecondScrollView>();
+  co_await Choice::SlideIn(bar, {.scale = 1});
+  ShowHandClickTip(bar.content->Child(0)->Child(0));
 }
 
 // A new choice clears the brow, which is drawn again.
@@ -368,6 +376,7 @@ void MakeSteamPopup::OnToolEyebrowPenHover(Ref<CollisionTriggerTool> drawer) {
   Celebrate(kDrawn, PlaceOf(drawer->currentCollider) - Vec3(0.5f, 0, 0));
   brow = Color::White();
   React(animWenna, "happy");
+  Answer("giggle");
   finishBtn->SetActive(true);
   drawer->SetDragEnable(false);
   drawer->drager()->BackPosition();
@@ -378,6 +387,7 @@ void MakeSteamPopup::OnClickFinish() {
   TakeTap(finishBtn->Get<Button>());
   finishBtn->SetActive(false);
   Celebrate(kFinished);
+  Answer("cheer");
   const int style = animWenna->GetSlot("eyebrown_icon1")->DisplayIndex();
   if (const Ref<GameViewController> view = LevelView::Current().As<GameViewController>()) {
     view->SlotIndex[0] = style;

@@ -39,6 +39,8 @@ class MakeSteamPopup final : public MiniGame {
   Ref<Bone2D::Armature> animTavi;
   /// Wenna at the mirror: "eyebrown_icon0" shades her brows, "eyebrown_icon1" shows the style drawn.
   Ref<Bone2D::Armature> animWenna;
+  /// In the pencil game: Tavi leaning in at the edge, who answers each step.
+  Ref<Bone2D::Armature> taviPeek;
   Ref<CollisionTriggerTool> pen;  ///< Draws the brows. A y scale of 0: not shown yet.
   Ref<Node> eyebrowBar, finishBtn;
 
@@ -62,6 +64,10 @@ class MakeSteamPopup final : public MiniGame {
   void OnGivenUp() override;
 
   void OfferCorner(std::string_view name);
+  /// Tavi's answer in the pencil game.
+  void Answer(std::string_view clip) const {
+    if (taviPeek) React(taviPeek, clip);
+  }
 
   Routine Sharpen(Ref<CollisionTriggerTool> pencil);
   Routine PutInHolder(Ref<CollisionTriggerTool> pencil);

@@ -19,6 +19,7 @@ namespace Level5 {
 class MakePaperPopup final : public MiniGame {
  public:
   Routine OnChangeDecorate(Ref<Node> icon);
+  /// At each move of the roller over the paper.
   void OnToolRollerHover();
   void OnCompletePaint();
   void OnClickFinish();
@@ -35,7 +36,6 @@ class MakePaperPopup final : public MiniGame {
  private:
   Routine Intro() override;
   std::vector<int> EffectsUsed() const override;
-  void Tick() override;
   void ShowBar();
   Routine OfferFinish();
   void SetIconsChoosable(bool choosable);
