@@ -250,8 +250,10 @@ TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
   }
   EXPECT_EQ(popup->tear2Index, 5);
   EXPECT_TRUE(popup->container->Find("Content/Point")->IsActive()) << "the little door glows";
+  const Ref<Node> placed = gems->Find("gem5");
   EXPECT_TRUE(RunUntil([&] { return !popup; }, 5));
   EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(placed) << "the gems were carried inside the popup, and went with it";
 }
 
 }  // namespace
