@@ -131,6 +131,18 @@ TEST_F(CureTest, APackTappedAfterTheTickChangesNothing) {
   EXPECT_TRUE(Heard("Vo/cure_ice"));
 }
 
+TEST_F(CureTest, EveryPackIsAtLeastAFingerAcrossAsTheBarShowsIt) {
+  game->Start(game->ChooseIce());
+  RunFor(1.5f);
+  for (const Ref<Node>& pack : game->bar->content->Find("Packs")->Children()) {
+    const Vec2 half = pack->Get<Image>()->HitRect().Size() / 2.f;
+    const Vec2 scale(pack->WorldScale());
+    const Vec2 centre(pack->Position());
+    const Vec2 across = glm::abs(ToScreen(centre + half * scale) - ToScreen(centre - half * scale));
+    EXPECT_GE(std::min(across.x, across.y), 96) << pack->name;
+  }
+}
+
 TEST_F(CureTest, TheThirdPairJoinedIsWonEvenIfTheGameIsClosedBeforeItCloses) {
   game->bg->SetActive(false);
   game->bg2->SetActive(true);

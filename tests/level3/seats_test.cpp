@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
 #include "frame/popups/base_pop_up.h"
 #include "level3/seats/make_find_seat_popup.h"
@@ -95,6 +97,29 @@ TEST_F(SeatsTest, AllFourSeatedWinTheGame) {
   Lead({{0, 5}, {1, 5}, {2, 5}, {3, 5}, {3, 4}});
   EXPECT_EQ(Cell(3, 4)->curDirection, Direction::down) << "reached from below, on the seat, turned";
   EXPECT_TRUE(RunUntil([this] { return game->IsWon(); }, 5));
+}
+
+TEST_F(SeatsTest, ASeatedFriendWalksTheWayThatWasDrawnCellByCellWithASoundAtEachStep) {
+  // Round a bend that the hand's way does not take.
+  const std::vector<Vec2> way{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {4, 1}};
+  Lead({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {4, 1}});
+  EXPECT_EQ(Friend("eric")->Way(), way);
+
+  const Ref<Node> picture = Friend("eric")->node()->Find("Picture");
+  std::vector<Vec2> visited{{0, 0}};
+  for (int frame = 0; frame < 300 && visited.back() != way.back(); ++frame) {
+    Step();
+    for (int x = 0; x < 6; ++x) {
+      for (int y = 0; y < 6; ++y) {
+        const bool there = Near(Vec2(picture->Position()), Vec2(Cell(x, y)->node()->Position()), 0.05f);
+        if (there && visited.back() != Vec2(x, y)) visited.emplace_back(x, y);
+      }
+    }
+  }
+  EXPECT_EQ(visited, way);
+  EXPECT_EQ(std::ranges::count_if(SoundsPlayed(),
+                                  [](const std::string& sound) { return sound.starts_with("Sounds/lv3/seat_step"); }),
+            way.size() - 1);
 }
 
 }  // namespace

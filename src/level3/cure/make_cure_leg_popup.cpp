@@ -320,6 +320,7 @@ Routine MakeCureLegPopup::OnCompletePaint(Ref<Node> knife) {
 }
 
 Routine MakeCureLegPopup::NextStoneTool(Ref<Node> done, std::string_view next, std::string line) {
+  React(animWenna, "clap");
   done->SetActive(false);
   const Ref<Node> tool = InBottom(next);
   co_await Unpark(tool);
@@ -388,6 +389,7 @@ Routine MakeCureLegPopup::OnToolCupHover(Ref<CollisionTriggerTool> cup) {
   co_await Fade(ImageOf(InBg("Stone")->Child(2)), 1, 1);
   MoveX(cup, 7, 0.5f);
   Celebrate(kTrail, cup);
+  React(animWenna, "cheer");
   PlayVo("stone_done");
   DelayFinish(&GameViewController::EndOfTool4, 1.2f);
 }

@@ -37,7 +37,7 @@ class MakeCureLegPopup final : public MiniGame {
   std::string chain = "leg";
   Ref<SecondScrollView> bar;  ///< The ice packs, whose content's first child holds their icons, and its tick.
   Ref<Node> bg2;              ///< The nerves, behind the leg.
-  /// Wenna, whose leg it is, in the leg chain. Her face answers what the child does.
+  /// Wenna, whose leg it is, or who watches the stone made. Her face answers what the child does.
   Ref<Bone2D::Armature> animWenna;
 
  private:

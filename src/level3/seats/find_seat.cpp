@@ -1,6 +1,7 @@
 #include "level3/seats/find_seat.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
@@ -192,6 +193,32 @@ void FindSeat::ResetCurRoad() {
   }
   KeepStart();
   curPos = startPos;
+}
+
+std::vector<Vec2> FindSeat::Way() const {
+  const SpritePtr across = Segment("h"), down = Segment("v");
+  const auto joined = [&](Vec2 from, Vec2 step) {
+    const Vec2 to = from + step;
+    if (to.x < 0 || to.y < 0 || to.x >= kSide || to.y >= kSide) return false;
+    // A segment lies on the cell with the smaller x or y.
+    const Ref<RoadInfo> holder = Cell(step.x + step.y < 0 ? to : from);
+    const bool sideways = step.x != 0;
+    return holder->node()->Find(sideways ? "h" : "v")->Get<Image>()->GetSprite() == (sideways ? across : down);
+  };
+  std::vector<Vec2> way{startPos};
+  Vec2 cameFrom{-1, -1};
+  // A path never crosses itself, so it is as long as the grid at most.
+  while (way.size() < kSide * kSide) {
+    const Vec2 at = way.back();
+    std::optional<Vec2> next;
+    for (const Vec2& step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+      if (!next && at + step != cameFrom && joined(at, step)) next = at + step;
+    }
+    if (!next) break;
+    cameFrom = at;
+    way.push_back(*next);
+  }
+  return way;
 }
 
 TAVI_COMPONENT(BlockInfo, Component) { TAVI_FIELDS(curPeople, isFinished); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/graphics/sprite.h"
 #include "engine/scene/node.h"
 
@@ -51,6 +53,8 @@ class FindSeat final : public Component {
   void Move();
   /// Takes the friend's path back to its start.
   void ResetCurRoad();
+  /// The cells of the path as it is drawn, from the start along the friend's own segments to its head or seat.
+  std::vector<Vec2> Way() const;
 
   People curPeople = People::eric;
   Vec2 startPos{0, 0};

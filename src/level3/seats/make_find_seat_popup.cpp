@@ -8,6 +8,8 @@ namespace tavi::Level3 {
 namespace {
 
 constexpr int kSide = 6;
+constexpr float kStride = 0.32f;  // seconds from one cell to the next
+constexpr float kWaddle = 9;      // degrees to each side at every step
 
 Ref<Node> CellAt(const FindSeat& friendOf, Vec2 at) {
   return friendOf.gridManager->Child(static_cast<int>(at.x) * kSide + static_cast<int>(at.y));
@@ -58,11 +60,24 @@ void MakeFindSeatPopup::Tick() {
   }
 }
 
+Routine MakeFindSeatPopup::Walk(Ref<FindSeat> walker) {
+  const Ref<Node> picture = walker->node()->Find("Picture");
+  const std::vector<Vec2> way = walker->Way();
+  for (std::size_t cell = 1; cell < way.size(); ++cell) {
+    const bool left = cell % 2 == 1;
+    PlaySound(left ? "Sounds/lv3/seat_step" : "Sounds/lv3/seat_step2");
+    // A little bob and a sway from foot to foot at each cell.
+    RotateLocal(picture, left ? kWaddle : -kWaddle, kStride / 2).SetLoops(2, Loop::Yoyo);
+    co_await Jump(picture, CellAt(*walker, way[cell])->Position(), 0.1f, kStride);
+  }
+  picture->SetLocalAngles({0, 0, 0});
+}
+
 Routine MakeFindSeatPopup::Sit(Ref<FindSeat> seated) {
-  const Ref<Node> picture = seated->node()->Find("Picture");
   const Ref<Node> seat = CellAt(*seated, seated->nextPos);
   PlaySound("Tool/click_legs");
-  co_await Jump(picture, seat->Position(), 0.6f, 0.5f);
+  React(animTavi, "clap");
+  co_await Walk(seated);
   Celebrate(kSeated, seat);
   React(animTavi, "cheer");
   OnGoodfMusic();

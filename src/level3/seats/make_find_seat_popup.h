@@ -33,6 +33,8 @@ class MakeFindSeatPopup final : public MiniGame {
 
   /// The hand along the way of the first friend who is not seated yet.
   void ShowNextWay();
+  /// Walks the friend's picture from its start along the path that the child drew, cell by cell.
+  Routine Walk(Ref<FindSeat> walker);
   Routine Sit(Ref<FindSeat> seated);
 
   std::vector<Vec2> heads_;   // Where each friend's path ended at the last frame.

@@ -27,7 +27,7 @@ bool IsDipped(Ref<CollisionTriggerTool> swab) { return SwabOf(swab)->GetSlot("co
 }  // namespace
 
 TAVI_COMPONENT(MakeCurePopup, MiniGame) {
-  TAVI_FIELDS(medicine, animTavi);
+  TAVI_FIELDS(medicine, animTavi, animTurtle);
   TAVI_METHODS(OnToolCureHover, OnToolCottonHover, OnToolAloeHover, ShowCottonArrow);
 }
 
@@ -64,6 +64,7 @@ Routine MakeCurePopup::OnToolCureHover(Ref<CollisionTriggerTool> tool) {
   tool->TempRemoveCurrentCollider();
   --hurtCount_;
   React(animTavi, "clap");
+  React(animTurtle, "happy");
   Fade(layer, 0, 0.8f).OnComplete(wound, [wound] { wound->InChildren<ParticleSystem>()->Play(); });
   if (hurtCount_ == 0) co_await NextStage(tool);
 }
@@ -89,6 +90,7 @@ Routine MakeCurePopup::OnToolCottonHover(Ref<CollisionTriggerTool> swab) {
   Fade(wound->Child(3)->Get<Image>(), 1, 0.5f);
   swab->TempRemoveCurrentCollider();
   Celebrate(kHealed, layer);
+  React(animTurtle, "happy");
   if (hurtCount_ == 0) co_await NextStage(swab);
 }
 
@@ -122,6 +124,7 @@ Routine MakeCurePopup::OnToolAloeHover(Ref<CollisionTriggerTool> aloe) {
   --hurtCount_;
   aloe->TempRemoveCurrentCollider();
   Celebrate(kHealed, layer);
+  React(animTurtle, "happy");
   if (hurtCount_ > 0) co_return;
 
   PlayVo("m_perfect");

@@ -20,6 +20,8 @@ class MakeCurePopup final : public MiniGame {
 
   /// Tavi, who watches, and answers what the child does.
   Ref<Bone2D::Armature> animTavi;
+  /// The turtle, who grins as each scrape feels better.
+  Ref<Bone2D::Armature> animTurtle;
 
  private:
   /// Places in `par`.
