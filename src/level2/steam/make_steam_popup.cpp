@@ -7,6 +7,7 @@
 #include "frame/util/skeleton_anim_extensions.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "level2/game_view_controller.h"
+#include "level2/hints.h"
 
 namespace tavi::Level2 {
 namespace {
@@ -35,6 +36,7 @@ TAVI_COMPONENT(MakeSteamPopup, MiniGame) {
 
 // The row comes in empty, and then the towel on its own. The pencil game has begun instead, when Init has run.
 Routine MakeSteamPopup::Intro() {
+  PointAgainWhenDropped(*this);
   if (eyebrows_) co_return;
   co_await ObsDomoveInAndWait(bottom, {.delay = 0.2f});
   PlayVo(100);
