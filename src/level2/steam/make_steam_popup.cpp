@@ -112,6 +112,7 @@ Routine MakeSteamPopup::Init() {
 Routine MakeSteamPopup::OnToolBottleHover(Ref<CollisionTriggerTool> bottle) {
   bottle->SetDragEnable(false);
   HideHandTip();
+  HideArrow(bottle);
   if (bottle->dragingParticle) bottle->dragingParticle->Stop();
   co_await Move(bottle, PlaceOf(bottle->currentCollider), 0.5f);
   OfferTap(InBg("Machine")->Get<Button>(), {"44_2"});
@@ -228,6 +229,7 @@ Routine MakeSteamPopup::OnToolSyringeHover(Ref<CollisionTriggerTool> syringe) {
   PlaySound("Sounds/lv2/injector");
   co_await MoveLocalY(plunger, 70, 0.5f).SetEase(Ease::Linear);
   co_await Move(syringe, place + Vec3(0, 2, 0), 0.5f);
+  HideArrow(syringe);
   co_await Away(syringe->node(), -7);
   OfferTap(InBg("Model")->Get<Button>(), {"level2/mould"});
 }
@@ -295,7 +297,7 @@ Routine MakeSteamPopup::OnTooPenLipHover(Ref<CollisionTriggerTool> holder) {
   holder->SetDragEnable(false);
   holder->node()->SetParent(bg);
   Scale(holder->node(), 2, 1).SetEase(Ease::Linear);
-  co_await Move(holder, Vec3(1, 2.5f, 1), 1).SetEase(Ease::Linear);
+  co_await Move(holder, Vec3(0, 1.5f, 1), 1).SetEase(Ease::Linear);  // Onto HolderSpot.
   canComePen = true;
   if (holder->dragingParticle) holder->dragingParticle->Stop();
   const Ref<CollisionTriggerTool> pencil = InBg("pen")->Get<CollisionTriggerTool>();
