@@ -56,6 +56,8 @@ Routine MakeSteamPopup::OnToolTowlHover(Ref<CollisionTriggerTool> towel) {
   animTavi->ChangeSlotDisplayIndex("Bath_cap_1", 0);
   PlayTool("drop");
   towel->node()->SetActive(false);
+  // The towel's corners show once it lies on her hair.
+  for (const char* corner : {"Rbtn", "Lbtn"}) Scale(InBg(corner), 1, 0.3f);
   OfferCorner("Rbtn");
   Say({"level2/buttons"});
 }
