@@ -37,6 +37,21 @@ bool IsPopup(const Data& root) {
   return RootIs<BasePopUp>(root) || RootIs<Dialog>(root) || RootIs<PhotoPopUp>(root) || RootIs<DevicePanel>(root);
 }
 
+/// The scene objects that the toy boxes of a scene, or of a node under it, offer.
+void AddToyBoxObjects(const Data& node, int level, std::vector<Entry>& entries) {
+  if (const Data* box = node.Find("ToyBox")) {
+    for (const Data& game : box->At("games").Items()) {
+      if (const Data* object = game.Find("object")) {
+        const std::string& path = object->Text();
+        entries.push_back({Entry::Kind::Object, path.substr(path.rfind('/') + 1), level});
+      }
+    }
+  }
+  if (const Data* children = node.Find("children")) {
+    for (const Data& child : children->Items()) AddToyBoxObjects(child, level, entries);
+  }
+}
+
 }  // namespace
 
 std::string SceneOfLevel(int level) { return "Level" + std::to_string(level); }
@@ -44,7 +59,9 @@ std::string SceneOfLevel(int level) { return "Level" + std::to_string(level); }
 std::vector<Entry> ReadCatalog() {
   std::vector<Entry> entries;
   for (const auto& [name, file] : Assets::Index().scenes) {
-    if (name != Loading::kSceneBetween) entries.push_back({Entry::Kind::Scene, name, LevelIn(name)});
+    if (name == Loading::kSceneBetween) continue;
+    entries.push_back({Entry::Kind::Scene, name, LevelIn(name)});
+    AddToyBoxObjects(Document(file), LevelIn(name), entries);
   }
   for (const auto& [name, file] : Assets::Index().templates) {
     if (IsPopup(Document(file))) entries.push_back({Entry::Kind::Popup, name, LevelIn(file.source)});

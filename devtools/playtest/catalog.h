@@ -11,7 +11,8 @@ inline constexpr int kClosingLevel = 6;
 
 /// A scene or a popup that can be played by itself.
 struct Entry {
-  enum class Kind { Scene, Popup };
+  /// An object is a scene object that a level's toy box shows in place of a popup. It is spelled as a popup is.
+  enum class Kind { Scene, Popup, Object };
 
   Kind kind = Kind::Scene;
   std::string name;

@@ -6,6 +6,9 @@
 #include "engine/scene/scenes.h"
 #include "frame/pages/loading.h"
 #include "levelframe/minigame/mini_game.h"
+#include "levelframe/page/game_page_manager.h"
+#include "levelframe/ui/toy_box.h"
+#include "levelframe/view/base_game_view_controller.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi::playtest {
@@ -69,6 +72,51 @@ class PopupGoal final : public Goal {
   float lastSeen_ = 0;
 };
 
+/// A scene object that the level's toy box shows in place of a popup, opened by tapping the box and its entry as a
+/// child would, and played until it is won: it is then active no more, and the box offers it no more. One that is
+/// given up is opened again.
+class ToyBoxGoal final : public Goal {
+ public:
+  explicit ToyBoxGoal(std::string name) : name_(std::move(name)) {}
+
+ private:
+  void Watch() override {
+    if (const Ref<ToyBox> box = object_ ? nullptr : Box()) {
+      const auto game = std::ranges::find_if(
+          box->games, [this](const ToyBox::Game& game) { return game.object && game.object->name == name_; });
+      if (game != box->games.end()) object_ = game->object;
+    }
+    if (object_ && object_->IsActive()) lastSeen_ = Time::RealNow();
+  }
+
+  Verdict Pursue(const Sight&, const Referee&) override {
+    constexpr float kAftermath = 3;  // For the level to bring its bar back.
+    if (!object_ || object_->IsActiveSelf() || !HasBegun()) return Verdict::Play;
+    const Ref<ToyBox> box = Box();
+    const bool offered = box && std::ranges::count(box->games, object_, &ToyBox::Game::object) > 0;
+    if (offered) return Verdict::Play;
+    return Time::RealNow() - lastSeen_ < kAftermath ? Verdict::Wait : Verdict::Reached;
+  }
+
+  bool HasBegun() const override { return lastSeen_ > 0; }
+
+  /// The box once it offers the object, and then the object's entry.
+  Ref<Node> Sought() const override {
+    const Ref<ToyBox> box = Box();
+    const Ref<BaseGameViewController> view = GamePageManager::CurrentView();
+    if (!box || !view || !object_ || object_->IsActiveSelf()) return {};
+    const auto game = std::ranges::find(box->games, object_, &ToyBox::Game::object);
+    if (game == box->games.end() || view->StepsDone() < game->fromStep || view->StepsDone() > game->toStep) return {};
+    return box->tray->IsActiveSelf() ? box->row->Find(name_ + "Entry") : box->button;
+  }
+
+  Ref<ToyBox> Box() const { return Node::Root().InChildren<ToyBox>(); }
+
+  std::string name_;
+  Ref<Node> object_;
+  float lastSeen_ = 0;
+};
+
 }  // namespace
 
 std::unique_ptr<Goal> Goal::WholeGame() {
@@ -80,7 +128,10 @@ std::unique_ptr<Goal> Goal::WholeGame() {
 
 std::unique_ptr<Goal> Goal::Of(const Entry& entry) {
   std::unique_ptr<Goal> goal;
-  if (entry.kind == Entry::Kind::Popup) {
+  if (entry.kind == Entry::Kind::Object) {
+    goal = std::make_unique<ToyBoxGoal>(entry.name);
+    goal->firstScene = SceneOfLevel(entry.level);
+  } else if (entry.kind == Entry::Kind::Popup) {
     goal = std::make_unique<PopupGoal>(entry.name, entry.level > 0);
     goal->firstScene = entry.level > 0 ? SceneOfLevel(entry.level) : "MapPage";
   } else {

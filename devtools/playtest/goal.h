@@ -28,6 +28,8 @@ class Goal {
   virtual bool HasBegun() const { return true; }
   /// A dialog all of whose buttons are to be tried; mostly empty.
   virtual Ref<Node> Explored() const { return {}; }
+  /// What the run must tap next to open what was asked for, such as a toy box and its entry; mostly empty.
+  virtual Ref<Node> Sought() const { return {}; }
 
   std::string firstScene;
   int firstLevel = 1;  ///< The map is open up to here at the start.

@@ -16,6 +16,8 @@ namespace {
 constexpr float kNoMatch = std::numeric_limits<float>::infinity();
 constexpr float kLongestRub = 5;
 constexpr Vec2 kMiddle(kScreenWidth / 2, kScreenHeight / 2);
+/// How far a finger that traces a way goes in a step, at a child's pace: what follows it can keep up.
+constexpr float kTracingStride = 2.5f;
 
 /// Where on a rising gauge a tool is taken away, try after try. The first try goes on to the end.
 constexpr float kGaugeStops[] = {2, 0.5f, 0.5f, 0.75f, 0.25f, 0.9f};
@@ -148,15 +150,28 @@ bool Player::Act(const Sight& sight, Ref<Node> explored) {
   return true;
 }
 
+bool Player::Open(const Sight& sight, Ref<Node> sought) {
+  const auto control = std::ranges::find(sight.controls, sought, &Control::node);
+  if (!sought || control == sight.controls.end()) return false;
+  stage_.Pose(sought->name, 0);
+  stage_.Announce("tap " + sought->Path());
+  stage_.Tap(control->point);
+  return true;
+}
+
 void Player::Make(Move& move, const Sight& sight, const std::optional<Hint>& hint) {
   const std::string name = move.control.node->name + (move.target ? " to " + move.target->node()->name : "");
   if (move.tries == 0) stage_.Pose(name, 0);
   switch (move.control.kind) {
-    case Control::Kind::Tap:
+    case Control::Kind::Tap: {
       stage_.Announce("tap " + move.control.node->Path());
       stage_.Tap(move.control.point);
-      if (BaseTool::currentTool && BaseTool::currentTool->node() == move.control.node) FingerPaint(move);
+      // What is tapped may be gone at once.
+      if (!move.control.node) break;
+      const bool isCurrentTool = BaseTool::currentTool && BaseTool::currentTool->node() == move.control.node;
+      if (isCurrentTool || PensByTap(*move.control.node)) FingerPaint(move);
       break;
+    }
     case Control::Kind::Tool:
       move.target ? Use(move, sight, hint) : Wave(move, hint);
       break;
@@ -239,7 +254,10 @@ void Player::Trace(const Hint& hint) {
   stage_.Announce("trace the way from " + fmt::format("({:.0f}, {:.0f})", hint.from.x, hint.from.y));
   stage_.Pose("the way", 0);
   stage_.Press(hint.path.front());
-  for (auto point = hint.path.begin() + 1; point != hint.path.end(); ++point) stage_.MoveTo(*point, 12);
+  for (auto point = hint.path.begin() + 1; point != hint.path.end(); ++point) {
+    const float length = glm::distance(*(point - 1), *point);
+    stage_.MoveTo(*point, std::max(12, static_cast<int>(length / kTracingStride)));
+  }
   stage_.RunFor(0.3f);
   stage_.Release();
   stage_.Pose("after the way", 0.9f);

@@ -23,6 +23,9 @@ class Player {
   /// Makes one gesture, or none when it is better to wait. In `explored` it tries every button before it closes it.
   bool Act(const Sight& sight, Ref<Node> explored);
 
+  /// Taps what the run must open next, if it is in sight. False when it is not.
+  bool Open(const Sight& sight, Ref<Node> sought);
+
   /// Since it last saw a control, a target or words that it did not know.
   float SecondsWithoutNews() const { return stage_.Now() - lastNews_; }
 

@@ -79,7 +79,7 @@ bool Playthrough::TakeTurn() {
   if (!Scenes::Exists(SceneOfLevel(NextLevel())) && Node::Root().InChildren<MapNode>()) {
     SkipToNextLevel();
   } else if (!options_.mash || !toddler_.Act(sight, player_.SecondsWithoutNews())) {
-    player_.Act(sight, goal_->Explored());
+    if (!player_.Open(sight, goal_->Sought())) player_.Act(sight, goal_->Explored());
   }
   return true;
 }

@@ -6,10 +6,14 @@ Usage: same_play.py BEFORE AFTER   (or two folders of traces with the same names
 """
 import difflib
 import pathlib
+import re
 import sys
 
 # The log's first lines name the run's own folders.
 SKIPPED = ("assets in ",)
+# A photo is saved in the run's own folder, under the time of day.
+PHOTO = re.compile(r"saved \S+/(Pictures/Tavi/\w+/)\d+(-\d+)?\.png")
+PHOTO_SEEN = r"saved \1….png"
 
 
 def events(path):
@@ -21,11 +25,14 @@ def events(path):
         kind, what = parts[1], parts[2] if len(parts) > 2 else ""
         if kind == "log" and what.startswith(SKIPPED):
             continue
-        kept.append(f"{kind} {what}")
+        kept.append(f"{kind} {PHOTO.sub(PHOTO_SEEN, what)}")
     return kept
 
 
 def compare(before, after):
+    if not after.exists():
+        print(f"missing: {after}")
+        return False
     a, b = events(before), events(after)
     if a == b:
         print(f"same: {after} ({len(a)} events)")

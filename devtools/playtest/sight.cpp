@@ -13,16 +13,21 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "frame/Bone2D/attachments.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/minigame/mini_game.h"
+#include "levelframe/screens/decorate_popup.h"
 #include "levelframe/screens/finish_reward_pop_up.h"
 #include "levelframe/screens/jigsaw_second_pop_controller.h"
+#include "levelframe/ui/toy_box.h"
 #include "playtest/gestures.h"
 #include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/tool_icon_button.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/foam/foam_clean_tool.h"
 #include "tools/foam/sprite_foam_tools.h"
 #include "tools/paint/paint_complete_checker.h"
+#include "tools/paint/paint_tool.h"
 #include "tools/sprite/sprite_collision_tools.h"
 #include "tools/sprite/sprite_drag_hover_listener.h"
 #include "tools/sprite/sprite_layer_input_manager.h"
@@ -54,6 +59,10 @@ std::string_view PictureOf(const Component& component) {
   const Sprite* sprite = nullptr;
   if (const auto* image = dynamic_cast<const Image*>(&component)) sprite = image->GetSprite().get();
   if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&component)) sprite = renderer->sprite.get();
+  // A skeleton's picture is a frame of its atlas.
+  if (const auto* frame = dynamic_cast<const Bone2D::Attachment*>(&component); frame && frame->frame) {
+    return frame->frame->name;
+  }
   return sprite ? sprite->name : std::string_view();
 }
 
@@ -202,6 +211,14 @@ class Survey {
   Sight sight_;
 };
 
+/// A scene object that a toy box shows is played until it is won, when the box offers it no more.
+bool IsInToyBoxGameToWin(const Node& node) {
+  const Ref<ToyBox> box = Node::Root().InChildren<ToyBox>();
+  return box && std::ranges::any_of(box->games, [&node](const ToyBox::Game& game) {
+           return game.object && (&node == game.object.Get() || node.IsUnder(game.object));
+         });
+}
+
 }  // namespace
 
 const Control* Sight::Find(Role role) const {
@@ -218,7 +235,7 @@ Role RoleOfButton(const Node& button) {
     if (known->second != Role::Dismiss) return known->second;
     const Ref<BasePopUp> popup = button.InParents<BasePopUp>();
     const bool unfinished = popup && !HasReachedItsEnd(*popup->node()).value_or(true);
-    return button.InParents<MiniGame>() || unfinished ? Role::GiveUp : Role::Dismiss;
+    return button.InParents<MiniGame>() || unfinished || IsInToyBoxGameToWin(button) ? Role::GiveUp : Role::Dismiss;
   }
   return Role::Play;
 }
@@ -227,15 +244,28 @@ std::optional<bool> HasReachedItsEnd(const Node& popup) {
   if (const Ref<MiniGame> game = popup.Get<MiniGame>()) return game->IsWon();
   if (const Ref<FinishRewardPopUp> wheel = popup.Get<FinishRewardPopUp>()) return wheel->IsOver();
   if (const Ref<JigsawSecondPopController> puzzle = popup.Get<JigsawSecondPopController>()) return puzzle->IsOver();
+  if (const Ref<BaseDecoratePopupController> decoration = popup.Get<BaseDecoratePopupController>()) {
+    return decoration->IsOver();
+  }
   return std::nullopt;
 }
 
+bool PensByTap(const Node& control) {
+  const Ref<BaseDecoratePopupController> decoration = control.InParents<BaseDecoratePopupController>();
+  return decoration && control.Get<ToolIconButton>() && decoration->pencilIcons &&
+         decoration->ShownGroup() == decoration->pencilIcons && !decoration->IsAsking();
+}
+
 std::vector<Ref<Collider>> TargetsOf(const Draggable& tool) {
+  // A pen is led by what is left to paint, not by the targets it tells of.
+  if (tool.Get<PaintTool>()) return {};
   std::vector<Ref<Collider>> targets;
   if (const auto trigger = tool.Get<CollisionTriggerTool>()) targets = trigger->LiveTargets();
   if (const auto trigger = tool.Get<SpriteCollisionTriggerTool>()) targets = trigger->cols;
   if (const auto trigger = tool.Get<SpriteDragCollistionTool>()) targets = trigger->colliders;
   if (const auto listener = tool.Get<SpriteDragHoverListener>()) targets = listener->specifiedTargets;
+  // A decoration's sticker goes on the item.
+  if (const auto decoration = tool.InParents<BaseDecoratePopupController>()) targets = decoration->ItemAreas();
   std::erase(targets, nullptr);
   return targets;
 }
@@ -261,6 +291,11 @@ std::vector<Vec2> PointsToCover(const Node& tool) {
     for (const Ref<FoamTool> foam : cleaner->foamTools) add(foam->FoamedSlots());
   } else if (const auto spriteCleaner = tool.Get<SpriteFoamCleanTool>()) {
     add(spriteCleaner->foamTool->FoamedSlots());
+  } else if (const Ref<BaseDecoratePopupController> decoration = tool.InParents<BaseDecoratePopupController>()) {
+    if (!PensByTap(tool)) return {};
+    for (const Ref<Collider> area : decoration->ItemAreas()) {
+      std::ranges::copy(PointsIn(*area), std::back_inserter(points));
+    }
   } else {
     for (const auto checker : Node::Root().AllInChildren<PaintCompleteChecker>()) add(checker->UnpaintedPoints());
   }

@@ -50,10 +50,13 @@ struct Sight {
 Sight Look();
 /// A cross closes a dialog, but gives up a screen that is played to an end of its own until it gets there.
 Role RoleOfButton(const Node& button);
-/// For a popup that is played to an end of its own, a mini-game, the prize wheel or a puzzle: whether it has reached
-/// it. Nothing for a dialog, which ends when it is closed.
+/// For a popup that is played to an end of its own, a mini-game, the prize wheel, a puzzle or a decoration: whether it
+/// has reached it. Nothing for a dialog, which ends when it is closed.
 std::optional<bool> HasReachedItsEnd(const Node& popup);
 
+/// Whether the tap that it has just had leaves a pen out that draws wherever the finger goes next: a decoration's pen,
+/// or the button that brings its pens out.
+bool PensByTap(const Node& control);
 /// The live targets of a tool, on the screen or not.
 std::vector<Ref<Collider>> TargetsOf(const Draggable& tool);
 /// Screen points that are inside the collider, from its middle outward; none when it is off the screen.

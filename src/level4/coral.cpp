@@ -1,6 +1,8 @@
 // Step 1, in the coral garden: a basket to decorate and fill with sea grass, and a coral to wake, glue, dress in
 // leaves and sweep the webs with.
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/core/time.h"
@@ -9,6 +11,7 @@
 #include "frame/pages/block_layer.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "level4/game_view_controller.h"
+#include "levelframe/ui/choice.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_drag.h"
 #include "tools/sprite/sprite_drag_hover_listener.h"
@@ -54,18 +57,14 @@ Routine GameViewController::OnChangeBasket(Ref<Node> icon) {
   PlayMagicLoop();
   const SpritePtr decoration = SpriteLoader::LoadSprite("basket/basketdec_" + std::to_string(*number));
   const Ref<Node> temp = UI()->secondBar->Find("temp");
-  temp->Get<SpriteRenderer>()->sprite = decoration;
-  temp->SetPosition(icon->Position());
-  temp->SetActive(true);
   const Ref<Node> dec = Basket()->Find("dec");
-  co_await Move(temp, dec->Position(), 0.3f);
+  co_await Choice::Fly(icon, temp, dec->Position(), 0.3f, decoration);
 
   const Ref<Image> picture = dec->Get<Image>();
   picture->SetSprite(decoration);
   picture->color = Color::White();
   picture->SetNativeSize();
   Cheer(kBasketCheer, temp);
-  temp->SetActive(false);
   ShowHandClickTip(TickButton());
 }
 
@@ -218,6 +217,16 @@ Routine GameViewController::OnLeavesDrag(Ref<Node> leaf) {
 }
 
 void GameViewController::OnDragCoral(Ref<Node> coral) { KeepInside(coral, *Stage(0)->Find("Limit")->Get<Collider>()); }
+
+void GameViewController::OnCoralLetGo(Ref<Node> coral) {
+  if (webNum_ >= kWebs) return;
+  const auto webs = Stage(0)->Find("silk")->Children();
+  for (const Ref<Node> web : webs) web->Find("dustP")->Get<ParticleSystem>()->Stop();
+  const auto left = std::ranges::find_if(webs, [](Ref<Node> web) { return web->IsActiveSelf(); });
+  if (left == webs.end()) return;
+  const bool onIt = coral->Get<Collider>()->Bounds().Overlaps((*left)->Get<Collider>()->Bounds());
+  onIt ? ShowYoyoHandTip(coral, *left) : ShowHandTip(coral, *left);
+}
 
 Routine GameViewController::OnToolCoralHover(Ref<Node> coral, Ref<Node> web) {
   if (webNum_ >= kWebs) co_return;

@@ -21,7 +21,7 @@ constexpr float kMirrorRises = 15.833f;
 TAVI_COMPONENT(GameViewController, LevelView) {
   TAVI_FIELDS(midStory, progress, animCoral, animWenna, animTavi);
   TAVI_METHODS(OnToolBookClick, OnChangeBasket, OnClickFinish, OnClickGrass, OnClickCoral, OnClickGlue,
-               OnToolBrushHover, OnLeavesDrag, OnDragCoral, OnToolCoralHover);
+               OnToolBrushHover, OnLeavesDrag, OnDragCoral, OnCoralLetGo, OnToolCoralHover);
   TAVI_METHODS(OnToolLightClick, OnToolSpoonHover, OnClickBottle, OnStriHover, OnToolWoodHover);
   TAVI_METHODS(OnToolAnimallClick, OnToolGemsClick, OnToolRakeHover, OnToolGemTweezersHover, OnToolPotClick,
                OnToolMagicPotHover);

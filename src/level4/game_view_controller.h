@@ -48,6 +48,8 @@ class GameViewController final : public LevelView {
   Routine OnToolBrushHover(Ref<CollisionTriggerTool> brush);
   Routine OnLeavesDrag(Ref<Node> leaf);
   void OnDragCoral(Ref<Node> coral);
+  /// Let go before the web under it is gone: its dust settles, and the hand shows how to sweep the first web left.
+  void OnCoralLetGo(Ref<Node> coral);
   Routine OnToolCoralHover(Ref<Node> coral, Ref<Node> web);
 
   // potion.cpp

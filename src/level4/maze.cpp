@@ -6,9 +6,11 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/layers.h"
+#include "engine/ui/button.h"
 #include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
 #include "level4/level_page_manager.h"
+#include "levelframe/minigame/mini_game.h"
 #include "levelframe/ui/toy_box.h"
 
 namespace tavi::Level4 {
@@ -31,13 +33,27 @@ void LeaveMaze(Ref<Node> maze) {
 const int kMazeWallLayer = NameLayer(16, "MazeWalls");
 
 TAVI_COMPONENT(MazeGuide, Component) {
-  TAVI_FIELDS(way);
+  TAVI_FIELDS(way, wenna);
   TAVI_METHODS(Close);
 }
 
 void MazeGuide::Enabled() {
   Stagehand::Say({"level4/maze"});
+  Stagehand::React(wenna, "talk");
   ShowWay();
+}
+
+void MazeGuide::Bumped(Ref<Node> replay) {
+  Stagehand::React(wenna, "surprised");
+  if (const Ref<LevelView> level = LevelView::Current()) {
+    level->HideHandTip();
+    level->OfferTap(replay->Get<Button>(), {"level4/maze_again"});
+  }
+}
+
+void MazeGuide::Won() {
+  Stagehand::React(wenna, "cheer");
+  MiniGame::OnGoodffMusic();
 }
 
 void MazeGuide::ShowWay() {
@@ -96,9 +112,11 @@ void TaviMove::Fail() {
   PlaySound("Sounds/LV4/fail");
   node()->SetLocalScale(0);
   Get<Collider>()->SetEnabled(false);
+  MiGong->Get<MazeGuide>()->Bumped(Replay);
 }
 
 void TaviMove::BtnReplay() {
+  if (const Ref<LevelView> level = LevelView::Current()) level->HideHandClickTip();
   Replay->SetActive(false);
   node()->SetLocalPosition(startPos);
   node()->SetLocalScale(1);
@@ -118,6 +136,8 @@ Routine TaviMove::Win() {
   end = true;
   if (const Ref<Node> box = Node::FindByName("ToyBox")) box->Get<ToyBox>()->Withdraw(MiGong);
   vicPanel->SetLocalScale(1);
+  Stagehand::React(node()->InChildren<Bone2D::Armature>(), "cheer", "swim");
+  MiGong->Get<MazeGuide>()->Won();
   const Ref<Bone2D::Armature> badge = vicPanel->InChildren<Bone2D::Armature>();
   co_await badge->PlayThrough(1);
   badge->PlayAnimationByIndex(2);

@@ -8,6 +8,9 @@
 namespace tavi {
 
 class Collider;
+namespace Bone2D {
+class Armature;
+}
 
 namespace Level4 {
 
@@ -41,13 +44,18 @@ class TaviMove final : public Component {
 };
 
 /// On the maze itself: it says what to do and shows the way from Tavi to the gate, and its cross closes it as the win
-/// does, without the cheer.
+/// does, without the cheer. Wenna watches over the top, and answers a bump and the win.
 class MazeGuide final : public Component {
  public:
   void ShowWay();
   void Close();
+  /// A grumpy fish has bumped Tavi: the hand goes to the bubble that floats her back.
+  void Bumped(Ref<Node> replay);
+  /// Tavi is through the gate.
+  void Won();
 
   std::vector<Ref<Node>> way;  ///< From Tavi's start to the gate.
+  Ref<Bone2D::Armature> wenna;
 
  private:
   void Enabled() override;

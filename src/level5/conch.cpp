@@ -38,8 +38,13 @@ Routine GameViewController::OnEndConch() {
   }
   co_await ObsDomoveInAndWait(conch, {.delay = 0.2f});
   co_await ObsDomoveInAndWait(pearls, {.delay = 0.2f});
-  ShowHandTip(pearls->Child(0), conch->Child(0));
+  PointAtNextPearl();
   PlayVo(226);
+}
+
+void GameViewController::PointAtNextPearl() {
+  const Ref<Node> next = bg->Find("Pearls")->Child(0);
+  ShowHandTip(next, conch->Child(std::stoi(next->name)));
 }
 
 void GameViewController::OnPickPearl(Ref<Node> pearl) { MarkOf(conch, pearl)->SetLocalScale(1); }
@@ -55,7 +60,7 @@ Routine GameViewController::OnPearlHover(Ref<Node> pearl, Ref<Node> place) {
 
   Cheer(kPearlSet, place);
   pearl->SetParent(conch);
-  if (++pearlNum_ < kPearls) co_return;
+  if (++pearlNum_ < kPearls) co_return PointAtNextPearl();
   co_await CloseConch();
 }
 

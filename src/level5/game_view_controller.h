@@ -103,6 +103,8 @@ class GameViewController final : public LevelView {
   Routine EndPass(Ref<CollisionTriggerTool> brush);
   Routine ShowSilveredMirror();
   Routine CloseConch();
+  /// The drag hand, from the first pearl still to set to its place.
+  void PointAtNextPearl();
   Routine FillDropper(Ref<CollisionTriggerTool> dropper);
   Routine Drip(Ref<CollisionTriggerTool> dropper);
   Routine FireMap();

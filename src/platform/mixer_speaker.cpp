@@ -35,6 +35,20 @@ void ReportBroken(const std::string& name, const Manifest::Sound& sound) {
   Log::Error(fmt::format("{} is damaged: its baked file {} cannot be decoded", What(name, sound), sound.file));
 }
 
+/// A file cut short still decodes, to what it has: the bake wrote down how long it should be.
+void CheckLength(const std::string& name, const Manifest::Sound& sound, const Mix_Chunk& samples) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0) return;
+  const int frameBytes = channels * SDL_AUDIO_BITSIZE(format) / 8;
+  const float seconds = static_cast<float>(samples.alen) / static_cast<float>(frameBytes * rate);
+  constexpr float kSlack = 0.05f;
+  if (seconds < sound.seconds - kSlack) {
+    Log::Error(fmt::format("{} is damaged: its baked file {} is cut short, at {:.2f} s of {:.2f} s", What(name, sound),
+                           sound.file, seconds, sound.seconds));
+  }
+}
+
 /// Sound drivers fill the terminal with complaints when there is no card, which is no fault here.
 bool OpenQuietly() {
   const int terminal = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -74,6 +88,7 @@ void SoundCheck::Decode(const std::string& name, const Manifest::Sound& sound) {
   if (!bytes) return;
   Mix_Chunk* samples = Mix_LoadWAV_RW(Reader(*bytes), SDL_TRUE);
   if (!samples) return ReportBroken(name, sound);
+  CheckLength(name, sound, *samples);
   Mix_FreeChunk(samples);
 }
 
@@ -186,7 +201,11 @@ std::shared_ptr<Mix_Chunk> MixerSpeaker::Decode(const std::string& name, const M
   const auto bytes = Assets::ReadFile(sound.file, What(name, sound));
   if (!bytes) return nullptr;
   std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(Reader(*bytes), SDL_TRUE), &Mix_FreeChunk);
-  if (!samples) ReportBroken(name, sound);
+  if (samples) {
+    CheckLength(name, sound, *samples);
+  } else {
+    ReportBroken(name, sound);
+  }
   if (sound.kind == Manifest::Sound::Kind::Effect && sound.seconds <= kLongestKeptSeconds) {
     if (effects_.size() == kMostKept) effects_.erase(effects_.begin());
     effects_.push_back({sound.file, samples});

@@ -13,6 +13,7 @@
 #include "frame/pages/loading.h"
 #include "levelframe/minigame/mini_game.h"
 #include "support/game_test.h"
+#include "tools/paint/paint_tool.h"
 #include "tools/sprite/sprite_drag.h"
 #include "tools/sprite/sprite_touch.h"
 
@@ -59,7 +60,8 @@ void Examine(Node& node, Faults& faults) {
     faults.push_back(fmt::format("{} has no animation \"{}\" to start in", node.name, rig->animation));
   }
   const Ref<CollisionTriggerTool> tool = node.Get<CollisionTriggerTool>();
-  if (tool && node.InParents<MiniGame>() && !tool->onHoverCollisionsEvt.HasListeners()) {
+  // A pen's work is its painting: its hover is there for a game that wants it.
+  if (tool && !node.Get<PaintTool>() && node.InParents<MiniGame>() && !tool->onHoverCollisionsEvt.HasListeners()) {
     faults.push_back(node.name + " has no hover handler");
   }
 }

@@ -1,3 +1,4 @@
+#include "engine/host/platform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
 #include "frame/pages/block_layer.h"
@@ -52,7 +53,7 @@ TEST_F(PageFlow, OneOverlayCarriesTheFirstRequestAndBlocksUntilItIsRemoved) {
   EXPECT_TRUE(!overlay && !*InputUtil::isOnUI && ButtonWorks());
 }
 
-TEST_F(PageFlow, ASceneThatCannotBeLoadedLeadsToTheMapOrAtLeastFreesTheScreen) {
+TEST_F(PageFlow, ASceneThatCannotBeLoadedLeadsToTheMapOrBackOrEndsTheGame) {
   Loading::Create("Level9");
   RunFor(4);
   EXPECT_TRUE(Logged("Level9"));
@@ -60,11 +61,35 @@ TEST_F(PageFlow, ASceneThatCannotBeLoadedLeadsToTheMapOrAtLeastFreesTheScreen) {
   Loading::current->Remove();
   RunFor(1);
 
+  // Not the empty scene in between, where nothing could ever be touched.
   DefineScene("MapPage", "broken: true");
+  Scenes::LoadNow("First");
   Loading::Create("Level9");
   RunFor(4);
   EXPECT_TRUE(Logged("Level9") && Logged("MapPage"));
+  EXPECT_EQ(Scenes::ActiveName(), "First");
+  ASSERT_TRUE(Loading::current);
+  Loading::current->Remove();
+  RunFor(1);
+  EXPECT_TRUE(ButtonWorks());
+  EXPECT_FALSE(Platform::Current().IsQuitting());
+
+  DefineScene("First", "broken: true");
+  Loading::Create("Level9");
+  RunFor(4);
+  EXPECT_TRUE(Logged("Level9") && Logged("MapPage") && Logged("First.yaml"));
+  EXPECT_TRUE(Logged("no scene can be shown after First: the game ends"));
+  EXPECT_TRUE(Platform::Current().IsQuitting());
   EXPECT_FALSE(Loading::current);
+}
+
+TEST_F(PageFlow, AnOverlayThatCannotBeMadeLetsTheSwitchGoStraightOn) {
+  DefineTemplate("Loading", "broken: true");
+  EXPECT_FALSE(Loading::Create("Second"));
+  EXPECT_TRUE(Logged("Loading.yaml"));
+  Step();
+  EXPECT_EQ(Scenes::ActiveName(), "Second");
+  EXPECT_TRUE(ButtonWorks());
 }
 
 TEST_F(PageFlow, BlockersAreCountedAndOneLeftToASceneSwitchIsForgotten) {

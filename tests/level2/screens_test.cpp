@@ -1,5 +1,9 @@
-// The talk in the lighthouse garden, from level 2's toy box.
+// The talk and Tavi's sun hat in the lighthouse garden, from level 2's toy box.
 
+#include <gmock/gmock.h>
+
+#include "engine/graphics/sprite_renderer.h"
+#include "levelframe/screens/decorate_popup.h"
 #include "levelframe/screens/talk_popup.h"
 #include "levelframe/view/level_view.h"
 #include "support/toy_box_level.h"
@@ -27,6 +31,33 @@ TEST_F(Level2ScreensTest, TheTalkComesAfterTheFirstStepAndClosesItselfAfterItsLa
   }
   EXPECT_TRUE(RunUntil([&] { return !talk; }, 4));
   EXPECT_EQ(view->StepsDone(), 1) << "the talk finishes no step";
+}
+
+TEST_F(Level2ScreensTest, TheHatComesWithTheSecondStepAndClosesWithNoCallToTheLevel) {
+  FinishStep(0);
+  EXPECT_FALSE(Offers("DecoratePopup"));
+  Shut();
+  FinishStep(1);
+  ASSERT_TRUE(Offers("DecoratePopup"));
+  SoundsPlayed().clear();
+  Tap(Named("DecoratePopupEntry"));
+  RunFor(3);
+  const Ref<BaseDecoratePopupController> hat = On<BaseDecoratePopupController>("DecoratePopup");
+  EXPECT_EQ(hat->ShownGroup(), hat->pencilIcons);
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("Vo/decorate/start"));
+  EXPECT_TRUE(hat->messageKey.empty());
+
+  // The pattern files count from 1: there is no 0.
+  Tap(hat->node()->Find("Container/Content/BottomUI/FirstBar/Patterns"));
+  RunFor(1.5f);
+  for (const Ref<Node> icon : hat->patternIcons->Children()) {
+    Tap(icon);
+    RunFor(0.3f);
+    EXPECT_TRUE(hat->baseDecorateItem->pattern->sprite) << icon->name;
+  }
+  Tap(hat->node()->Find("Container/Content/CloseBtn"));
+  EXPECT_TRUE(RunUntil([&] { return !hat; }, 3));
+  EXPECT_EQ(view->StepsDone(), 2) << "the hat finishes no step";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
 #include "level4/level_page_manager.h"
@@ -10,6 +11,8 @@
 #include "level4/stories.h"
 #include "support/level_player.h"
 #include "tools/drag/collision_trigger_tool.h"
+#include "tools/sprite/sprite_drag.h"
+#include "tools/sprite/sprite_drag_hover_listener.h"
 #include "tools/sprite/sprite_touch.h"
 
 namespace tavi::Level4 {
@@ -54,6 +57,25 @@ TEST_F(Level4Test, TheBasketTakesTheLastStickerAndWennaPraisesEveryOtherOne) {
   EXPECT_EQ(sticker->GetSprite()->name, "basket/basketdec_3");
   EXPECT_EQ(std::ranges::count(SoundsPlayed(), "Vo/f_wenna_beautiful"), 1);
   EXPECT_EQ(std::ranges::count(SoundsPlayed(), "Vo/f_wenna_cool"), 1);
+}
+
+TEST_F(Level4Test, ACoralLetGoBeforeItsWebIsGoneShowsHowToSweepIt) {
+  const Ref<Node> garden = view->bg->Find("0");
+  const Ref<Node> coral = garden->Find("Coral");
+  coral->Get<SpriteDrag>()->SetEnabled(true);
+  coral->Get<SpriteDragHoverListener>()->SetEnabled(true);
+  const Ref<Node> web = garden->Find("silk/Web1");
+  const Ref<ParticleSystem> dust = web->Find("dustP")->Get<ParticleSystem>();
+  const Vec2 grip = coral->Get<Collider>()->Bounds().Center();
+  Press(ToScreen(grip));
+  MoveTo(ToScreen(grip + Vec2(web->Position()) - Vec2(coral->Position())), 20);
+  RunFor(0.3f);
+  ASSERT_TRUE(dust->IsPlaying()) << "it sweeps";
+  Release();
+  Step();
+  EXPECT_GT(web->Get<SpriteRenderer>()->color.a, 0.1f);
+  EXPECT_FALSE(dust->IsPlaying()) << "the dust settles";
+  EXPECT_TRUE(ui->handTip->IsActive()) << "and the hand shows how to go on";
 }
 
 TEST_F(Level4Test, TheSpoonTakesEachPowderOnceAndEmptiesOnlyIntoTheBowl) {

@@ -16,6 +16,10 @@ class MagicPotTest : public GameTest {
     game = BasePopUp::Show<MakeMagicPotPopup>("MakeMagicPotPopup");
   }
 
+  /// What a character is doing now.
+  static std::string Doing(Ref<Bone2D::Armature> who) {
+    return who->Clips().at(static_cast<std::size_t>(who->AnimIndex())).name;
+  }
   Color& Slot(int slot) { return game->InBg("Gems/Slot" + std::to_string(slot))->Get<Image>()->color; }
   Color& PotLayer(int layer) { return game->InBg("Pot")->Child(layer)->Get<Image>()->color; }
 
@@ -60,6 +64,21 @@ TEST_F(MagicPotTest, TheFishEndsTheGameAtOnceWhileTheSprayWaitsUnseen) {
   EXPECT_FALSE(game->InBottom("SprayTool")->IsActive());
   Tap(game->InBg("Fish"));
   ASSERT_TRUE(RunUntil([this] { return game->IsWon(); }, 3));
+  EXPECT_EQ(Doing(game->animWenna), "cheer");
+  EXPECT_EQ(Doing(game->animTavi), "cheer");
+}
+
+TEST_F(MagicPotTest, WennaExplainsAndBothAnswerEachSuccess) {
+  ASSERT_TRUE(RunUntil([this] { return game->handTip->IsActive(); }));
+  EXPECT_EQ(Doing(game->animWenna), "talk") << "she says what to do";
+  Press(game->InBottom("Gem/Gem1Tool"));
+  MoveTo(ToScreen(game->InBg("Gems/Slot1")->Position()), 30);
+  Release();
+  RunFor(0.3f);
+  EXPECT_EQ(Doing(game->animWenna), "pleased");
+  EXPECT_EQ(Doing(game->animTavi), "clap");
+  RunFor(3);
+  EXPECT_EQ(Doing(game->animTavi), "idle") << "and they settle again";
 }
 
 TEST_F(MagicPotTest, ADryKnifeIsLaidOnlyOnItsOwnPlace) {

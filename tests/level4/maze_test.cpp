@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/collider.h"
+#include "frame/Bone2D/armature.h"
 #include "level4/level_page_manager.h"
 #include "level4/maze.h"
 #include "levelframe/ui/toy_box.h"
@@ -34,6 +35,11 @@ class MazeTest : public GameTest {
   }
 
   bool Heard(std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound) > 0; }
+  /// What Wenna, who watches over the maze, is doing now.
+  std::string WennaDoes() const {
+    const Ref<Bone2D::Armature> wenna = maze->Get<MazeGuide>()->wenna;
+    return wenna->Clips().at(static_cast<std::size_t>(wenna->AnimIndex())).name;
+  }
 
   Ref<Node> maze;
   Ref<TaviMove> tavi;
@@ -66,16 +72,22 @@ TEST_F(MazeTest, AFishSendsHerBackAndTheGateWinsOnceForGood) {
   EXPECT_EQ(tavi->node()->LocalScale().x, 0) << "hidden in her bubble";
   EXPECT_TRUE(maze->Find("Replay")->IsActive());
   EXPECT_TRUE(Heard("Sounds/LV4/fail"));
+  EXPECT_TRUE(Heard("Vo/level4/maze_again"));
+  EXPECT_TRUE(LevelView::UI()->handClickTip->IsActive()) << "a hand points at the bubble that floats her back";
+  EXPECT_EQ(WennaDoes(), "surprised");
 
   fish->SetActive(false);
   Tap(maze->Find("Replay"));
   Step();
+  EXPECT_FALSE(LevelView::UI()->handClickTip->IsActive());
+  EXPECT_TRUE(LevelView::UI()->handTip->IsActive()) << "and the way is shown again";
   EXPECT_TRUE(Near(tavi->node()->Position(), start));
   EXPECT_EQ(tavi->node()->LocalScale().x, 1);
 
   tavi->node()->SetPosition(maze->Find("Gate")->Position());
   Step(2);
   EXPECT_TRUE(tavi->end);
+  EXPECT_EQ(WennaDoes(), "cheer");
   SoundsPlayed().clear();
   fish->SetActive(true);
   fish->SetPosition(tavi->node()->Position());
@@ -83,6 +95,21 @@ TEST_F(MazeTest, AFishSendsHerBackAndTheGateWinsOnceForGood) {
   EXPECT_EQ(tavi->node()->LocalScale().x, 1) << "once won, no fish counts";
   EXPECT_FALSE(Heard("Sounds/LV4/fail"));
   EXPECT_TRUE(RunUntil([this] { return !maze->IsActive(); }, 5));
+}
+
+TEST_F(MazeTest, TheWayThatTheHandShowsLeadsPastTheSwimmingFishToTheGate) {
+  for (const char* fish : {"Police1", "Police2"}) maze->Find(fish)->SetActive(true);
+  const std::vector<Ref<Node>>& way = maze->Get<MazeGuide>()->way;
+  Press(tavi);
+  for (auto point = way.begin() + 1; point != way.end() && !tavi->end; ++point) {
+    const float length = glm::distance(ToScreen((*(point - 1))->Position()), ToScreen((*point)->Position()));
+    MoveTo(ToScreen((*point)->Position()), static_cast<int>(length / 2.5f));  // a child's pace, which she keeps up with
+  }
+  RunFor(0.5f);
+  Release();
+  EXPECT_FALSE(Heard("Sounds/LV4/fail")) << "the fish swim beside the way";
+  EXPECT_TRUE(tavi->end) << "she is through the gate at " << tavi->node()->Position().x << ", "
+                         << tavi->node()->Position().y;
 }
 
 /// The maze as the toy box offers it, once the coral is done.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
 #include "levelframe/screens/chat_popup.h"
 #include "levelframe/screens/finish_reward_pop_up.h"
 #include "levelframe/screens/jigsaw_second_pop_controller.h"
@@ -19,6 +21,26 @@ class Level4ScreensTest : public ToyBoxLevelTest {
     Tap(Named(popup + "Entry"));
     RunFor(3);
     return On<Screen>(popup);
+  }
+  /// How many of the pixels round the spot the shown thing changes, with time stopped.
+  int ChangedRound(Ref<Node> shown, Ref<Node> spot) {
+    Time::SetScale(0);
+    shown->SetActive(false);
+    RunFor(0.1f);
+    const Snapshot without = Screenshot();
+    shown->SetActive(true);
+    RunFor(0.1f);
+    const Snapshot with = Screenshot();
+    Time::SetScale(1);
+    const Vec3 centre = Camera::Main()->WorldToScreen(spot->Position());
+    int count = 0;
+    for (float dx = -100; dx <= 100; dx += 8) {
+      for (float dy = -100; dy <= 100; dy += 8) {
+        const Vec2 point{centre.x + dx, centre.y + dy};
+        count += !without.Shows(point, with.At(point), 0.05f);
+      }
+    }
+    return count;
   }
 };
 
@@ -42,6 +64,7 @@ TEST_F(Level4ScreensTest, TheWheelComesWithTheFirstStepAndThePuzzleWithTheSecond
   ASSERT_TRUE(Offers("WheelPopup"));
   EXPECT_FALSE(Node::FindByName("JigsawBonePopupEntry"));
   const Ref<FinishRewardPopUp> wheel = Open<FinishRewardPopUp>("WheelPopup");
+  EXPECT_GT(ChangedRound(wheel->hand, wheel->btnSpin->node()), 40) << "the hand taps the spin button";
   Tap(wheel->btnSpin->node());
   EXPECT_TRUE(RunUntil([&] { return wheel->IsOver(); }, 12));
   Tap(wheel->node()->Find("Container/CloseBtn"));

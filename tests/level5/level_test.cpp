@@ -1,5 +1,5 @@
 // What a straight play by the automatic player does not show: taps that come too soon or twice, and the free order of
-// the pearls.
+// the pearls, each of which the hand shows in turn.
 
 #include <gmock/gmock.h>
 
@@ -8,6 +8,8 @@
 #include "frame/popups/base_pop_up.h"
 #include "level5/conch/make_conch_popup.h"
 #include "level5/level_page_manager.h"
+#include "levelframe/ui/base_game_ui_controller.h"
+#include "levelframe/view/level_view.h"
 #include "support/game_test.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
@@ -80,6 +82,10 @@ TEST_F(Level5Test, EachPearlMarksItsOwnPlaceAndTheSeventhClosesTheConch) {
     Release();
     RunFor(0.5f);
     EXPECT_EQ(next->Parent(), view->conch);
+    if (pearls->ChildCount() > 0) {
+      EXPECT_TRUE(RunUntil([] { return LevelView::UI()->handTip->IsActive(); }, 3))
+          << "nothing shows pearl " << pearls->Child(0)->name;
+    }
   }
   RunFor(6);
   EXPECT_EQ(view->StepsDone(), 3) << "The line takes its time to glow";

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "frame/audio/audio_manager.h"
 #include "level5/level_page_manager.h"
 #include "level5/steak/make_steak_popup.h"
@@ -62,6 +65,11 @@ TEST_F(SteakTest, IsWonByFollowingTheHandsAndSpeaksEveryInstruction) {
 
 TEST_F(SteakTest, SomeToppingsFillAllThreePlacesAndAnotherChoiceClearsThem) {
   Cook();
+  for (int number = 1; number <= 15; ++number) {
+    const Ref<Node> icon = Icon(0, number);
+    const Vec2 size = icon->Get<Graphic>()->HitRect().Size() * Vec2(icon->WorldScale()) * kPixelsPerUnit;
+    EXPECT_GE(std::min(size.x, size.y), 96) << icon->name << " is too small for a finger";
+  }
   EXPECT_EQ(Shown("roast_beef"), 0);
   EXPECT_EQ(Shown("vanilla"), 0);
   EXPECT_FALSE(game->closeBtn->IsActive());

@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frame/widgets/scene_data.h"
 #include "frame/widgets/switches.h"
 #include "levelframe/screens/hidden_objects_popup.h"
 #include "support/game_test.h"
@@ -119,6 +120,40 @@ TEST_F(HiddenObjectsTest, TheHintShowsAThingNotYetFoundAndRestsFiveSeconds) {
     EXPECT_TRUE(bar->btnPrompt->TakesHits());
   }
   EXPECT_EQ(Heard("Sounds/LV5/wrong"), 0) << "the hint button lies over a collider that hides nothing";
+}
+
+TEST_F(HiddenObjectsTest, AListOfTheThingsCountsATapByItsPlaceInTheList) {
+  DestroyNow(bar->node());
+  const Ref<Node> things = picture->Find("Things");
+  // Only the crab is listed, so the shells hide nothing.
+  Make("{name: Listed, HiddenContent: {}}", things)->Get<HiddenContent>()->hiddenContent = {things->Find("Crab")};
+  const Ref<HiddenSelectUI> listed = Make(R"(
+HiddenSelectUI: {btnPrompt: Hint, hiddContent: Slots, hintParticle: Glints, countText: Found, totalText: Total}
+children:
+  - name: Slots
+    children: [{name: A, children: [{name: Mark, scale: 0}]}]
+  - {name: Found, Text: {}}
+  - {name: Total, Text: {}}
+  - {name: Hint, use: PictureButton, sprite: ui/buttons#question}
+  - {name: Glints, Particle2DCanvas: {playOnCreate: false}}
+)",
+                                          picture)
+                                         ->Get<HiddenSelectUI>();
+  listed->targetHiddContent = things->Find("Listed");
+  picture->Get<SpriteLayerInputManager>()->messageReceiver = listed->node();
+  RunFor(0.1f);
+  EXPECT_EQ(listed->totalText->GetText(), "1");
+  Tap(things->Child(0));
+  EXPECT_EQ(Heard("Sounds/LV5/correct"), 0) << "a shell that is not listed";
+  const Ref<Node> crab = things->Find("Crab");
+  Tap(crab);
+  EXPECT_EQ(Heard("Sounds/LV5/correct"), 1);
+  EXPECT_EQ(crab->Parent(), things) << "a listed thing stays where it is";
+  RunFor(0.5f);
+  EXPECT_EQ(listed->node()->Find("Slots/A/Mark")->LocalScale(), Vec3(1));
+  EXPECT_EQ(listed->countText->GetText(), "1");
+  RunFor(0.3f);
+  EXPECT_FALSE(crab);
 }
 
 TEST_F(HiddenObjectsTest, TheGrottoClosesItselfWhenAllNineAreFound) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/audio/audio_manager.h"
@@ -186,11 +188,23 @@ TEST_F(MusicBoxTest, EachTapOfTheBoxIsTakenOnceAndTheMusicComesBackAfterThePlayi
   Tap(Anim("clickTavi"));
   ASSERT_TRUE(RunUntil([&] { return Anim("clickPaper")->LocalScale() == Vec3(1); }, 5));
   Tap(Anim("clickPaper"));
-  EXPECT_THAT(SoundsPlayed(), testing::Contains("Vo/57"));
+  // While the heart rises, every tap of the chain again: none is taken.
+  box->OnClickLove();
+  box->OnClickPaper();
+  box->OnClisckTavi();
+  box->OnCliclStart();
+  box->OnClickOpen();
   RunFor(2.3f);
+  EXPECT_TRUE(box->handClickTip->IsActive()) << "the heart waits for its tap";
+  for (const char* sound : {"Sounds/LV3/spring", "Magic/magic7", "Vo/57"}) {
+    EXPECT_EQ(std::ranges::count(SoundsPlayed(), sound), 1) << sound;
+  }
+  int finished = 0;
+  box->OnFinished.Add(this, [&finished] { ++finished; });
   Tap(Anim("love"));
   Tap(Anim("love"));
   EXPECT_TRUE(RunUntil([&] { return !box; }, 8));
+  EXPECT_EQ(finished, 1);
 }
 
 TEST_F(MusicBoxTest, ClosingWhileTheBoxPlaysGivesTheMusicBack) {
@@ -236,8 +250,10 @@ TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
   }
   EXPECT_EQ(popup->tear2Index, 5);
   EXPECT_TRUE(popup->container->Find("Content/Point")->IsActive()) << "the little door glows";
+  const Ref<Node> placed = gems->Find("gem5");
   EXPECT_TRUE(RunUntil([&] { return !popup; }, 5));
   EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(placed) << "the gems were carried inside the popup, and went with it";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <SDL.h>
 
 #include <functional>
+#include <random>
 
+#include "bake/sound/audio_file.h"
 #include "engine/assets/assets.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/texture.h"
@@ -22,6 +24,12 @@ void Play(const Manifest::Sound& sound) {
 
 TEST_F(NamingTest, AMissingOrDamagedResourceIsNamedWithItsSource) {
   Assets::AddFile("damaged", "not what it should be");
+  // A sound cut short still decodes, so it is known by its length. A hiss packs into more than its headers.
+  bake::Signal hiss(bake::SamplesIn(4));
+  std::minstd_rand noise(1);
+  for (float& sample : hiss) sample = std::uniform_real_distribution(-0.2f, 0.2f)(noise);
+  const std::string sound4s = bake::EncodeOgg({hiss});
+  Assets::AddFile("half.ogg", sound4s.substr(0, sound4s.size() / 2));
   const Manifest::Image picture{.file = "gone.image", .size = {4, 4}, .source = "content/pages/home.svg:37"};
   const Manifest::Sound sound{.file = "gone.ogg", .seconds = 1, .source = "content/sounds/ui.effects.yaml:2"};
   const struct {
@@ -38,6 +46,13 @@ TEST_F(NamingTest, AMissingOrDamagedResourceIsNamedWithItsSource) {
        R"(the sound "UI/tap" (content/sounds/ui.effects.yaml:2) is damaged: its baked file damaged cannot be decoded)"},
       {[&] { Play({.file = "damaged", .kind = Manifest::Sound::Kind::Music, .source = sound.source}); },
        R"(the sound "UI/tap" (content/sounds/ui.effects.yaml:2) is damaged: its baked file damaged cannot be decoded)"},
+      {[&] { Play({.file = "half.ogg", .seconds = 4, .source = sound.source}); },
+       R"(the sound "UI/tap" (content/sounds/ui.effects.yaml:2) is damaged: its baked file half.ogg is cut short)"},
+      {[&] {
+         HeadlessPlatform checking({}, true);
+         checking.GetSpeaker().Play("UI/tap", {.file = "half.ogg", .seconds = 4, .source = sound.source}, 1, false);
+       },
+       R"(the sound "UI/tap" (content/sounds/ui.effects.yaml:2) is damaged: its baked file half.ogg is cut short)"},
       {[&] {
          HeadlessPlatform checking({}, true);  // As the automatic player runs the game.
          checking.GetSpeaker().Play("UI/tap", {.file = "damaged", .seconds = 1, .source = sound.source}, 1, false);

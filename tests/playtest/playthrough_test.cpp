@@ -76,6 +76,23 @@ children:
       - {name: Hand, active: false, sprite: ui/hints#hand}
 )";
 
+/// Of six buttons only the one that the tapping hand points at leads on; the others spoil the run.
+constexpr const char* kChoice = R"(
+children:
+  - name: Canvas
+    tag: Canvas
+    Canvas: {}
+    children:
+      - {name: Judge, Yard: {}}
+      - {name: A, use: PictureButton, sprite: ui/buttons#play, position: [-200, 300], Button: {onClick: Yard.Spoil}}
+      - {name: B, use: PictureButton, sprite: ui/buttons#play, position: [0, 300], Button: {onClick: Yard.Spoil}}
+      - {name: C, use: PictureButton, sprite: ui/buttons#play, position: [200, 300], Button: {onClick: Yard.Spoil}}
+      - {name: D, use: PictureButton, sprite: ui/buttons#play, position: [-200, -300], Button: {onClick: Yard.Spoil}}
+      - {name: E, use: PictureButton, sprite: ui/buttons#play, position: [0, -300], Button: {onClick: Yard.Spoil}}
+      - {name: F, use: PictureButton, sprite: ui/buttons#play, position: [200, -300], Button: {onClick: Yard.Leave}}
+      - {name: Finger, rig: [ui/hints#tapHand, tap], position: [200, -300]}
+)";
+
 }  // namespace
 
 /// The way that the hand shows is the only one that wins.
@@ -183,6 +200,8 @@ TEST(Playthrough, ATraceThatCannotBeWrittenIsAFault) {
 TEST(Playthrough, LathersRinsesAndColoursIn) { EXPECT_EQ(Play(kWashing), ""); }
 
 TEST(Playthrough, TakesAToolAlongTheWayThatTheHandShows) { EXPECT_EQ(Play(kGate), ""); }
+
+TEST(Playthrough, TapsWhatTheTappingHandPointsAt) { EXPECT_EQ(Play(kChoice), ""); }
 
 TEST(Playthrough, FailsOnPlantedFaultsAndNamesThem) {
   const struct {

@@ -4,6 +4,7 @@
 #include "tools/paint/scribble_tool.h"
 #include "tools/paint/sprite_scribble_tool.h"
 #include "tools/paint_test.h"
+#include "tools/sprite/sprite_drag_hover_listener.h"
 
 namespace tavi {
 namespace {
@@ -43,6 +44,36 @@ TEST_F(PaintToolTest, ADraggedPenCompletesOnceAndStartsAfreshAfterAReset) {
   Rub("Pen", kTopRow);
   EXPECT_TRUE(Sees({{{0, 50}, kRed}, {{0, -50}, kPaper}}));
   EXPECT_EQ(completions, 2);
+}
+
+TEST_F(PaintToolTest, APenTellsOfEachMoveOverItsTargetsAndPaintsOffThemToo) {
+  Open(R"(
+    Canvas: {}
+    children:
+      - {name: Surface, use: ScribbleSurface, scale: 100, PaintCompleteChecker: {checkData: corners},
+         RenderTexturePainter: {sourceTexture: flag, brushScale: 0.4}}
+      - {name: Sheet, use: PopupTarget, position: [0, 50], size: [200, 100]}
+      - {name: Pen, use: ScribblePen, position: [-200, 50], CanvasDrag: {rayCastMask: PopupTargets},
+         ScribbleTool: {painterCanvas: Surface, check: Surface, penScale: 0.4, colliders: [Sheet]}})");
+  const auto pen = On<ScribbleTool>("Pen");
+  const auto sheet = On<Collider>("Sheet");
+  Note(pen->onHoverCollisionsEvt, "over");
+  Note(pen->onHoverOutCollisionsEvt, "out");
+  EXPECT_FALSE(sheet->IsEnabled()) << "a target waits until its tool is picked up";
+
+  Press(Named("Pen"));
+  Trace({{80, 50}});
+  EXPECT_TRUE(sheet->IsEnabled());
+  EXPECT_EQ(pen->currentCollider, sheet);
+  EXPECT_THAT(Notes(), ElementsAre("out", "over"));
+  Step(30);
+  EXPECT_THAT(Notes(), IsEmpty()) << "a finger at rest tells nothing";
+  Trace({{80, -50}});
+  EXPECT_EQ(Notes().back(), "out");
+  Release();
+  RunFor(0.6f);
+  EXPECT_FALSE(sheet->IsEnabled());
+  EXPECT_TRUE(Sees({{{0, 50}, kRed}, {{80, -50}, kBlue}})) << "the pen paints over and off its target alike";
 }
 
 TEST_F(PaintToolTest, ASelectedToolPaintsWithTheFingerUntilItIsDeselected) {
@@ -140,13 +171,17 @@ TEST_F(PaintToolTest, ASpriteToolFinishesWhenEverySurfaceIsCoveredAndThenTakesNo
          RenderTexturePainter: {sourceTexture: green, penTex: pen, isAutoInit: true}}
       - {name: All, PaintCompleteChecker: {checkData: corners},
          RenderTexturePainter: {sourceTexture: flag, penTex: pen, isAutoInit: true, sortingOrder: 1}}
+      - {name: Sheet, use: LevelTarget, position: [0.8, 0.5]}
       - {name: Brush, use: DraggableSprite, sprite: pen, position: [-2, 0.5],
-         SpriteScribbleTool: {painters: [Top, All], dragingToolSoundPath: hum}})");
+         SpriteScribbleTool: {painters: [Top, All], dragingToolSoundPath: hum},
+         SpriteDragHoverListener: {specifiedTargets: [Sheet]}})");
   const auto brush = On<SpriteScribbleTool>("Brush");
+  Note(On<SpriteDragHoverListener>("Brush")->callBack.OnHoverEnterEvent, "over");
   float progress = 0;
   brush->onProgress = {this, [&](float value) { progress = value; }};
   brush->onComplete = {this, [this] { notes_.push_back("done"); }};
   Rub("Brush", kTopRow);
+  EXPECT_THAT(Notes(), ElementsAre("over")) << "its listener tells of its hover";
   EXPECT_NEAR(progress, 0.85f, 1e-4f);
   EXPECT_TRUE(Sees({{{0, 50}, kRed}}));
 
@@ -160,7 +195,7 @@ TEST_F(PaintToolTest, ASpriteToolFinishesWhenEverySurfaceIsCoveredAndThenTakesNo
   Press(brush);
   Trace(kTopRow);
   EXPECT_TRUE(Near(PointOf(brush), At({-200, 50})));
-  EXPECT_EQ(notes_.size(), 1u);
+  EXPECT_EQ(std::ranges::count(notes_, "done"), 1);
 }
 
 }  // namespace

@@ -1,7 +1,15 @@
 #include "frame/pages/loading.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas.h"
+#include "engine/host/platform.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/loader.h"
@@ -19,7 +27,11 @@ TAVI_COMPONENT(Loading, Component) {
 
 Ref<Loading> Loading::Create(std::string nextScene, float delay) {
   if (current) return current;
-  Instantiate(kTemplate);
+  if (!Instantiate(kTemplate) || !current) {
+    // Its error is logged. Without the overlay the child would wait for good under whatever asked for it.
+    Scenes::Load(std::move(nextScene));
+    return {};
+  }
   current->nextScene_ = std::move(nextScene);
   current->delay_ = delay;
   return current;
@@ -73,21 +85,26 @@ Routine Loading::LeaveOldScene() {
   if (nextDelay > 0) co_await Seconds(nextDelay);
 }
 
+// The empty scene in between has nothing to touch, so a switch never ends there: it goes to the map, or else back to
+// where it came from (unless that is the launch, which would start it all over), and if nothing can be shown the game
+// ends.
 Routine Loading::EnterNextScene() {
   OnLoading.Raise(this);
-  SceneLoad load = Scenes::Load(nextScene_);
-  co_await load;
-  if (load.Failed() && nextScene_ != kFallbackScene) {
-    load = Scenes::Load(kFallbackScene);
+  const std::array<std::string, 3> ways{nextScene_, kFallbackScene, isLaunchLoading ? "" : *prevSceneName};
+  for (auto way = ways.begin(); way != ways.end(); ++way) {
+    const std::string& scene = *way;
+    if (scene.empty() || scene == kSceneBetween || std::find(ways.begin(), way, scene) != way) continue;
+    SceneLoad load = Scenes::Load(scene);
     co_await load;
-  }
-  if (load.Failed()) {
-    Remove();  // No page is coming that would.
+    if (load.Failed()) continue;
+    CoverScene();
+    co_await EndOfFrame();
+    OnLoadEnd.Raise(this);
     co_return;
   }
-  CoverScene();
-  co_await EndOfFrame();
-  OnLoadEnd.Raise(this);
+  Log::Error(fmt::format("no scene can be shown after {}: the game ends", *prevSceneName));
+  Platform::Current().Quit();
+  Remove();
 }
 
 Routine Loading::FadeAway() {

@@ -21,7 +21,8 @@ class Loading final : public Component {
   /// The template of the overlay.
   static constexpr const char* kTemplate = "Loading";
 
-  /// While a switch is under way this gives its overlay, and the request is dropped.
+  /// While a switch is under way this gives its overlay, and the request is dropped. Empty when the overlay cannot be
+  /// made: the scene is then loaded straight away.
   static Ref<Loading> Create(std::string nextScene, float delay = 0);
 
   static inline Ref<Loading> current;

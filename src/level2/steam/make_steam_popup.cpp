@@ -8,6 +8,7 @@
 #include "frame/widgets/second_scroll_view.h"
 #include "level2/game_view_controller.h"
 #include "level2/hints.h"
+#include "levelframe/ui/choice.h"
 
 namespace tavi::Level2 {
 namespace {
@@ -345,13 +346,10 @@ void MakeSteamPopup::SecondBarIconsLoad() {
 Routine MakeSteamPopup::ShowBar() {
   PlayVo(45);
   bottom->SetActive(false);
-  eyebrowBar->SetActive(true);
   const BlockLayer::Hold blocker;
-  const Ref<Node> content = eyebrowBar->Get<SecondScrollView>()->content;
-  const Vec3 home = content->LocalPosition();
-  content->SetLocalPosition({home.x - 875, home.y, home.z});
-  co_await MoveLocalX(content, home.x, 1.2f);
-  ShowHandClickTip(content->Child(0)->Child(0));
+  SecondScrollView& bar = *eyebrowBar->Get<SecondScrollView>();
+  co_await Choice::SlideIn(bar, {.scale = 1});
+  ShowHandClickTip(bar.content->Child(0)->Child(0));
 }
 
 // A new choice clears the brow, which is drawn again.

@@ -1,7 +1,6 @@
 #include "level3/cure/make_cure_leg_popup.h"
 
 #include "engine/graphics/sprite.h"
-#include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
@@ -32,7 +31,7 @@ bool Matches(Ref<CollisionTriggerTool> point) {
 }  // namespace
 
 TAVI_COMPONENT(MakeCureLegPopup, MiniGame) {
-  TAVI_FIELDS(chain, bar, bg2, knifeSpark, animWenna);
+  TAVI_FIELDS(chain, bar, bg2, animWenna);
   TAVI_METHODS(OnToolScannerHover, OnChangeIce, OnToolIceHover, OnToolBrushHover, OnToolWandHover, OnToolPointHover,
                OnPointStart, OnPointEnd);
   TAVI_METHODS(OnToolKnifeHover, OnCompletePaint, OnToolGrindHover, OnTooGrindHoverOut, OnToolWand1Hover,
@@ -74,12 +73,9 @@ Routine MakeCureLegPopup::OnToolScannerHover(Ref<CollisionTriggerTool> scanner) 
 
 Routine MakeCureLegPopup::ChooseIce() {
   Completion ticked = Choice::Tick(*bar);
-  bar->node()->SetActive(true);
-  bar->node()->SetLocalScale(0.8f);
-  const Ref<Node> content = bar->content;
-  content->SetLocalPosition({-875, content->LocalPosition().y, 0});
-  co_await MoveLocalX(content, 875, 1.2f);
-  ShowHandClickTip(content->Child(0)->Child(0));
+  // The packs rest at 875 pixels, and come from as far to the left.
+  co_await Choice::SlideIn(*bar, {.offset = -1750});
+  ShowHandClickTip(bar->content->Child(0)->Child(0));
   co_await ticked;
 
   // The choice is over: a pack tapped while the bar leaves changes nothing.
@@ -306,23 +302,16 @@ void StopIfPlaying(Ref<ParticleSystem> effect) {
 // The stone chain: the knife carves along the line, the grinder smooths the stone, the wand charges it and the cup
 // washes it.
 
-void MakeCureLegPopup::Tick() {
-  MiniGame::Tick();
-  if (chain != "stone" || !knifeSpark) return;
-  // The knife paints; while it is carried over the stone it sounds, and sparkles.
-  const Ref<CanvasDrag> knife = InBottom("ScannerTool")->Get<CanvasDrag>();
-  if (knife->IsHeld() && Input::Pointer().moved) OnToolKnifeHover(knifeSpark);
-}
-
-void MakeCureLegPopup::OnToolKnifeHover(Ref<Node> knife) {
+// The knife paints; while it is carried over the stone it sounds, and sparkles.
+void MakeCureLegPopup::OnToolKnifeHover(Ref<Node> spark) {
   PlayRubbing("Sounds/LV3/write");
-  if (!knife->IsActive()) knife->SetActive(true);
+  if (!spark->IsActive()) spark->SetActive(true);
 }
 
 Routine MakeCureLegPopup::OnCompletePaint(Ref<Node> knife) {
   HideHandTip();
   knife->Get<BaseTool>()->SetDragEnable(false);
-  knifeSpark->SetActive(false);
+  knife->Find("Spark")->SetActive(false);
   InBg("StoneLine")->SetActive(false);
   ImageOf(InBg("Line"))->color = Color(1);
   Celebrate(kBurst, InBg("Stone"));

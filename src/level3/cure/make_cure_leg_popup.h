@@ -24,7 +24,8 @@ class MakeCureLegPopup final : public MiniGame {
   void OnPointEnd(Ref<CollisionTriggerTool> point);
 
   // The stone chain.
-  void OnToolKnifeHover(Ref<Node> knife);
+  /// At each move of the knife over the stone, with the spark that it lights.
+  void OnToolKnifeHover(Ref<Node> spark);
   Routine OnCompletePaint(Ref<Node> knife);
   Routine OnToolGrindHover(Ref<CollisionTriggerTool> grinder);
   void OnTooGrindHoverOut(Ref<CollisionTriggerTool> grinder);
@@ -36,7 +37,6 @@ class MakeCureLegPopup final : public MiniGame {
   std::string chain = "leg";
   Ref<SecondScrollView> bar;  ///< The ice packs, whose content's first child holds their icons, and its tick.
   Ref<Node> bg2;              ///< The nerves, behind the leg.
-  Ref<Node> knifeSpark;       ///< Lights up while the knife carves.
   /// Wenna, whose leg it is, in the leg chain. Her face answers what the child does.
   Ref<Bone2D::Armature> animWenna;
 
@@ -57,7 +57,6 @@ class MakeCureLegPopup final : public MiniGame {
   void PlayAward();
   Routine DipBrush(Ref<CollisionTriggerTool> brush);
   Routine OfferWand();
-  void Tick() override;
   /// Brings the next tool of the stone chain in from beside the tray, with its line.
   Routine NextStoneTool(Ref<Node> done, std::string_view next, std::string line);
 

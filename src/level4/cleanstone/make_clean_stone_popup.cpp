@@ -13,7 +13,7 @@ constexpr float kBrushing = -0.4f;
 
 }  // namespace
 
-TAVI_COMPONENT(MakeCleanStonePopup, MiniGame) { TAVI_METHODS(OnToolGemBrushHover, OnClickGem); }
+TAVI_COMPONENT(MakeCleanStonePopup, DeepGame) { TAVI_METHODS(OnToolGemBrushHover, OnClickGem); }
 
 Ref<Node> MakeCleanStonePopup::Gem() const { return InBg("Gems")->Child(gemNum_); }
 
@@ -25,7 +25,7 @@ void MakeCleanStonePopup::OnGivenUp() {
 
 Routine MakeCleanStonePopup::Intro() {
   co_await ObsDomoveInAndWait(Gem(), {.delay = 0.2f});
-  PlayVo(190);
+  Explain({"190"});
   co_await ObsDomoveInAndWait(Tool("BrushTool"), {.aim = Gem(), .delay = 0.2f});
 }
 
@@ -38,7 +38,7 @@ Routine MakeCleanStonePopup::OnToolGemBrushHover(Ref<CollisionTriggerTool> brush
   const Ref<Node> gems = InBg("Gems");
   gems->Get<Button>()->SetEnabled(true);
   ShowHandClickTip(Gem());
-  Say({"level4/tap_gem"});
+  Explain({"level4/tap_gem"});
 }
 
 Routine MakeCleanStonePopup::OnClickGem() {
@@ -58,8 +58,9 @@ Routine MakeCleanStonePopup::OnClickGem() {
     const Ref<CollisionTriggerTool> brush = Tool("BrushTool");
     brush->SetDragEnable(true);
     ShowHandTip(brush, gems);
-    co_return Say({"level4/next_gem"});
+    co_return Explain({"level4/next_gem"});
   }
+  Rejoice();
   PlayVo(191);
   co_await DoMoveAway(Tool("BrushTool"));
   Celebrate(kAllInTheBag);

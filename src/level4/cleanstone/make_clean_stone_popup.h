@@ -1,11 +1,11 @@
 #pragma once
 
-#include "levelframe/minigame/mini_game.h"
+#include "level4/deep_game.h"
 
 namespace tavi::Level4 {
 
 /// Step 4's clean stone: four muddy gems come one by one, are brushed clean and tapped into the bag.
-class MakeCleanStonePopup final : public MiniGame {
+class MakeCleanStonePopup final : public DeepGame {
  public:
   Routine OnToolGemBrushHover(Ref<CollisionTriggerTool> brush);
   Routine OnClickGem();

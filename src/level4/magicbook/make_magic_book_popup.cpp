@@ -15,7 +15,7 @@ constexpr Color kShadow{0, 0, 0, 0.3f};
 
 }  // namespace
 
-TAVI_COMPONENT(MakeMagicBookPopup, MiniGame) {
+TAVI_COMPONENT(MakeMagicBookPopup, DeepGame) {
   TAVI_FIELDS(page, animBook);
   TAVI_METHODS(OnToolBookHover, OnClickPaper, OnToolPicHover, OnToolStart, OnToolEnd);
 }
@@ -28,7 +28,7 @@ Routine MakeMagicBookPopup::Intro() {
   const Ref<CollisionTriggerTool> paper = Tool("PaperTool");
   paper->drager()->SetEnabled(true);
   ShowWayToTarget(paper);
-  Say({"level4/turn_page"});
+  Explain({"level4/turn_page"});
   co_return;
 }
 
@@ -41,11 +41,11 @@ Routine MakeMagicBookPopup::OnToolBookHover(Ref<CollisionTriggerTool> paper) {
   co_await RotateLocal(turned, Vec3(0, 180, 0), 0.6f);
   turned->SetActive(false);
   if (++curIndex_ < kPages) {
-    PlayVo(curIndex_ % 2 == 1 ? "91-1-2" : "91-1-1");
+    Explain({curIndex_ % 2 == 1 ? "91-1-2" : "91-1-1"});
     paper->SetDragEnable(true);
     co_return ShowWayToTarget(paper);
   }
-  PlayVo("91-2");
+  Explain({"91-2"});
   paper->node()->SetActive(false);
   OfferTap(InBg("PaperBtn")->Get<Button>());
 }
@@ -69,7 +69,7 @@ Routine MakeMagicBookPopup::OnClickPaper(Ref<Button> button) {
     Move(picture->node(), home, 0.5f).OnComplete(this, [picture] { picture->drager()->SetEnabled(true); });
   }
   co_await Seconds(0.5f);
-  PlayVo(92);
+  Explain({"92"});
   PointAtNext(InBottom("Pictures"));
 }
 
@@ -80,6 +80,7 @@ void MakeMagicBookPopup::OnToolPicHover(Ref<CollisionTriggerTool> picture) {
   slot->color = Color::White();
   Celebrate(kPicturePlaced, slot->Display(0));
   if (--picCount_ > 0) return PointAtNext(InBottom("Pictures"));
+  Rejoice();
   PlayVo("92-1");
   Celebrate(kBookDone);
   DelayFinish(&GameViewController::EndOfTool1, 1.2f);

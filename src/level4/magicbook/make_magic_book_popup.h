@@ -1,12 +1,12 @@
 #pragma once
 
-#include "levelframe/minigame/mini_game.h"
+#include "level4/deep_game.h"
 
 namespace tavi::Level4 {
 
 /// The magic book of the coral garden: three pages turned with the paper, a tap on the paper that clears the book, and
 /// five pictures laid in their places. Its end celebrates the Book step once more.
-class MakeMagicBookPopup final : public MiniGame {
+class MakeMagicBookPopup final : public DeepGame {
  public:
   Routine OnToolBookHover(Ref<CollisionTriggerTool> paper);
   Routine OnClickPaper(Ref<Button> button);

@@ -29,7 +29,7 @@ constexpr char kWandSound[] = "Sounds/LV5/magic_wand";
 
 }  // namespace
 
-TAVI_COMPONENT(MakeMagicPotPopup, MiniGame) {
+TAVI_COMPONENT(MakeMagicPotPopup, DeepGame) {
   TAVI_METHODS(OnGemPick, OnGemDrop, OnGemToolHover, OnToolWandHover, OnFinishPen);
   TAVI_METHODS(OnToolKnifeHover, OnToolKnifeStart, OnToolKnifeEnd, OnToolSprayHover, OnClickShell, OnClickFish);
 }
@@ -42,7 +42,10 @@ void MakeMagicPotPopup::PlayAward() {
   if (awardNum_ % 4 == 3) PlayVo("f_wenna_cool");
 }
 
-void MakeMagicPotPopup::End() { DelayFinish(&GameViewController::EndOfTool5, 1.2f); }
+void MakeMagicPotPopup::End() {
+  Rejoice();
+  DelayFinish(&GameViewController::EndOfTool5, 1.2f);
+}
 
 // The gems, the pot, the wand and the pen
 
@@ -50,7 +53,7 @@ Routine MakeMagicPotPopup::Intro() {
   const Ref<Node> group = InBottom("Gem");
   co_await ObsDomoveInAndWait(group, {.delay = 0.2f});
   Offer(group);
-  Say({"196"});
+  Explain({"196"});
 }
 
 void MakeMagicPotPopup::OnGemPick(Ref<CollisionTriggerTool> gem) {
@@ -81,6 +84,7 @@ Routine MakeMagicPotPopup::OnGemToolHover(Ref<CollisionTriggerTool> gem) {
   const BlockLayer::Hold blocker;
   const Ref<Image> fill = InBg("Gems/0")->Child(0)->Get<Image>();
   co_await Fill(fill, 1, 1);
+  Rejoice();
   PlayVo(197);
   Celebrate(kRingFilled, InBg("Gems"));
   co_await Seconds(1);
@@ -112,7 +116,7 @@ Routine MakeMagicPotPopup::MakePot() {
 
   AudioManager::Instance()->StopAll(false);
   canWork_ = false;
-  PlayVo(198);
+  Explain({"198"});
   Celebrate(kRubbed, InBg("Pot"));
   ju->Stop();
   par[kPotBubbles]->Stop();
@@ -169,6 +173,7 @@ Routine MakeMagicPotPopup::OnToolWandHover(Ref<CollisionTriggerTool> wand) {
   co_await Move(sparkle->node(), InBg("Pot")->Position(), 0.3f).SetDelay(0.3f);
   Fade(PotLayer(1), 0, 0.5f);
   co_await Fade(PotLayer(0), 1, 0.4f);
+  Rejoice();
   PlayVo(199);
   Celebrate(kPotChanged, InBg("Pot"));
   sparkle->Stop();
@@ -176,7 +181,7 @@ Routine MakeMagicPotPopup::OnToolWandHover(Ref<CollisionTriggerTool> wand) {
   const Ref<CollisionTriggerTool> pen = Tool("Pen");
   co_await ObsDomoveInAndWait(pen, {.delay = 0.2f});
   ShowHandTip(pen, InBg("Pot"));
-  PlayVo(200);
+  Explain({"200"});
 }
 
 Routine MakeMagicPotPopup::OnFinishPen(Ref<ScribbleTool> pen) {
@@ -223,7 +228,7 @@ Routine MakeMagicPotPopup::OnToolKnifeHover(Ref<CollisionTriggerTool> knife) {
     co_await MoveX(InBg("Shell"), 0, 0.5f);
     knife->SetDragEnable(true);
     canShowArrow_ = true;
-    PlayVo(115);
+    Explain({"115"});
     co_return ShowWayToTarget(knife, 2);
   }
 
@@ -282,7 +287,7 @@ Routine MakeMagicPotPopup::OnToolSprayHover(Ref<CollisionTriggerTool> spray) {
   co_await MoveLocalX(InBg("Stone"), -120, 0.5f);
   knife->SetDragEnable(true);
   haveWater_ = true;
-  PlayVo(114);
+  Explain({"114"});
   Offer(knife->node());
 }
 
@@ -291,6 +296,7 @@ Routine MakeMagicPotPopup::OnClickShell(Ref<Button> shell) {
   HideHandClickTip();
   shell->node()->Find("book")->SetActive(true);
   shell->node()->Find("0")->SetActive(false);
+  Rejoice();
   PlayVo(116);
   Celebrate(kWandSparkle, shell);
   co_await MoveLocal(shell->node(), Vec3(70, 0, 0), 0.5f);

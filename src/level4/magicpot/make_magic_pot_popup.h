@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelframe/minigame/mini_game.h"
+#include "level4/deep_game.h"
 
 namespace tavi {
 
@@ -12,7 +12,7 @@ namespace Level4 {
 /// Step 5's magic pot. The hand leads one way through it: seven gems into the ring, the pot rubbed clean, the wand
 /// over the ring and the pen over the pot. Two other ways are there to be found: a knife wetted, sharpened and used to
 /// cut the vines off a shell, which is then tapped; or a tap on the fish. Whichever ends first wins the game.
-class MakeMagicPotPopup final : public MiniGame {
+class MakeMagicPotPopup final : public DeepGame {
  public:
   void OnGemPick(Ref<CollisionTriggerTool> gem);
   void OnGemDrop(Ref<CollisionTriggerTool> gem);

@@ -16,7 +16,7 @@ constexpr float kSunk = 20;  // Pixels that a planted stick goes into the sand.
 
 }  // namespace
 
-TAVI_COMPONENT(MakePowderPopup, MiniGame) {
+TAVI_COMPONENT(MakePowderPopup, DeepGame) {
   TAVI_FIELDS(fragrants, ash, animBowl);
   TAVI_METHODS(OnToolFragrantHover, OnToolWandHover, OnToolBowlHover, OnToolPearHover, OnToolCharcoalHover,
                OnToolPestleHover, OnClickBowl);
@@ -25,7 +25,7 @@ TAVI_COMPONENT(MakePowderPopup, MiniGame) {
 Routine MakePowderPopup::Intro() {
   bottom->SetLocalScale(1);
   co_await Bring("fragrantTool");
-  Say({"level4/incense"});
+  Explain({"level4/incense"});
 }
 
 Routine MakePowderPopup::Bring(std::string_view name) {
@@ -61,7 +61,7 @@ Routine MakePowderPopup::OnToolFragrantHover(Ref<CollisionTriggerTool> incense) 
   co_await MoveLocalY(place->node(), place->node()->LocalPosition().y - kSunk, 0.5f);
   if (huiCount_ == 0) {
     co_await Bring("WandTool");
-    PlayVo("level4/light_incense");
+    Explain({"level4/light_incense"});
   }
 }
 
@@ -100,6 +100,7 @@ Routine MakePowderPopup::FireFragrant() {
     flame->Get<Bone2D::Armature>()->PlayAnimation("3standby");
     Scale(stick, 0, 2).SetEase(Ease::Linear);
   }
+  Rejoice();
   PlayVo("95-2");
   co_await Fade(ash, 1, 2).SetEase(Ease::Linear);
   Celebrate(kAshDone, ash);
@@ -108,7 +109,7 @@ Routine MakePowderPopup::FireFragrant() {
   for (const char* shown : {"Mortar", "Pearls", "fen", "bowl", "box"}) InBg("bg2")->Find(shown)->SetActive(true);
   InBg("bg1")->SetActive(false);
   co_await Bring("BowlTool");
-  Say({"level4/ash"});
+  Explain({"level4/ash"});
 }
 
 // The mortar
@@ -137,7 +138,7 @@ Routine MakePowderPopup::OnToolBowlHover(Ref<CollisionTriggerTool> bowl) {
   fen->Stop();
   co_await MoveX(bowl->node(), -7, 0.5f);
   co_await Bring("PearlTool");
-  Say({"level4/pearls"});
+  Explain({"level4/pearls"});
 }
 
 Routine MakePowderPopup::OnToolPearHover(Ref<CollisionTriggerTool> shell) {
@@ -159,7 +160,7 @@ Routine MakePowderPopup::OnToolPearHover(Ref<CollisionTriggerTool> shell) {
   co_await NextFrame();
   co_await MoveX(shell->node(), -7, 0.5f);
   co_await Bring("CharcoalTool");
-  Say({"level4/charcoal"});
+  Explain({"level4/charcoal"});
 }
 
 Routine MakePowderPopup::OnToolCharcoalHover(Ref<CollisionTriggerTool> charcoal) {
@@ -171,7 +172,7 @@ Routine MakePowderPopup::OnToolCharcoalHover(Ref<CollisionTriggerTool> charcoal)
   Celebrate(kCharcoal, charcoal->node());
   const Ref<CollisionTriggerTool> pestle = Tool("PestleTool");
   co_await Unpark(pestle->node());
-  PlayVo(96);
+  Explain({"96"});
   Offer(pestle->node());
 }
 
@@ -208,6 +209,7 @@ Routine MakePowderPopup::OnToolPestleHover(Ref<CollisionTriggerTool> pestle) {
   co_await MoveLocalX(box, box->LocalPosition().x - 300, 0.5f);
   const Ref<Node> click = InBg("bg2/Click");
   click->SetActive(true);
+  React(animWenna, "talk");
   OfferTap(click->Get<Button>(), {"level4/pour"});
 }
 
@@ -229,6 +231,7 @@ Routine MakePowderPopup::OnClickBowl(Ref<Button> button) {
   Scale(box, 2, 0.5f);
   co_await MoveLocal(box, Vec3(0, 0, 0), 0.5f);
   Celebrate(kBoxDone, box);
+  Rejoice();
   PlayVo("96-1");
   DelayFinish();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "levelframe/minigame/mini_game.h"
+#include "level4/deep_game.h"
 
 namespace tavi::Level4 {
 
 /// The magic powder, in two scenes: two incense sticks planted in the burner, lit with the wand and burnt to ash; then
 /// the ash, three pearls and a piece of charcoal ground in the mortar in three strokes, and poured into a box.
-class MakePowderPopup final : public MiniGame {
+class MakePowderPopup final : public DeepGame {
  public:
   Routine OnToolFragrantHover(Ref<CollisionTriggerTool> incense);
   Routine OnToolWandHover(Ref<CollisionTriggerTool> wand);

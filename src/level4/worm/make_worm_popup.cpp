@@ -23,7 +23,7 @@ Ref<Button> HandButton() {
 
 }  // namespace
 
-TAVI_COMPONENT(MakeWormPopup, MiniGame) {
+TAVI_COMPONENT(MakeWormPopup, DeepGame) {
   TAVI_FIELDS(animBg);
   TAVI_METHODS(OnToolPosionHover, OnClickBook, OnToolPlantHover, OnToolPlantHoverOut, OnToolEnd);
 }
@@ -32,7 +32,7 @@ Routine MakeWormPopup::Intro() {
   bottom->SetLocalScale(1);
   const Ref<CollisionTriggerTool> bubbler = Tool("PosionTool");
   co_await MoveLocalX(bubbler->node(), 0, 0.5f);
-  PlayVo(112);
+  Explain({"112"});
   bubbler->drager()->SetEnabled(true);
   ShowWayToTarget(bubbler);
 }
@@ -53,6 +53,7 @@ Routine MakeWormPopup::OnToolPosionHover(Ref<CollisionTriggerTool> bubbler) {
   par[kOpening]->Play();
   co_await animBg->PlayThrough("2open");
   InBg("book")->SetActive(true);
+  React(animWenna, "talk");
   OfferTap(InBg("book")->Get<Button>(), {"level4/tap_book"});
 }
 
@@ -73,7 +74,7 @@ Routine MakeWormPopup::OnClickBook(Ref<Button> button) {
   const Ref<CollisionTriggerTool> can = Tool("PlantTool");
   co_await MoveLocalX(can->node(), 0, 0.5f);
   can->drager()->SetEnabled(true);
-  PlayVo(113);
+  Explain({"113"});
   ShowYoYoTip();
 }
 
@@ -101,6 +102,7 @@ Routine MakeWormPopup::OnToolPlantHover(Ref<CollisionTriggerTool> can) {
   Celebrate(kBloomed, InBg("Plant"));
   InBg("Plant")->SetActive(false);
   co_await animBg->PlayThrough("5standby");
+  Rejoice();
   DelayFinish();
 }
 

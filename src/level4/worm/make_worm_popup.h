@@ -1,12 +1,12 @@
 #pragma once
 
-#include "levelframe/minigame/mini_game.h"
+#include "level4/deep_game.h"
 
 namespace tavi::Level4 {
 
 /// The sea-worm's garden: the bubbler wakes the seed book in the sand, a tap on the book leaves a sprout, and the shell
 /// can held over the sprout for three seconds, in as many goes as the child likes, makes it bloom.
-class MakeWormPopup final : public MiniGame {
+class MakeWormPopup final : public DeepGame {
  public:
   Routine OnToolPosionHover(Ref<CollisionTriggerTool> bubbler);
   Routine OnClickBook(Ref<Button> button);

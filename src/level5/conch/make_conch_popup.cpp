@@ -24,7 +24,7 @@ void PraiseTwice() {
 }  // namespace
 
 TAVI_COMPONENT(MakeConchPopup, MiniGame) {
-  TAVI_FIELDS(animChair);
+  TAVI_FIELDS(animChair, animTavi);
   TAVI_METHODS(OnClickConch, OnClickAim, OnStartTool, OnEndTool, OnPartToolStart, OnPartToolEnd, OnToolChairPartHover,
                OnToolClothHover);
 }
@@ -45,6 +45,7 @@ void MakeConchPopup::OnClickConch(Ref<Button> shell) {
   DoMoveAway(shell->node());
   shell->InChildren<ParticleSystem>()->Play();
   PlayTool("throw");
+  React(animTavi);
   ++num_;
   PointAtNext();
   if (num_ < kShells) return;
@@ -63,6 +64,7 @@ Routine MakeConchPopup::OnClickAim(Ref<Button> aim) {
   par.at(kGlow)->Play();
   par.at(kFound)->Play();
   PlayMagicLoop();
+  React(animTavi);
   DelayFinish(&GameViewController::OnEndConch, 1.2f);
 }
 
@@ -104,6 +106,7 @@ Routine MakeConchPopup::OnToolChairPartHover(Ref<CollisionTriggerTool> part) {
 
   PlayMagicLoop();
   PlayAt(par.at(kPlaced), piece);
+  React(animTavi);
   if (++i_ == kChairParts) PraiseTwice();
   const Ref<Node> next = bottom->Child(0);
   co_await MoveLocalX(next, 0, 0.5f);
@@ -126,6 +129,7 @@ Routine MakeConchPopup::OnToolClothHover(Ref<CollisionTriggerTool> cloth) {
 
   PlayMagicLoop();
   par.at(kFound)->Play();
+  React(animTavi);
   PraiseTwice();
   DelayFinish();
 }

@@ -24,6 +24,7 @@ class MakeConchPopup final : public MiniGame {
 
   /// Its slots are named like the targets of the parts.
   Ref<Bone2D::Armature> animChair;
+  Ref<Bone2D::Armature> animTavi;  ///< Watching from the side, and cheering each success.
 
  private:
   Routine Intro() override;

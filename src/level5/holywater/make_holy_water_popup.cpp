@@ -18,7 +18,7 @@ constexpr float kGemRise = 120;
 }  // namespace
 
 TAVI_COMPONENT(MakeHolyWaterPopup, MiniGame) {
-  TAVI_FIELDS(gem);
+  TAVI_FIELDS(gem, animTavi);
   TAVI_METHODS(OnClickBag, OnToolGemHover, OnToolGoldBagHover, OnToolWandHover, OnToolTweezersHover);
 }
 
@@ -40,6 +40,7 @@ Routine MakeHolyWaterPopup::OnClickBag() {
   PlayTool("tight");
   bag->Get<Button>()->interactable = false;
   bag->InChildren<SwitchChild>()->ChangeChildActive(1);
+  React(animTavi);
   co_await MoveLocalY(gem, kGemRise, 0.7f).SetDelay(0.3f).SetEase(Ease::Linear);
 
   gem->SetParent(bottom);  // It stays where it is, and the bag goes without it.
@@ -60,6 +61,7 @@ Routine MakeHolyWaterPopup::OnToolGemHover(Ref<CollisionTriggerTool> tool) {
   gem->Get<Image>()->color = Color::Clear();
   gem->Child(0)->SetActive(true);
   Celebrate(kSplash, gem->Child(0));
+  React(animTavi);
   const Ref<CollisionTriggerTool> goldBag = Tool("GoldBag");
   co_await ObsDomoveInAndWait(goldBag, {.delay = 1.2f});
   Say({"214"});
@@ -77,6 +79,7 @@ Routine MakeHolyWaterPopup::OnToolGoldBagHover(Ref<CollisionTriggerTool> goldBag
   const Ref<Node> powder = goldBag->node()->Find("Part");
   powder->SetActive(true);
   co_await Fade(InBg("liquid/0")->Get<Image>(), 1, 1).SetDelay(0.3f);
+  React(animTavi);
   powder->SetActive(false);
   co_await DoMoveAway(goldBag);
 
@@ -115,6 +118,7 @@ Routine MakeHolyWaterPopup::CastSpell(Ref<CollisionTriggerTool> wand) {
   co_await Seconds(0.5f);
 
   gem->Find("Glitter")->Get<ParticleSystem>()->Play();
+  React(animTavi);
   InBg("liquid/pao")->SetActive(true);
   co_await Fade(gem->Child(1)->Get<Image>(), 1, 0.5f);
   gem->Child(0)->Get<Image>()->SetEnabled(false);
@@ -148,6 +152,7 @@ Routine MakeHolyWaterPopup::OnToolTweezersHover(Ref<CollisionTriggerTool> tweeze
   tweezers->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   co_await Seconds(0.5f);
   Celebrate(kDone);
+  React(animTavi);
   DelayFinish(&GameViewController::EndOfTools2, 1.2f);
 }
 

@@ -16,6 +16,7 @@ class MakeHolyWaterPopup final : public MiniGame {
 
   /// Rides out of the bag, is carried to the water, and there takes the spell.
   Ref<Node> gem;
+  Ref<Bone2D::Armature> animTavi;  ///< Watching from the side, and cheering each success.
 
  private:
   Routine Intro() override;

@@ -27,7 +27,7 @@ bool IsRope(Ref<Node> part) { return PictureEndsIn(part, "rope"); }
 }  // namespace
 
 TAVI_COMPONENT(MakeLadderPopup, MiniGame) {
-  TAVI_FIELDS(parts);
+  TAVI_FIELDS(parts, animTavi);
   TAVI_METHODS(StartAssemble, EndAssemble, OnToolRope, OnToolRod);
 }
 
@@ -96,6 +96,7 @@ void MakeLadderPopup::OnAssemble(Ref<CollisionTriggerTool> tool) {
   }
   PlaySound("Magic/magic" + std::to_string(6 - ropeCount_ - rodCount_) + "_1");
   tool->currentCollider->Get<Image>()->color = Color::White();
+  React(animTavi);
   const std::string& name = tool->node()->name;
   if (ropeCount_ == 0 && name == "rope") {
     tool->node()->Child(0)->Get<Image>()->color = Color(1, 1, 1, 0);

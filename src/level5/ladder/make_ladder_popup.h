@@ -17,6 +17,7 @@ class MakeLadderPopup final : public MiniGame {
 
   /// In the order in which they fly out. Each shows the picture "…#rope" or "…#Rod", after the tool that carries it.
   std::vector<Ref<Node>> parts;
+  Ref<Bone2D::Armature> animTavi;  ///< Watching from the side, and cheering each success.
 
  private:
   Routine Intro() override;

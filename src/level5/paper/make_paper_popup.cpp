@@ -8,6 +8,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "level5/game_view_controller.h"
+#include "levelframe/ui/choice.h"
 #include "tools/paint/paint_complete_checker.h"
 #include "tools/paint/render_texture_painter.h"
 #include "tools/paint/scribble_tool.h"
@@ -19,14 +20,13 @@ enum Effect { kFlight = 0, kDone = 1 };
 
 constexpr std::array kPraise{"Vo/119-1",       "Vo/f_nice",       "Vo/f_perfect", "Vo/f_great",
                              "Vo/f_beautiful", "Vo/f_goodchoice", "Vo/f_iloveit"};
-constexpr int kIcons = 15;
 constexpr int kPrefix = 5;  // "paper", before an icon's number.
 constexpr float kAdmiring = 3;
 
 }  // namespace
 
 TAVI_COMPONENT(MakePaperPopup, MiniGame) {
-  TAVI_FIELDS(bar, finishBtn, check, renderPaint, paintTool, paperPics, pic);
+  TAVI_FIELDS(bar, finishBtn, check, renderPaint, paintTool, paperPics, pic, animTavi);
   TAVI_METHODS(OnChangeDecorate, OnToolRollerHover, OnCompletePaint, OnClickFinish);
 }
 
@@ -39,16 +39,8 @@ Routine MakePaperPopup::Intro() {
   co_return;
 }
 
-void MakePaperPopup::ShowBar() {
-  bar->SetLocalScale(0.8f);
-  const Ref<Node> content = bar->Get<SecondScrollView>()->content;
-  content->SetLocalPosition({875, content->LocalPosition().y, 0});
-  MoveLocalX(content, 0, 1.2f);
-  const Ref<Node> icons = content->Child(0);
-  for (int icon = 0; icon < kIcons && icon < icons->ChildCount(); ++icon) {
-    icons->Child(icon)->Get<Toggle>()->SetOn(false);
-  }
-}
+// Each icon a full 112 pixels, for small fingers.
+void MakePaperPopup::ShowBar() { Choice::SlideIn(*bar->Get<SecondScrollView>(), {.offset = 875, .scale = 1}); }
 
 void MakePaperPopup::SetIconsChoosable(bool choosable) {
   for (const Ref<Toggle> icon : bar->AllInChildren<Toggle>()) icon->interactable = choosable;
@@ -86,15 +78,6 @@ Routine MakePaperPopup::OnChangeDecorate(Ref<Node> icon) {
   Say({"level5/paper_roll"});
 }
 
-void MakePaperPopup::Tick() {
-  // The roller is a scribble tool, which tells of no hover: it is over the paper while it paints.
-  const Ref<CanvasDrag> drag = paintTool->drager();
-  if (drag && drag->IsHeld() && renderPaint->node()->IsActive() &&
-      glm::distance(Vec2(paintTool->node()->Position()), Vec2(check->node()->Position())) < 2) {
-    OnToolRollerHover();
-  }
-}
-
 void MakePaperPopup::OnToolRollerHover() {
   HideHandTip();
   PlayRubbing("Sounds/lv3/wipe2");
@@ -106,6 +89,7 @@ void MakePaperPopup::OnCompletePaint() {
   paintTool->drager()->SetEnabled(false);  // Until the next picture is chosen.
   PlayVo(std::string(kPraise.at(curmusic_++ % kPraise.size())).substr(3));
   Celebrate(kDone);
+  React(animTavi);
   renderPaint->node()->SetActive(false);
 
   const TexturePtr& texture = paperPics.at(index_);

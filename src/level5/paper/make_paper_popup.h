@@ -19,6 +19,7 @@ namespace Level5 {
 class MakePaperPopup final : public MiniGame {
  public:
   Routine OnChangeDecorate(Ref<Node> icon);
+  /// At each move of the roller over the paper.
   void OnToolRollerHover();
   void OnCompletePaint();
   void OnClickFinish();
@@ -30,12 +31,12 @@ class MakePaperPopup final : public MiniGame {
   Ref<ScribbleTool> paintTool;  ///< The roller.
   /// Picture k belongs to the icon numbered k + 1.
   std::vector<TexturePtr> paperPics;
-  Ref<Image> pic;  ///< The finished picture.
+  Ref<Image> pic;                  ///< The finished picture.
+  Ref<Bone2D::Armature> animTavi;  ///< Watching from the side, and cheering each success.
 
  private:
   Routine Intro() override;
   std::vector<int> EffectsUsed() const override;
-  void Tick() override;
   void ShowBar();
   Routine OfferFinish();
   void SetIconsChoosable(bool choosable);

@@ -25,6 +25,7 @@ bool IsCorked(int potion) { return potion == 1 || potion == 2 || potion == 5 || 
 }  // namespace
 
 TAVI_COMPONENT(MakePosionPopup, MiniGame) {
+  TAVI_FIELDS(animTavi);
   TAVI_METHODS(OnToolBottleHover, OnChoosePosion, OnToolPosionHover, OnToolSpoonHover, OnToolPenHover);
 }
 
@@ -47,6 +48,7 @@ Routine MakePosionPopup::OnToolBottleHover(Ref<CollisionTriggerTool> bottle) {
   pouring->SetActive(true);
   Fade(InBg("Dew")->Get<Image>(), 1, 1);
   co_await Seconds(1);
+  React(animTavi);
   pouring->SetActive(false);
   co_await DoMoveAway(bottle);
   co_await OfferPotions();
@@ -78,6 +80,7 @@ Routine MakePosionPopup::OnChoosePosion(Ref<Button> potion) {
   co_await MoveLocal(potion->node(), Vec3(posionNum_ == 0 ? -kChosenX : kChosenX, 0, 0), 0.5f);
 
   PlayTool("drop");
+  React(animTavi);
   ++posionNum_;
   ShowProgress(posionNum_ * 0.5f);
   if (posionNum_ < kPotions) co_return;
@@ -116,6 +119,7 @@ Routine MakePosionPopup::OnToolPosionHover(Ref<CollisionTriggerTool> potion) {
     co_await rig->PlayThrough("1");
   }
   pouring->Stop();
+  React(animTavi);
   co_await DoMoveAway(potion);
 
   if (++posionNum_ < kPotions) co_return PointAtNext(InBottom("Posion"));
@@ -143,6 +147,7 @@ Routine MakePosionPopup::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
   };
   co_await OnWipeHover(spoon, InBg("Liquid/0")->Get<Image>()->color,
                        {.speed = kStirSpeed, .sound = "Tool/stir", .onStep = {this, mixing}});
+  React(animTavi);
   const Ref<CollisionTriggerTool> pen = Tool("Pen");
   co_await ObsDomoveInAndWait(pen, {.aim = bg, .delay = 0.2f});
   Say({"level5/potion_pen"});
@@ -158,6 +163,7 @@ Routine MakePosionPopup::OnToolPenHover(Ref<CollisionTriggerTool> pen) {
   const Ref<Node> gem = InBg("gem");
   co_await OnWipeHover(pen, gem->Child(0)->Get<Image>()->color, {.speed = kPaintSpeed});
   Celebrate(kGemDone, gem->Child(0));
+  React(animTavi);
   PlayTool("magic_");
   Say({"211"});
   DelayFinish(&GameViewController::EndOfTools1, 1.5f);
@@ -171,6 +177,7 @@ Routine MakePosionPopup::DipPen(Ref<CollisionTriggerTool> pen) {
   co_await MoveY(pen, pen->node()->Position().y - 0.5f, 0.3f).SetLoops(4, Loop::Yoyo);
 
   pen->node()->Find("water")->SetActive(true);
+  React(animTavi);
   pen->TempRemoveCurrentCollider();
   pen->drager()->BackPosition(DragBackEffect::TweenPosition, 0.5f);
   co_await Seconds(0.5f);

@@ -9,6 +9,8 @@ namespace tavi::Level5 {
 /// painted onto a gem with a pen.
 class MakePosionPopup final : public MiniGame {
  public:
+  Ref<Bone2D::Armature> animTavi;  ///< Watching from the side, and cheering each success.
+
   Routine OnToolBottleHover(Ref<CollisionTriggerTool> bottle);
   Routine OnChoosePosion(Ref<Button> potion);
   Routine OnToolPosionHover(Ref<CollisionTriggerTool> potion);

@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/widgets/second_scroll_view.h"
+#include "levelframe/ui/choice.h"
 #include "tools/drag/canvas_drag.h"
 
 namespace tavi::Level5 {
@@ -15,8 +16,7 @@ namespace {
 enum Effect { kChosen = 0 };
 
 constexpr float kParked = 700;  // How far beside its spot a tool waits.
-constexpr int kIcons = 15;
-constexpr int kPrefix = 5;  // "dish_" or "plate", before an icon's number.
+constexpr int kPrefix = 5;      // "dish_" or "plate", before an icon's number.
 constexpr char kFire[] = "Sounds/LV1/fire";
 constexpr char kFry[] = "Sounds/LV1/fry";
 
@@ -297,16 +297,8 @@ Routine MakeSteakPopup::OnToolSpatulaClick(Ref<UIToolCompleteCheck> check) {
 
 void MakeSteakPopup::ShowBar() {
   bottom->SetLocalScale(0);
-  bar->SetLocalScale(0.8f);
-  const Ref<Node> shown = content.at(curNum_);
-  shown->SetActive(true);
-  bar->Get<SecondScrollView>()->content = shown;
-  shown->SetLocalPosition({-875, shown->LocalPosition().y, 0});
-  MoveLocalX(shown, 0, 1.2f);
-  const Ref<Node> icons = shown->Child(0);
-  for (int icon = 0; icon < kIcons && icon < icons->ChildCount(); ++icon) {
-    icons->Child(icon)->Get<Toggle>()->SetOn(false);
-  }
+  // At its full size: each icon 112 pixels across, for small fingers.
+  Choice::SlideIn(*bar->Get<SecondScrollView>(), {.scale = 1, .content = content.at(curNum_)});
 }
 
 void MakeSteakPopup::HideBar() {
@@ -356,9 +348,11 @@ void MakeSteakPopup::OnChangePlate(Ref<Node> icon) {
 
 void MakeSteakPopup::OnClickFinish() {
   HideHandClickTip();
+  PlaySound("UI/button");
   closeBtn->SetActive(false);
   HideBar();
   if (curNum_++ == 1) {
+    React(animTavi);  // Supper is served.
     DelayFinish();
     return;
   }

@@ -63,7 +63,9 @@ void ConnectTool(Ref<Node> tool, Ref<Node> view, Ref<Node> handTip) {
   }
   if (trigger) {
     trigger->startDragSoundPath = "UI/tools_picked";
-    Relay(trigger->onHoverCollisionsEvt, view, onTool + "Hover", trigger);
+    // A pen's work is its painting, which it reports when it is done: its hover is there for a view that wants it.
+    const Receiver hover = tool->Get<PaintTool>() ? Receiver::Optional : Receiver::Required;
+    Relay(trigger->onHoverCollisionsEvt, view, onTool + "Hover", trigger, hover);
     Relay(trigger->onHoverOutCollisionsEvt, view, onTool + "HoverOut", trigger, Receiver::Optional);
   }
 

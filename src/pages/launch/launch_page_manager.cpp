@@ -17,6 +17,7 @@ Routine LaunchPageManager::Launch() {
   AudioManager::Instance()->SetBgMusicVolume(bgVolume);
 
   const Ref<Loading> loading = Loading::Create("HomePage");
+  if (!loading) co_return;
   loading->isLaunchLoading = true;
   loading->nextDelay = 2;
 }

@@ -117,7 +117,7 @@ void MapPageViewController::LoadNextLv() {
 
   Scale(container, kZoomedIn, 3);
   const Ref<Loading> loading = Loading::Create(SceneOf(m_CurrentLv), 1);
-  if (m_CurrentLv == 1) loading->OnLoadStart.Add(this, RequestInterstitial);
+  if (loading && m_CurrentLv == 1) loading->OnLoadStart.Add(this, RequestInterstitial);
 }
 
 }  // namespace tavi

@@ -24,12 +24,12 @@ Ref<Node> MakeNodeInFrontOf(const Node& behind) {
 
 }  // namespace
 
-TAVI_COMPONENT(MakeupTool, BaseTool) {
+TAVI_COMPONENT(MakeupTool, CollisionTriggerTool) {
   TAVI_FIELDS(penTex, penScale, painterCanvas, sourceTex, sourceTexPath, painterCanvas2, sourceTex2, sourceTexPath2);
 }
 
 void MakeupTool::OnDragToolBegin() {
-  BaseTool::OnDragToolBegin();
+  CollisionTriggerTool::OnDragToolBegin();
   currentTool = this;
   BakeStrokes();  // Those of a drag that was cut short.
   BeginStroke(painterCanvas, Picture(sourceTex, sourceTexPath));
@@ -45,7 +45,7 @@ void MakeupTool::OnDragTool() {
 }
 
 void MakeupTool::OnDragToolEnd() {
-  BaseTool::OnDragToolEnd();
+  CollisionTriggerTool::OnDragToolEnd();
   BakeStrokes();
 }
 

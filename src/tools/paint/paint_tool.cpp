@@ -7,7 +7,9 @@
 
 namespace tavi {
 
-TAVI_COMPONENT(CheckedPaintTool, BaseTool) { TAVI_FIELDS(penTex, penScale, check, completeRate, OnCheckComplete); }
+TAVI_COMPONENT(CheckedPaintTool, CollisionTriggerTool) {
+  TAVI_FIELDS(penTex, penScale, check, completeRate, OnCheckComplete);
+}
 
 TexturePtr PaintTool::Picture(const TexturePtr& texture, const std::string& path) {
   if (texture || path.empty()) return texture;

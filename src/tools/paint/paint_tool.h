@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "tools/drag/base_tool.h"
+#include "tools/drag/collision_trigger_tool.h"
 #include "tools/paint/paint_complete_checker.h"
 #include "tools/paint/render_texture_painter.h"
 
 namespace tavi {
 
-/// A tool on a canvas that paints with the trigger point of its drag.
-class PaintTool : public BaseTool {
+/// A tool on a canvas that paints with the trigger point of its drag. It paints wherever it is drawn, and, as every
+/// trigger tool does, tells of each move over one of its targets (`onHoverCollisionsEvt`) and over nothing
+/// (`onHoverOutCollisionsEvt`): a pen with no targets tells only of the latter.
+class PaintTool : public CollisionTriggerTool {
  protected:
   Vec2 PenPoint() const { return ScreenPointOf(drager()->TriggerPoint()); }
   /// `texture`, or else the page's preloaded one of that path; null with neither. A path that was not preloaded logs

@@ -15,10 +15,10 @@ std::vector<Ref<RenderTexturePainter>> Initialised(std::vector<Ref<RenderTexture
 }  // namespace
 
 TAVI_COMPONENT(ScribbleCleanTool, CheckedPaintTool) { TAVI_FIELDS(painterCanvas, draggingParticle); }
-TAVI_COMPONENT(EarserTool, BaseTool) { TAVI_FIELDS(painterCanvas, dragingParticle); }
+TAVI_COMPONENT(EarserTool, CollisionTriggerTool) { TAVI_FIELDS(painterCanvas); }
 
 void ScribbleCleanTool::OnDragToolBegin() {
-  BaseTool::OnDragToolBegin();
+  CollisionTriggerTool::OnDragToolBegin();
   Trimmings::Run(draggingParticle, true);
   for (const auto surface : Initialised(painterCanvas)) {
     GivePen(*surface);
@@ -34,7 +34,7 @@ void ScribbleCleanTool::OnDragTool() {
 }
 
 void ScribbleCleanTool::OnDragToolEnd() {
-  BaseTool::OnDragToolEnd();
+  CollisionTriggerTool::OnDragToolEnd();
   for (const auto surface : Initialised(painterCanvas)) {
     surface->EndDraw();
     surface->SetErase(false);
@@ -47,24 +47,14 @@ void ScribbleCleanTool::OnDragToolTweenOver() {
   Trimmings::Run(draggingParticle, false);
 }
 
-void EarserTool::OnDragToolBegin() {
-  BaseTool::OnDragToolBegin();
-  Trimmings::Run(dragingParticle, true);
-}
-
 void EarserTool::OnDragTool() {
   BaseTool::OnDragTool();
   for (const auto surface : Initialised(painterCanvas)) surface->Drawing(PenPoint());
 }
 
 void EarserTool::OnDragToolEnd() {
-  BaseTool::OnDragToolEnd();
+  CollisionTriggerTool::OnDragToolEnd();
   for (const auto surface : Initialised(painterCanvas)) surface->EndDraw();
-}
-
-void EarserTool::OnDragToolTweenOver() {
-  BaseTool::OnDragToolTweenOver();
-  Trimmings::Run(dragingParticle, false);
 }
 
 }  // namespace tavi

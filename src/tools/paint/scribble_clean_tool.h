@@ -21,17 +21,15 @@ class ScribbleCleanTool final : public CheckedPaintTool {
   void OnDragToolTweenOver() override;
 };
 
-/// Draws on its surfaces with whatever pen they have, which on a surface set to erase wipes a cover away.
+/// Draws on its surfaces with whatever pen they have, which on a surface set to erase wipes a cover away. Its
+/// `dragingParticle` plays while it is dragged.
 class EarserTool final : public PaintTool {
  public:
   std::vector<Ref<RenderTexturePainter>> painterCanvas;
-  Ref<ParticleSystem> dragingParticle;  ///< Plays until the tool is back.
 
  private:
-  void OnDragToolBegin() override;
   void OnDragTool() override;
   void OnDragToolEnd() override;
-  void OnDragToolTweenOver() override;
 };
 
 }  // namespace tavi

@@ -18,7 +18,7 @@ TAVI_COMPONENT(ScribbleTool, CheckedPaintTool) {
 }
 
 void ScribbleTool::Begin() {
-  BaseTool::Begin();
+  CollisionTriggerTool::Begin();
   if (hand) handRest_ = hand->node()->LocalPosition();
   // A drag that is cut short has no end, and the next stroke must not be joined to it.
   if (drager()) drager()->onInterrupted.Add(this, &ScribbleTool::EndStroke);
@@ -42,6 +42,7 @@ void ScribbleTool::EndStroke() {
 }
 
 void ScribbleTool::ResetStatus() {
+  CollisionTriggerTool::ResetStatus();
   if (!keepStatus) {
     fade_.Stop();
     fade_ = Start(FadeCanvasOut());
@@ -62,7 +63,7 @@ Routine ScribbleTool::FadeCanvasOut() {
 // Dragging the pen
 
 void ScribbleTool::OnDragToolBegin() {
-  BaseTool::OnDragToolBegin();
+  CollisionTriggerTool::OnDragToolBegin();
   if (scribbleMode != ScribbleMode::DragPen) return;
   currentTool = this;
   PrepareCanvas();
@@ -74,7 +75,7 @@ void ScribbleTool::OnDragTool() {
 }
 
 void ScribbleTool::OnDragToolEnd() {
-  BaseTool::OnDragToolEnd();
+  CollisionTriggerTool::OnDragToolEnd();
   if (scribbleMode == ScribbleMode::DragPen) EndStroke();
 }
 
