@@ -26,6 +26,9 @@ Routine GameViewController::EndOfTool1() {
   if (steam) {
     tools[kSteamStep]->SetEnabled(false);
     DressForTheSteam();
+    animTaviSteam->node()->SetActive(true);
+    animTaviSports->node()->SetActive(false);
+    animTaviSteam->PlayAnimation("standby");
   }
   const BlockLayer::Hold blocker;
   midStory->SetEnabled(true);

@@ -114,8 +114,9 @@ int GameViewController::Shorts() const {
 }
 
 void DressLikeInTheGarden(Ref<Bone2D::Armature> tavi) {
-  if (const Ref<GameViewController> view = LevelView::Current().As<GameViewController>())
+  if (const Ref<GameViewController> view = LevelView::Current().As<GameViewController>()) {
     view->DressLikeInTheGarden(tavi);
+  }
 }
 
 void ShowHerShorts(Ref<Bone2D::Armature> rig, std::string_view slot) {
@@ -142,7 +143,9 @@ void GameViewController::GoOnHair() { ShowHandClickTip(tools[kSportStep]); }
 
 Routine GameViewController::OnEndOfHair() {
   tools[kSportStep]->SetEnabled(false);
-  animTaviSports->GetSlot("MBathcap")->color = Color::Clear();
+  for (const Ref<Bone2D::Armature> tavi : {animTaviSports, animTaviSteam}) {
+    tavi->GetSlot("MBathcap")->color = Color::Clear();
+  }
   animTaviSports->PlayAnimation("84");
   co_await Seconds(animTaviSports->data->FindClip("84")->length);
   const Ref<CollisionTriggerTool> band = SceneTool("BandTool");
@@ -153,7 +156,10 @@ Routine GameViewController::OnEndOfHair() {
 Routine GameViewController::OnToolBandHover(Ref<CollisionTriggerTool> band) {
   HideHandTip();
   co_await OnToolMoveHover(band, {});
-  animTaviSports->GetSlot("MBathcap")->color = Color::White();
+  // She keeps it on at the steam hut.
+  for (const Ref<Bone2D::Armature> tavi : {animTaviSports, animTaviSteam}) {
+    tavi->GetSlot("MBathcap")->color = Color::White();
+  }
   band->node()->SetActive(false);
   React(animTaviSports, "twirl", "stand");
   PlayVo(84);

@@ -99,6 +99,8 @@ TEST_F(Level2Test, ThePencilAtThreeStepsTellsTheSteamPassageInTheRobeAndEndsTheS
   RunFor(4);
   EXPECT_EQ(view->StepsDone(), 4);
   EXPECT_EQ(view->midStory ? view->midStory->LinesLeft() : 0, 0);
+  EXPECT_TRUE(view->animTaviSteam->node()->IsActive()) << "in the robe in the garden too, for the rub";
+  EXPECT_FALSE(view->animTaviSports->node()->IsActive());
   EXPECT_EQ(view->bg->LocalScale().x, 1);
 }
 

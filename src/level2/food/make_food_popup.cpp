@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "frame/widgets/switches.h"
 #include "level2/game_view_controller.h"
+#include "level2/hints.h"
 
 namespace tavi::Level2 {
 namespace {
@@ -22,6 +23,7 @@ TAVI_COMPONENT(MakeFoodPopup, MiniGame) {
 }
 
 Routine MakeFoodPopup::Intro() {
+  PointAgainWhenDropped(*this);
   bottom->SetLocalScale(1);
   DressLikeInTheGarden(animTavi);
   React(animTavi, "in");

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
 #include "level2/game_view_controller.h"
+#include "level2/hints.h"
 
 namespace tavi::Level2 {
 namespace {
@@ -23,6 +24,7 @@ TAVI_COMPONENT(MakeLegSpaPopup, MiniGame) {
 }
 
 Routine MakeLegSpaPopup::Intro() {
+  PointAgainWhenDropped(*this);
   const Ref<CollisionTriggerTool> spoon = Tool("SpoonTool");
   spoon->onToolEnd.Add(this, [this] {
     if (stirring_) OnStopMusic();

@@ -7,6 +7,7 @@
 #include "frame/util/skeleton_anim_extensions.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "level2/game_view_controller.h"
+#include "level2/hints.h"
 #include "levelframe/ui/choice.h"
 
 namespace tavi::Level2 {
@@ -36,6 +37,7 @@ TAVI_COMPONENT(MakeSteamPopup, MiniGame) {
 
 // The row comes in empty, and then the towel on its own. The pencil game has begun instead, when Init has run.
 Routine MakeSteamPopup::Intro() {
+  PointAgainWhenDropped(*this);
   if (eyebrows_) co_return;
   co_await ObsDomoveInAndWait(bottom, {.delay = 0.2f});
   PlayVo(100);
@@ -55,6 +57,8 @@ Routine MakeSteamPopup::OnToolTowlHover(Ref<CollisionTriggerTool> towel) {
   animTavi->ChangeSlotDisplayIndex("Bath_cap_1", 0);
   PlayTool("drop");
   towel->node()->SetActive(false);
+  // The towel's corners show once it lies on her hair.
+  for (const char* corner : {"Rbtn", "Lbtn"}) Scale(InBg(corner), 1, 0.3f);
   OfferCorner("Rbtn");
   Say({"level2/buttons"});
 }
@@ -111,6 +115,7 @@ Routine MakeSteamPopup::Init() {
 Routine MakeSteamPopup::OnToolBottleHover(Ref<CollisionTriggerTool> bottle) {
   bottle->SetDragEnable(false);
   HideHandTip();
+  HideArrow(bottle);
   if (bottle->dragingParticle) bottle->dragingParticle->Stop();
   co_await Move(bottle, PlaceOf(bottle->currentCollider), 0.5f);
   OfferTap(InBg("Machine")->Get<Button>(), {"44_2"});
@@ -227,6 +232,7 @@ Routine MakeSteamPopup::OnToolSyringeHover(Ref<CollisionTriggerTool> syringe) {
   PlaySound("Sounds/lv2/injector");
   co_await MoveLocalY(plunger, 70, 0.5f).SetEase(Ease::Linear);
   co_await Move(syringe, place + Vec3(0, 2, 0), 0.5f);
+  HideArrow(syringe);
   co_await Away(syringe->node(), -7);
   OfferTap(InBg("Model")->Get<Button>(), {"level2/mould"});
 }
@@ -294,7 +300,7 @@ Routine MakeSteamPopup::OnTooPenLipHover(Ref<CollisionTriggerTool> holder) {
   holder->SetDragEnable(false);
   holder->node()->SetParent(bg);
   Scale(holder->node(), 2, 1).SetEase(Ease::Linear);
-  co_await Move(holder, Vec3(1, 2.5f, 1), 1).SetEase(Ease::Linear);
+  co_await Move(holder, Vec3(0, 1.5f, 1), 1).SetEase(Ease::Linear);  // Onto HolderSpot.
   canComePen = true;
   if (holder->dragingParticle) holder->dragingParticle->Stop();
   const Ref<CollisionTriggerTool> pencil = InBg("pen")->Get<CollisionTriggerTool>();
