@@ -79,8 +79,10 @@ void GameViewController::DressForTheSteam() {
 Routine GameViewController::OnEndOfHat() {
   animTaviSteam->PlayAnimation("standby");
   animTaviSteam->ChangeSlotDisplayIndex("MTowel", 0);
-  Skeletons::ChangeSlotDisplay(skeAnim1, "MTowel", 0);
   tools[kSteamStep]->SetEnabled(false);
+  // A cap put on after the pencil, at three steps, told the steam passage and ended this step: the story is over.
+  if (checkTools[kSteamStep]->Complete()) co_return;
+  Skeletons::ChangeSlotDisplay(skeAnim1, "MTowel", 0);
   HideFirstBar();
   co_await Seconds(0.3f);
   Start(TellMidPassage(&GameViewController::EndOfTool4));

@@ -102,6 +102,12 @@ TEST_F(Level2Test, ThePencilAtThreeStepsTellsTheSteamPassageInTheRobeAndEndsTheS
   EXPECT_TRUE(view->animTaviSteam->node()->IsActive()) << "in the robe in the garden too, for the rub";
   EXPECT_FALSE(view->animTaviSports->node()->IsActive());
   EXPECT_EQ(view->bg->LocalScale().x, 1);
+
+  // The bath cap of a steam game opened before the pencil and finished after it has no passage left to tell.
+  view->Start(view->OnEndOfHat());
+  RunFor(3);
+  EXPECT_EQ(view->StepsDone(), 4);
+  EXPECT_EQ(view->bg->LocalScale().x, 1);
 }
 
 TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlikeAndTheTickGoesOnToTheHair) {
