@@ -24,6 +24,17 @@ class Level2Test : public LevelPlayer {
   }
 
   /// As a mini-game's end would, with the steps before it marked done.
+  // Step 2's costume bar, and its third outfit chosen once the bar has come in.
+  void ChooseTheThirdOutfit() {
+    DoneUpTo(1);
+    Tap(view->tools[1]);
+    const Ref<Node> icon = Named("icon_clothes_3");
+    ASSERT_TRUE(RunUntil([icon] { return icon->IsActive() && !IsBlocked(); }, 10));
+    RunFor(2.5f);
+    Tap(icon);
+    RunFor(1.5f);
+  }
+
   void DoneUpTo(int steps) {
     view->HideHandClickTip();
     for (int done = 0; done < steps; ++done) view->SetToolDone(view->tools[done]);
@@ -111,13 +122,7 @@ TEST_F(Level2Test, ThePencilAtThreeStepsTellsTheSteamPassageInTheRobeAndEndsTheS
 }
 
 TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlikeAndTheTickGoesOnToTheHair) {
-  DoneUpTo(1);
-  Tap(view->tools[1]);
-  const Ref<Node> icon = Named("icon_clothes_3");
-  ASSERT_TRUE(RunUntil([icon] { return icon->IsActive() && !IsBlocked(); }, 10));
-  RunFor(2.5f);
-  Tap(icon);
-  RunFor(1.5f);
+  ASSERT_NO_FATAL_FAILURE(ChooseTheThirdOutfit());
 
   const Ref<Bone2D::Armature> sports = view->animTaviSports, steam = view->animTaviSteam;
   const auto onSkeleton = [this](std::string_view slot) {
@@ -147,13 +152,7 @@ TEST_F(Level2Test, AnOutfitDressesAllThreeTavisAlikeAndTheTickGoesOnToTheHair) {
 
 // The Tavi who leans in at a close-up's edge, and her legs in it, wear what she chose in the garden.
 TEST_F(Level2Test, TheCloseUpsDressTaviAsSheIsDressedInTheGarden) {
-  DoneUpTo(1);
-  Tap(view->tools[1]);
-  const Ref<Node> icon = Named("icon_clothes_3");
-  ASSERT_TRUE(RunUntil([icon] { return icon->IsActive() && !IsBlocked(); }, 10));
-  RunFor(2.5f);
-  Tap(icon);
-  RunFor(1.5f);
+  ASSERT_NO_FATAL_FAILURE(ChooseTheThirdOutfit());
   const Ref<Bone2D::Armature> garden = view->animTaviSports;
 
   const Ref<MakeShooesPopup> shoes = BasePopUp::Show<MakeShooesPopup>("MakeShooesPopup");
