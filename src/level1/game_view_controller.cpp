@@ -16,7 +16,8 @@ TAVI_COMPONENT(GameViewController, LevelView) {
                OnClickPao);
   TAVI_METHODS(OnToolShowerGelHover, OnToolSoapHover, OnToolShowerStart, OnToolShowerEnd, OnToolShowerHover,
                OnToolTowelHover, OnClickBabyCloth);
-  TAVI_METHODS(OnToolRoomClick, OnDragCarpet, OnDropSceneObject, OnPickPart, OnDropPart, OnAssemleHover, OnClickBell);
+  TAVI_METHODS(OnToolRoomClick, OnPickCarpet, OnDragCarpet, OnDropSceneObject, OnPickPart, OnDropPart, OnAssemleHover,
+               OnClickBell);
   TAVI_METHODS(OnToolMouthClick, OnChangeClothes, OnChangePacifier);
   TAVI_METHODS(OnToolMilkClick, OnToolBottleHover);
   TAVI_METHODS(OnToolSleepClick, OnToolQuiltHover, OnToolToyHover, OnToolHandleHover, OnDropHandle);

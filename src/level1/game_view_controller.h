@@ -50,6 +50,7 @@ class GameViewController final : public LevelView {
 
   // room.cpp
   Routine OnToolRoomClick(Ref<UIToolCompleteCheck> step);
+  void OnPickCarpet(Ref<Node> carpet);
   void OnDragCarpet(Ref<Node> carpet);
   Routine OnDropSceneObject(Ref<Node> carpet);
   void OnPickPart(Ref<Node> part);

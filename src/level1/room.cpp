@@ -45,6 +45,9 @@ void GameViewController::OfferCarpet() {
   ObsDomoveInAndWait(carpet, {.aim = PlaceOf(carpet)});
 }
 
+// Picked up with the sound of every scene tool.
+void GameViewController::OnPickCarpet(Ref<Node> /*carpet*/) { PlaySound("UI/tools_picked"); }
+
 /// The whole carpet stays on the free floor, the union of the areas under "Floor": not on the wall, under a button, on
 /// the props in the corners or past the edge.
 void GameViewController::OnDragCarpet(Ref<Node> carpet) {

@@ -46,6 +46,7 @@ Routine GameViewController::OnToolSteamClick(Ref<UIToolCompleteCheck> step) {
     co_return;
   }
   step->SetTouchEnable(false);
+  PlayTool("magic_12");  // As the sport tool's tap: the garden changes for her.
   co_await Scale(bg, 2, 0.3f);
   animTaviSteam->node()->SetActive(true);
   animTaviSports->node()->SetActive(false);

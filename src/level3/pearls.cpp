@@ -146,6 +146,7 @@ Routine GameViewController::OnPenComplete(Ref<ScribbleTool> pen) {
 
 Routine GameViewController::OnClickCircle() {
   TakeTap(bg->Find("fazhenTouch")->Get<SpriteTouch>());
+  PlayMagicLoop();  // Wenna comes out of the circle.
   animWenna2->node()->SetActive(true);
   for (const char* done : {"fazhenSR", "line", "pearlPos"}) bg->Find(done)->SetActive(false);
   {
