@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "frame/widgets/switches.h"
 #include "level2/game_view_controller.h"
-#include "level2/hints.h"
 
 namespace tavi::Level2 {
 namespace {
@@ -23,7 +22,7 @@ TAVI_COMPONENT(MakeFoodPopup, MiniGame) {
 }
 
 Routine MakeFoodPopup::Intro() {
-  PointAgainWhenDropped(*this);
+  PointAgainWhenHome(bottom);
   bottom->SetLocalScale(1);
   DressLikeInTheGarden(animTavi);
   React(animTavi, "in");

@@ -2,7 +2,6 @@
 
 #include "engine/scene/describe.h"
 #include "level2/game_view_controller.h"
-#include "level2/hints.h"
 
 namespace tavi::Level2 {
 namespace {
@@ -17,7 +16,7 @@ TAVI_COMPONENT(MakeHairPopup, MiniGame) {
 }
 
 Routine MakeHairPopup::Intro() {
-  PointAgainWhenDropped(*this);
+  PointAgainWhenHome(bottom);
   const Ref<CollisionTriggerTool> comb = Tool("CombTool");
   ObsDomoveInAndWait(comb, {.aim = comb->colliders[0], .delay = 0.2f});
   PlayVo(81);

@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
 #include "level2/game_view_controller.h"
-#include "level2/hints.h"
 
 namespace tavi::Level2 {
 namespace {
@@ -24,7 +23,7 @@ TAVI_COMPONENT(MakeLegSpaPopup, MiniGame) {
 }
 
 Routine MakeLegSpaPopup::Intro() {
-  PointAgainWhenDropped(*this);
+  PointAgainWhenHome(bottom);
   const Ref<CollisionTriggerTool> spoon = Tool("SpoonTool");
   spoon->onToolEnd.Add(this, [this] {
     if (stirring_) OnStopMusic();

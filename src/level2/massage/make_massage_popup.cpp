@@ -6,7 +6,6 @@
 #include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
 #include "level2/game_view_controller.h"
-#include "level2/hints.h"
 
 namespace tavi::Level2 {
 namespace {
@@ -26,7 +25,7 @@ TAVI_COMPONENT(MakeMassagePopup, MiniGame) {
 }
 
 Routine MakeMassagePopup::Intro() {
-  PointAgainWhenDropped(*this);
+  PointAgainWhenHome(bottom);
   DressLikeInTheGarden(animTavi);
   React(animTavi, "in");
   const Ref<CollisionTriggerTool> oil = Tool("OilTool");

@@ -7,7 +7,6 @@
 #include "frame/util/skeleton_anim_extensions.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "level2/game_view_controller.h"
-#include "level2/hints.h"
 #include "levelframe/ui/choice.h"
 
 namespace tavi::Level2 {
@@ -37,7 +36,7 @@ TAVI_COMPONENT(MakeSteamPopup, MiniGame) {
 
 // The row comes in empty, and then the towel on its own. The pencil game has begun instead, when Init has run.
 Routine MakeSteamPopup::Intro() {
-  PointAgainWhenDropped(*this);
+  PointAgainWhenHome(bottom);
   if (eyebrows_) co_return;
   co_await ObsDomoveInAndWait(bottom, {.delay = 0.2f});
   PlayVo(100);

@@ -77,11 +77,17 @@ void MiniGame::Offer(Ref<Node> tools) {
   for (const Ref<CanvasDrag> drag : tools->AllInChildren<CanvasDrag>()) {
     drag->SetEnabled(true);
     drag->SetCanDrag(true);
+  }
+  PointAgainWhenHome(tools);
+  PointAtNext(tools);
+}
+
+void MiniGame::PointAgainWhenHome(Ref<Node> tools) {
+  for (const Ref<CanvasDrag> drag : tools->AllInChildren<CanvasDrag>(Search::All)) {
     drag->OnTweenOverAction.Add(this, [this, drag] {
-      if (!handTip->IsActive()) PointAtNext(drag);
+      if (!handTip->IsActive() && !handClickTip->IsActive()) PointAtNext(drag->node());
     });
   }
-  PointAtNext(tools);
 }
 
 Routine MiniGame::OnToolMoveHover(Ref<CollisionTriggerTool> tool, HoverPose pose) {

@@ -43,6 +43,9 @@ class MiniGame : public BasePopUp, public Stagehand {
   /// Lets the tools on and under the node be dragged, and shows the way from the first. The hand comes back whenever
   /// one of them is let go with its work undone.
   void Offer(Ref<Node> tools);
+  /// Whenever a tool on or under the node, one that comes in later too, glides home with its work undone, the hand
+  /// shows its way again, unless a hand is showing already. Offer does this for its tools.
+  void PointAgainWhenHome(Ref<Node> tools);
   /// Takes a tool out of the child's hand, moves it to its current target and then turns it. Its arrows go.
   Routine OnToolMoveHover(Ref<CollisionTriggerTool> tool, HoverPose pose = {});
   /// Takes a tool out of the child's hand and lets it glide home, where it can be dragged again.
