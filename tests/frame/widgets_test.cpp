@@ -195,7 +195,7 @@ TEST_F(WidgetsTest, AHandTurnsAboutItsFingertipToStayOnTheScreen) {
   EXPECT_EQ(hand->LocalAngles().z, 90) << "a drag that starts low starts turned";
   RunFor(drag);
   EXPECT_EQ(hand->LocalAngles().z, 0) << "and rights itself away from the edge";
-  Hand::ShowDrag(hand, onScreen({384, 700}), onScreen({384, 230}));
+  Hand::ShowDrag(hand, onScreen({384, 700}), onScreen({384, 170}));
   RunFor(drag);
   EXPECT_NEAR(hand->LocalAngles().z, 45, 1) << "it turns as it nears the edge";
   Hand::ShowDrag(hand, onScreen({300, 700}), onScreen({740, 60}));

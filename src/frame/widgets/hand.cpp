@@ -21,17 +21,17 @@ constexpr float kFadeTime = 0.2f;
 constexpr float kCornerRest = 0.1f;
 /// How far the hand's picture reaches right of its fingertip and below it, in design pixels.
 constexpr Vec2 kReach{150, 170};
-/// Over this much farther from an edge, a hand that turned for it turns back.
-constexpr float kTurnBack = 120;
+/// The hand turns over this much of the way as it nears the edge, half of it before its picture would touch the edge.
+constexpr float kTurnBack = 60;
 
-/// The hand's turn at a point: up at the bottom, left at the right and both in the corner, easing back over
-/// `kTurnBack` so that a hand gliding away from an edge rights itself as it goes.
+/// The hand's turn at a point: up at the bottom, left at the right and both in the corner, eased over `kTurnBack`
+/// so that a hand gliding away from an edge rights itself as it goes.
 float TurnAt(Vec3 point) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return 0;
   const Vec3 onScreen = camera->WorldToScreen(point);
-  const float bottom = std::clamp((kReach.y + kTurnBack - onScreen.y) / kTurnBack, 0.0f, 1.0f);
-  const float right = std::clamp((onScreen.x + kReach.x - kScreenWidth) / kTurnBack + 1, 0.0f, 1.0f);
+  const float bottom = std::clamp((kReach.y - onScreen.y) / kTurnBack + 0.5f, 0.0f, 1.0f);
+  const float right = std::clamp((onScreen.x + kReach.x - kScreenWidth) / kTurnBack + 0.5f, 0.0f, 1.0f);
   // The four poses are 0, 90 (bottom), 270 (right) and 180 (both); blending their directions keeps every way between
   // them the short one.
   const float x = (1 - bottom) * (1 - right) - bottom * right;
