@@ -162,6 +162,20 @@ TEST_F(LevelTest, ANextStepLeftAloneIsShownByTheHandAndAskedForTwiceMore) {
   EXPECT_FALSE(hand->IsActive());
 }
 
+TEST_F(LevelTest, AStoryLineHeardOutShowsItsNextButtonByTheHand) {
+  Open(kStories);
+  const Ref<Node> next = Named("SubtitleBar")->Find("Content/NextHolder/Next");
+  const Ref<Node> hand = ui->handClickTip;
+  ASSERT_TRUE(RunUntil([&] { return next->LocalScale().x > 0; }, 15));
+  RunFor(2.5f);
+  EXPECT_FALSE(hand->IsActive());
+  RunFor(1);
+  ASSERT_TRUE(hand->IsActive());
+  EXPECT_TRUE(Near(Vec2(hand->Position() - next->Position()), {0, 0}, 1.5f));
+  Tap(next);
+  EXPECT_FALSE(hand->IsActive());
+}
+
 TEST_F(LevelTest, FinishesOnceAndAReplayOpensNoNode) {
   UnlockManager::instance().SetMapLevel(5);
   OpenAndWait();
