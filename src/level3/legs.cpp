@@ -14,6 +14,7 @@ namespace {
 constexpr int kTinglingLegs = 5;
 constexpr int kHurtLeg = 5;
 constexpr Color kGone{0, 0, 0, 0};
+constexpr float kSeamReach = 1.2f;  // To either side of the seam's middle, in world units.
 
 }  // namespace
 
@@ -28,8 +29,12 @@ void GameViewController::OnEndOfGem() { Start(OfferGem()); }
 
 Routine GameViewController::OfferGem() {
   HideFirstBar();
-  const Ref<Node> line = animShell->GetSlot("shell_line")->node();
-  co_await ObsDomoveInAndWait(SceneTool("GemTool"), {.aim = line->Child(0), .delay = 0.2f});
+  const Ref<CollisionTriggerTool> gem = SceneTool("GemTool");
+  co_await ObsDomoveInAndWait(gem, {.delay = 0.2f});
+  // The gem cuts only while it is rubbed along the seam: the hand takes it there, and to and fro.
+  const Vec3 seam = animShell->GetSlot("shell_line")->node()->Child(0)->Position();
+  const Vec3 along(kSeamReach, 0, 0);
+  ShowPathTip({gem, seam - along, seam + along, seam - along, seam + along});
   PlayVo(137);
   SceneTool("GemTool")->colliders[0]->node()->Find("Arrow")->SetActive(true);
   animShell->ChangeSlotDisplayIndex("shell_line", 0);
