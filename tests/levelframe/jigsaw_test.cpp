@@ -250,6 +250,7 @@ TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
   }
   EXPECT_EQ(popup->tear2Index, 5);
   EXPECT_TRUE(popup->container->Find("Content/Point")->IsActive()) << "the little door glows";
+  EXPECT_FALSE(popup->handTip->IsActive()) << "the hand still shows a gem to carry";
   const Ref<Node> placed = gems->Find("gem5");
   EXPECT_TRUE(RunUntil([&] { return !popup; }, 5));
   EXPECT_EQ(finished, 1);

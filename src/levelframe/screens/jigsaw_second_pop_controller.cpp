@@ -286,6 +286,7 @@ void JigsawSecondPopController::OnTearHover(Ref<CollisionTriggerTool> tool) {
     PlayEffect(doneParticle, 6);
     PlaySound("Magic/magic_" + std::to_string(Random::Range(1, 6)));
     if (++tear2Index < kGems) return;
+    HideHandTip();  // Nothing is left to carry while the little door glows.
     InContent("Point")->SetActive(true);
     After(2 - 0.3f, [this] {
       PlayEffect(doneParticle, 7);
