@@ -229,7 +229,11 @@ TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
   ASSERT_TRUE(RunUntil([&] { return tear->Find("click")->LocalScale() == Vec3(1); }, 5));
   EXPECT_TRUE(popup->handClickTip->IsActive());
   const Ref<Node> gems = popup->container->Find("Content/gem");
-  for (int tap = 0; tap < 5; ++tap) {
+  Tap(tear->Find("click"));
+  RunFor(0.3f);
+  EXPECT_TRUE(popup->handClickTip->IsActive()) << "the hand goes on to the next tear";
+  EXPECT_EQ(popup->handClickTip->Position(), popup->container->Find("Content/water/Tear1")->Position());
+  for (int tap = 1; tap < 5; ++tap) {
     EXPECT_EQ(gems->LocalScale(), Vec3(0));
     Tap(tear->Find("click"));  // one tear, five times
     RunFor(0.3f);

@@ -261,7 +261,15 @@ void JigsawSecondPopController::OnClickTear(Ref<Node> go) {
   PlaySound("Magic/place" + std::to_string(Random::Range(1, 4)));
   Fade(go->Get<Image>(), 0, 0.2f);
   go->Find("GoodJob22")->Get<ParticleSystem>()->Play();
-  if (++tearIndex < kTears) return;
+  if (++tearIndex < kTears) {
+    // On to a tear that is still there, so that the child sees there are more.
+    for (const Ref<Node> tear : InContent("water")->Children()) {
+      if (tear == go || tear->Get<Image>()->color.a < 1) continue;
+      ShowHandClickTip(tear->Position());
+      break;
+    }
+    return;
+  }
   // Counts taps, not tears: every tap from the fifth on runs this again.
   PlayEffect(doneParticle, 5);
   PlaySound("Magic/magic_line");
