@@ -279,9 +279,17 @@ void JigsawSecondPopController::OnClickTear(Ref<Node> go) {
   InContent("TopParts")->SetLocalScale(0);
   const Ref<Node> gem = InContent("gem");
   gem->SetLocalScale(1);
-  MoveLocalX(gem, 0, 0.6f).OnComplete(this, [this, gem] {
-    ShowHandTip(gem->Position(), gem->Position() + Vec3(0, 1.5f, 0), 1.5f);
-  });
+  MoveLocalX(gem, 0, 0.6f).OnComplete(this, [this] { PointAtNextGem(); });
+}
+
+// Each gem has a place of its own on the chain, so the hand shows one gem at a time the whole way to its place.
+void JigsawSecondPopController::PointAtNextGem() {
+  for (const Ref<Node> gem : InContent("gem")->Children()) {
+    const Ref<Node> place = gem->Get<CollisionTriggerTool>()->colliders.at(0)->node();
+    if (place->LocalScale().x == 0) continue;  // Taken.
+    ShowHandTip(gem->Position(), place->Position(), 1.5f);
+    return;
+  }
 }
 
 void JigsawSecondPopController::OnTearHover(Ref<CollisionTriggerTool> tool) {
@@ -293,7 +301,7 @@ void JigsawSecondPopController::OnTearHover(Ref<CollisionTriggerTool> tool) {
   Move(gem, place->Position(), 0.3f).OnComplete(this, [this] {
     PlayEffect(doneParticle, 6);
     PlaySound("Magic/magic_" + std::to_string(Random::Range(1, 6)));
-    if (++tear2Index < kGems) return;
+    if (++tear2Index < kGems) return PointAtNextGem();
     HideHandTip();  // Nothing is left to carry while the little door glows.
     InContent("Point")->SetActive(true);
     After(2 - 0.3f, [this] {

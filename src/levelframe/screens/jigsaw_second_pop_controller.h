@@ -70,6 +70,7 @@ class JigsawSecondPopController final : public BasePopUp {
   void Sort();
   Routine Complete();
   void ShowHandTip(Vec3 startPos, Vec3 endPos, float during);
+  void PointAtNextGem();
   void HideHandTip();
   void StopFirstDragHint();
   void CloseWith(std::string result);
