@@ -69,6 +69,9 @@ void AddFlags(CLI::App& commandLine, Request& request) {
   commandLine.add_flag("--draw", options.draw, "Draw every step");
   commandLine.add_flag("--window", options.window, "Show every step in the game's window, with sound");
   commandLine.add_option("--every", options.drawEvery, "Draw only every Nth step")->type_name("N")->check(kOneOrMore);
+  commandLine.add_option("--dawdle", options.dawdle, "Wait this many game seconds after each gesture")
+      ->type_name("S")
+      ->check(CLI::Range(0.f, 60.f));
   commandLine.add_option("--rounds", request.rounds, "Play a level this often")
       ->type_name("N")
       ->check(kOneOrMore)
@@ -95,6 +98,7 @@ std::string FlagsOf(const Request& request) {
     if (on) flags += fmt::format(" {}", flag);
   }
   if (options.drawEvery != 1) flags += fmt::format(" --every {}", options.drawEvery);
+  if (options.dawdle != 0) flags += fmt::format(" --dawdle {}", options.dawdle);
   if (request.rounds != 1) flags += fmt::format(" --rounds {}", request.rounds);
   return flags;
 }
