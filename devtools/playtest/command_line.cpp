@@ -32,6 +32,16 @@ const CLI::Validator kOneOrMore(
     },
     "");
 
+/// CLI's own range check prints its bounds with six decimals.
+const CLI::Validator kDawdle(
+    [](const std::string& text) {
+      float seconds = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+      const bool whole = !text.empty() && error == std::errc() && end == text.data() + text.size();
+      return whole && seconds >= 0 && seconds <= 60 ? "" : "it must be a number of seconds from 0 to 60";
+    },
+    "");
+
 /// Quoted as a shell would need it.
 std::string Quoted(const std::string& text) {
   if (!text.empty() &&
@@ -71,7 +81,7 @@ void AddFlags(CLI::App& commandLine, Request& request) {
   commandLine.add_option("--every", options.drawEvery, "Draw only every Nth step")->type_name("N")->check(kOneOrMore);
   commandLine.add_option("--dawdle", options.dawdle, "Wait this many game seconds after each gesture")
       ->type_name("S")
-      ->check(CLI::Range(0.f, 60.f));
+      ->check(kDawdle);
   commandLine.add_option("--rounds", request.rounds, "Play a level this often")
       ->type_name("N")
       ->check(kOneOrMore)

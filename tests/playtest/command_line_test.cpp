@@ -41,7 +41,7 @@ TEST(CommandLine, RepeatsTheWholeRunAndRefusesWhatItCannotMean) {
       {{"--every", "0"}, "refused: --every: it must be a whole number from 1"},
       {{"--trace", ""}, "refused: --trace: it is empty"},
       {{"--scene", "Level2", "--dawdle", "12"}, "playtest --scene Level2 --seed 1 --dawdle 12"},
-      {{"--dawdle", "-1"}, "refused: --dawdle: Value -1 not in range [0 - 60]"},
+      {{"--dawdle", "-1"}, "refused: --dawdle: it must be a number of seconds from 0 to 60"},
   };
   for (const auto& [arguments, outcome] : cases) {
     EXPECT_EQ(Outcome(arguments), outcome) << testing::PrintToString(arguments);
