@@ -93,7 +93,7 @@ class MiniGame : public BasePopUp, public Stagehand {
 
  protected:
   /// Its tools come in to a sound, and its lines are said again to a still child.
-  MiniGame() : Stagehand(this, {.entrySound = "UI/bowl_in", .repeatAfter = 8}) {}
+  MiniGame() : Stagehand(this, {.entrySound = "UI/bowl_in"}) {}
 
   Ref<Node> DragHand() const override { return handTip; }
   Ref<Node> TapHand() const override { return handClickTip; }
