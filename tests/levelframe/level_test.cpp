@@ -149,9 +149,8 @@ TEST_F(LevelTest, ANextStepLeftAloneIsShownByTheHand) {
   ui->ShowFirstBar();
   ASSERT_TRUE(RunUntil([&] { return hand->IsActive(); }, 4));
   EXPECT_TRUE(Near(Vec2(hand->Position() - Named("RoomTool")->Position()), {0, 0}, 1.5f));
-  // The line is asked for again meanwhile, by the stage's reminders.
   RunFor(12);
-  EXPECT_GE(asked(), 2);
+  EXPECT_TRUE(hand->IsActive());
 
   // Once the tool is pressed the hand is the step's own.
   Tap(Named("RoomTool"));
