@@ -1,9 +1,9 @@
 // Step 2: running clothes from the second bar, the hair game, a head band and shoes, and the second passage.
 
 #include "frame/pages/block_layer.h"
-#include "frame/popups/base_pop_up.h"
 #include "frame/util/skeleton_anim_extensions.h"
 #include "level2/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "levelframe/story/level_story.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_touch.h"
@@ -28,7 +28,7 @@ int DisplayNamed(const Bone2D::Armature& rig, std::string_view slot, const std::
 Routine GameViewController::OnToolSportClick(Ref<UIToolCompleteCheck> step) {
   HideHandClickTip();
   if (animTaviSports->GetSlot("Mbody0")->DisplayIndex() != 0) {
-    BasePopUp::Show("MakeHairPopup", tools[kSportStep]);
+    MiniGame::ShowForStep("MakeHairPopup", tools[kSportStep], &GameViewController::OnEndOfHair);
     co_return;
   }
   step->SetTouchEnable(false);
@@ -154,7 +154,7 @@ Routine GameViewController::OnClickFinish() {
     co_await Seconds(animTaviSports->Clips().at(kStretch).length);
   }
   animTaviSports->PlayAnimationByIndex(kStand);
-  BasePopUp::Show("MakeHairPopup", tools[kSportStep]);
+  MiniGame::ShowForStep("MakeHairPopup", tools[kSportStep], &GameViewController::OnEndOfHair);
   checkTools[kSportStep]->SetTouchEnable(true);
 }
 
@@ -208,7 +208,7 @@ Ref<SpriteTouch> GameViewController::ShoesTouch() const { return bg->Find("shooe
 
 void GameViewController::OnClickShooes() {
   HideHandClickTip();
-  BasePopUp::Show("MakeShooesPopup", ShoesTouch());
+  MiniGame::ShowForStep("MakeShooesPopup", ShoesTouch(), &GameViewController::EndOfShoes);
 }
 
 void GameViewController::EndOfShoes() {
