@@ -102,7 +102,7 @@ void GameViewController::Dress(int n) {
 // What the close-ups copy: her top, her shorts or skirt, the robe's badge and sleeves, the towel and the band.
 void GameViewController::DressLikeInTheGarden(Ref<Bone2D::Armature> tavi) const {
   const Ref<Bone2D::Armature> garden = animTaviSteam->node()->IsActive() ? animTaviSteam : animTaviSports;
-  for (const char* slot : {"Mbody0", "Mtrousers1", "Mbody13_1", "MsleevesL10", "MsleevesR10", "MTowel"}) {
+  for (const char* slot : {"Mbody0", "Mtrousers1", "Mbody13_1", "MsleevesL10", "MsleevesR10", "MTowel", "String_1"}) {
     tavi->ChangeSlotDisplayIndex(slot, garden->GetSlot(slot)->DisplayIndex());
   }
   tavi->GetSlot("MBathcap")->color = garden->GetSlot("MBathcap")->color;
@@ -145,7 +145,9 @@ Routine GameViewController::OnEndOfHair() {
   tools[kSportStep]->SetEnabled(false);
   for (const Ref<Bone2D::Armature> tavi : {animTaviSports, animTaviSteam}) {
     tavi->GetSlot("MBathcap")->color = Color::Clear();
+    tavi->ChangeSlotDisplayIndex("String_1", 0);  // the ties that the hair game put in
   }
+  Skeletons::ChangeSlotDisplay(skeAnim1, "String_1", 0);
   animTaviSports->PlayAnimation("84");
   co_await Seconds(animTaviSports->data->FindClip("84")->length);
   const Ref<CollisionTriggerTool> band = SceneTool("BandTool");

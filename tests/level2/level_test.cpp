@@ -170,6 +170,20 @@ TEST_F(Level2Test, TheCloseUpsDressTaviAsSheIsDressedInTheGarden) {
   EXPECT_EQ(spa->animTavi->GetSlot("Mbody0")->DisplayIndex(), garden->GetSlot("Mbody0")->DisplayIndex());
 }
 
+TEST_F(Level2Test, TheHairTiesStayOnEveryTaviOnceTheHairGameIsWon) {
+  DoneUpTo(1);
+  EXPECT_LT(view->animTaviSports->GetSlot("String_1")->DisplayIndex(), 0);
+  view->Start(view->OnEndOfHair());
+  RunFor(1);
+  for (const Ref<Bone2D::Armature> tavi : {view->animTaviSports, view->animTaviSteam}) {
+    EXPECT_EQ(tavi->GetSlot("String_1")->DisplayIndex(), 0) << tavi->node()->name;
+  }
+  EXPECT_EQ(StoryTavisSlot("String_1"), 0);
+  const Ref<MakeShooesPopup> shoes = BasePopUp::Show<MakeShooesPopup>("MakeShooesPopup");
+  RunFor(3);
+  EXPECT_EQ(shoes->animTavi->GetSlot("String_1")->DisplayIndex(), 0);
+}
+
 TEST_F(Level2Test, TheHairGameClosedEarlyPointsBackAtTheSportTool) {
   DoneUpTo(1);
   const Ref<MakeHairPopup> hair = BasePopUp::Show<MakeHairPopup>("MakeHairPopup");
