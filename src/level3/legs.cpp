@@ -3,8 +3,8 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "frame/pages/block_layer.h"
-#include "frame/popups/base_pop_up.h"
 #include "level3/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_touch.h"
 
@@ -22,7 +22,7 @@ void GameViewController::OnToolFoodClick(Ref<UIToolCompleteCheck> step) {
   // The tool stays, so that a game closed early can be opened again.
   HideHandClickTip();
   PlayVo(134);
-  BasePopUp::Show("MakeGemStonePopup", step->node());
+  MiniGame::ShowForStep("MakeGemStonePopup", step->node(), &GameViewController::OnEndOfGem);
 }
 
 void GameViewController::OnEndOfGem() { Start(OfferGem()); }
@@ -97,7 +97,7 @@ Routine GameViewController::OnClickLeg(Ref<SpriteTouch> leg) {
 
 void GameViewController::OnClickHurtLeg() {
   HideHandClickTip();
-  BasePopUp::Show("MakeCureLegPopup", tools[kLegStep]);
+  MiniGame::ShowForStep("MakeCureLegPopup", tools[kLegStep], &GameViewController::OnEndOfCure);
 }
 
 }  // namespace tavi::Level3

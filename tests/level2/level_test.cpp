@@ -172,16 +172,17 @@ TEST_F(Level2Test, TheCloseUpsDressTaviAsSheIsDressedInTheGarden) {
 
 TEST_F(Level2Test, TheHairTiesStayOnEveryTaviOnceTheHairGameIsWon) {
   DoneUpTo(1);
-  EXPECT_LT(view->animTaviSports->GetSlot("String_1")->DisplayIndex(), 0);
+  const int three = view->animTaviSports->GetSlot("MHairTies")->FindDisplay("three");
+  EXPECT_LT(view->animTaviSports->GetSlot("MHairTies")->DisplayIndex(), 0);
   view->Start(view->OnEndOfHair());
   RunFor(1);
   for (const Ref<Bone2D::Armature> tavi : {view->animTaviSports, view->animTaviSteam}) {
-    EXPECT_EQ(tavi->GetSlot("String_1")->DisplayIndex(), 0) << tavi->node()->name;
+    EXPECT_EQ(tavi->GetSlot("MHairTies")->DisplayIndex(), three) << tavi->node()->name;
   }
-  EXPECT_EQ(StoryTavisSlot("String_1"), 0);
+  EXPECT_EQ(StoryTavisSlot("MHairTies"), three);
   const Ref<MakeShooesPopup> shoes = BasePopUp::Show<MakeShooesPopup>("MakeShooesPopup");
   RunFor(3);
-  EXPECT_EQ(shoes->animTavi->GetSlot("String_1")->DisplayIndex(), 0);
+  EXPECT_EQ(shoes->animTavi->GetSlot("MHairTies")->DisplayIndex(), three);
 }
 
 TEST_F(Level2Test, TheHairGameClosedEarlyPointsBackAtTheSportTool) {

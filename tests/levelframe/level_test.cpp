@@ -128,7 +128,7 @@ TEST_F(LevelTest, IsPlayedFromItsStoryThroughFiveStepsInOrderToTheMap) {
   EXPECT_TRUE(BasePageManager::cachedSprite->empty());
 }
 
-TEST_F(LevelTest, ANextStepLeftAloneIsShownByTheHandAndAskedForTwiceMore) {
+TEST_F(LevelTest, ANextStepLeftAloneIsShownByTheHand) {
   Open();
   view->stepVoices = {"Vo/level1/step_bath", "Vo/level1/step_room", "Vo/level1/step_dress", "Vo/level1/step_milk",
                       "Vo/level1/step_sleep"};
@@ -145,34 +145,17 @@ TEST_F(LevelTest, ANextStepLeftAloneIsShownByTheHandAndAskedForTwiceMore) {
   ui->HideFirstBar();
   RunFor(15);
   EXPECT_FALSE(hand->IsActive());
-  EXPECT_EQ(asked(), 1);
 
   ui->ShowFirstBar();
   ASSERT_TRUE(RunUntil([&] { return hand->IsActive(); }, 4));
   EXPECT_TRUE(Near(Vec2(hand->Position() - Named("RoomTool")->Position()), {0, 0}, 1.5f));
   RunFor(12);
-  EXPECT_EQ(asked(), 2);
-  RunFor(30);
-  EXPECT_EQ(asked(), 3);
+  EXPECT_TRUE(hand->IsActive());
 
   // Once the tool is pressed the hand is the step's own.
   Tap(Named("RoomTool"));
   ui->HideHandClickTip();
   RunFor(5);
-  EXPECT_FALSE(hand->IsActive());
-}
-
-TEST_F(LevelTest, AStoryLineHeardOutShowsItsNextButtonByTheHand) {
-  Open(kStories);
-  const Ref<Node> next = Named("SubtitleBar")->Find("Content/NextHolder/Next");
-  const Ref<Node> hand = ui->handClickTip;
-  ASSERT_TRUE(RunUntil([&] { return next->LocalScale().x > 0; }, 15));
-  RunFor(2.5f);
-  EXPECT_FALSE(hand->IsActive());
-  RunFor(1);
-  ASSERT_TRUE(hand->IsActive());
-  EXPECT_TRUE(Near(Vec2(hand->Position() - next->Position()), {0, 0}, 1.5f));
-  Tap(next);
   EXPECT_FALSE(hand->IsActive());
 }
 

@@ -76,6 +76,7 @@ class JigsawSecondPopController final : public BasePopUp {
   void Sort();
   Routine Complete();
   void ShowHandTip(Vec3 startPos, Vec3 endPos, float during);
+  void PointAtNextGem();
   void HideHandTip();
   void StopFirstDragHint();
   void CloseWith(std::string result);

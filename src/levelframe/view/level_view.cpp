@@ -19,11 +19,8 @@ namespace {
 
 constexpr int kMagicSounds = 10;
 constexpr float kCoverTime = 0.7f;
-// A step's tool that is left alone: the hand comes this long after its line, and the line again after this long without
-// a touch or a word, twice at most.
+// A step's tool that is left alone: the hand comes this long after its line. Stagehand says the line again.
 constexpr float kPointAfter = 2;
-constexpr float kAskAgainAfter = 8;
-constexpr int kAsksAgain = 2;
 
 void SetShown(Ref<Node> stage, bool shown, const StageSwap& swap) {
   if (!stage) return;
@@ -115,17 +112,12 @@ bool LevelView::CanPress(int step) const {
 Routine LevelView::NudgeTowards(int step) {
   const Ref<UIToolCompleteCheck> check = checkTools.at(step);
   float quietSince = Time::Now();
-  int asked = 0;
   while (check && check->touchEnable && !check->Complete()) {
     const float now = Time::Now();
     // Whatever covers the bar (a game of the toy box, a dialog, a blocker) is not the child waiting.
     if (Input::Pointer().pressed || Voice::IsSpeaking() || !CanPress(step)) quietSince = now;
     if (now - quietSince >= kPointAfter && !TapHand()->IsActive() && !DragHand()->IsActive()) {
       ShowHandClickTip(tools.at(step));
-    }
-    if (now - quietSince >= kAskAgainAfter && asked < kAsksAgain && step < std::ssize(stepVoices)) {
-      ++asked;
-      Voice::Say(stepVoices[step]);
     }
     co_await NextFrame();
   }

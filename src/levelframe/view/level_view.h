@@ -99,8 +99,7 @@ class LevelView : public BaseGameViewController {
  protected:
   void Destroyed() override;
   const std::vector<Ref<ParticleSystem>>& Effects() const override { return pars; }
-  /// Says the step's line. Until the tool is pressed, a child who leaves it alone is shown it by the tapping hand, and
-  /// hears the line again.
+  /// Says the step's line. Until the tool is pressed, a child who leaves it alone is shown it by the tapping hand.
   void OnStepUnlocked(int step) override;
   /// For ShowStory: plays the start story to its end, and then shows the play area, to its music. A level that is
   /// being made may have no story yet.
