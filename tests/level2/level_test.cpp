@@ -197,6 +197,21 @@ TEST_F(Level2Test, SheKeepsHerBobblesAndGoesHomeInHerRunningClothes) {
   EXPECT_EQ(onFinish("MHairTies"), three);
 }
 
+TEST_F(Level2Test, TheHairTiesStayOnEveryTaviOnceTheHairGameIsWon) {
+  DoneUpTo(1);
+  const int three = view->animTaviSports->GetSlot("MHairTies")->FindDisplay("three");
+  EXPECT_LT(view->animTaviSports->GetSlot("MHairTies")->DisplayIndex(), 0);
+  view->Start(view->OnEndOfHair());
+  RunFor(1);
+  for (const Ref<Bone2D::Armature> tavi : {view->animTaviSports, view->animTaviSteam}) {
+    EXPECT_EQ(tavi->GetSlot("MHairTies")->DisplayIndex(), three) << tavi->node()->name;
+  }
+  EXPECT_EQ(StoryTavisSlot("MHairTies"), three);
+  const Ref<MakeShooesPopup> shoes = BasePopUp::Show<MakeShooesPopup>("MakeShooesPopup");
+  RunFor(3);
+  EXPECT_EQ(shoes->animTavi->GetSlot("MHairTies")->DisplayIndex(), three);
+}
+
 TEST_F(Level2Test, TheHairGameClosedEarlyPointsBackAtTheSportTool) {
   DoneUpTo(1);
   const Ref<MakeHairPopup> hair = BasePopUp::Show<MakeHairPopup>("MakeHairPopup");

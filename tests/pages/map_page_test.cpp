@@ -94,6 +94,18 @@ TEST_F(MapPageTest, TheTravellerWalksTheRoadAndOnlyTheFirstChoiceCounts) {
   }
 }
 
+TEST_F(MapPageTest, AMapLeftWaitingPointsAtTheNewestLevel) {
+  Open(3, 1);
+  DefineScene("Level3", "children: []");
+  const Ref<Node> hand = Named("HandClickTip");
+  RunFor(2);
+  EXPECT_FALSE(hand->IsActive());
+  ASSERT_TRUE(RunUntil([&] { return hand->IsActive(); }, 4));
+  EXPECT_TRUE(Near(Vec2(hand->Position()), Vec2(Level(3)->Anchor()->Position()), 1.5f));
+  Tap(Level(3));
+  EXPECT_FALSE(hand->IsActive());
+}
+
 TEST_F(MapPageTest, AWonNodeOpensAfterTheOthersAndOnlyOnce) {
   (*BasePageManager::sharedData)[GamePageManager::kUnlockedMap] = 3;
   StoreProgress(3, 2);

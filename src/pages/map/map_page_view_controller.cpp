@@ -10,6 +10,7 @@
 #include "frame/pages/block_layer.h"
 #include "frame/pages/loading.h"
 #include "frame/pages/unlock_manager.h"
+#include "frame/widgets/hand.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/view/stagehand.h"
@@ -21,7 +22,8 @@ namespace {
 
 constexpr int kLastLevel = 6;
 constexpr float kZoomedIn = 1.3f;
-constexpr float kWalkSpeed = 2;  // World units a second.
+constexpr float kWalkSpeed = 2;   // World units a second.
+constexpr float kPointAfter = 3;  // Once the traveller is there, a child who has chosen nothing is shown the way.
 
 std::string SceneOf(int level) { return "Level" + std::to_string(level <= kLastLevel ? level : 1); }
 
@@ -34,7 +36,8 @@ void RequestInterstitial() {
 }  // namespace
 
 TAVI_COMPONENT(MapPageViewController, Component) {
-  TAVI_FIELDS(container, roadLvs, sign, par, mapStatusGray, mapStatusUnlocked, mapStatusCurrent, mapStatusClick);
+  TAVI_FIELDS(container, roadLvs, sign, par, mapStatusGray, mapStatusUnlocked, mapStatusCurrent, mapStatusClick,
+              handClickTip);
   TAVI_METHODS(OnClick);
 }
 
@@ -79,6 +82,12 @@ Routine MapPageViewController::ShowAnim() {
   NodeOf(unlockedLv_)->Beckon();
   PlaySound("UI/show");
   Scale(sign, 1, 0.4f).SetEase(Ease::OutBack);
+  Start(PointAtNewest());
+}
+
+Routine MapPageViewController::PointAtNewest() {
+  co_await Seconds(kPointAfter);
+  if (!chosen_ && handClickTip) Hand::ShowAt(handClickTip, NodeOf(unlockedLv_)->Anchor()->Position());
 }
 
 void MapPageViewController::OpenWonNode() {
@@ -90,6 +99,8 @@ void MapPageViewController::OpenWonNode() {
 
 void MapPageViewController::OnClick(const TouchEvent& touch) {
   const Ref<MapNode> chosen = touch.pointerOnObject->Get<MapNode>();
+  chosen_ = true;
+  if (handClickTip) Hand::Hide(handClickTip);
   BlockLayer::Show();
   PlaySound("UI/level_choose");
   Stagehand::PlayAt(par.at(1), chosen->Anchor());

@@ -27,6 +27,8 @@ class MapPageViewController final : public Component {
   /// The sparkle of a node that opens, then the burst of a touched one.
   std::vector<Ref<ParticleSystem>> par;
   SpritePtr mapStatusGray, mapStatusUnlocked, mapStatusCurrent, mapStatusClick;
+  /// Points at the newest open level while the map waits for a choice. Optional.
+  Ref<Node> handClickTip;
 
  private:
   void Created() override;
@@ -34,11 +36,13 @@ class MapPageViewController final : public Component {
   Ref<MapNode> NodeOf(int level) const;
   void OpenWonNode();
   Routine Move(int nextLv);
+  Routine PointAtNewest();
   void LoadNextLv();
 
   int unlockedLv_ = 1;
   int m_CurrentLv = 1;
   Ref<MapNode> m_CurrentUnlockMap;  // The one that opens during this visit, if any.
+  bool chosen_ = false;
 };
 
 }  // namespace tavi
