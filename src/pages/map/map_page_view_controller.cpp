@@ -13,6 +13,7 @@
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/view/stagehand.h"
+#include "levelframe/view/voice.h"
 #include "pages/map/map_node.h"
 #include "tools/sprite/sprite_layer_input_manager.h"
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int kLastLevel = 6;
 constexpr float kZoomedIn = 1.3f;
 constexpr float kWalkSpeed = 2;  // World units a second.
+constexpr float kShake = 8;      // Degrees either way, for a locked level.
+constexpr float kShakeTime = 0.07f;
 
 std::string SceneOf(int level) { return "Level" + std::to_string(level <= kLastLevel ? level : 1); }
 
@@ -90,11 +93,23 @@ void MapPageViewController::OpenWonNode() {
 
 void MapPageViewController::OnClick(const TouchEvent& touch) {
   const Ref<MapNode> chosen = touch.pointerOnObject->Get<MapNode>();
+  if (!chosen->IsOpen()) return SayLocked(chosen);
   BlockLayer::Show();
   PlaySound("UI/level_choose");
   Stagehand::PlayAt(par.at(1), chosen->Anchor());
   SquashAndStretch(chosen, Vec3(1), 0.13f, 0.5f);
   Start(Move(chosen->Level()));
+}
+
+// A shake of the shell, and a word of where to go instead, which the next level's ripples show.
+void MapPageViewController::SayLocked(Ref<MapNode> node) {
+  PlaySound("UI/Error");
+  if (!Voice::IsSpeaking()) Voice::Say("Vo/map/locked");
+  if (shaking_ == node) return;
+  shaking_ = node;
+  RotateLocal(node->node(), Vec3(0, 0, kShake), kShakeTime).Relative().SetLoops(4, Loop::Yoyo).OnComplete(this, [this] {
+    shaking_ = {};
+  });
 }
 
 Routine MapPageViewController::Move(int nextLv) {

@@ -33,11 +33,13 @@ class MapPageViewController final : public Component {
 
   Ref<MapNode> NodeOf(int level) const;
   void OpenWonNode();
+  void SayLocked(Ref<MapNode> node);
   Routine Move(int nextLv);
   void LoadNextLv();
 
   int unlockedLv_ = 1;
   int m_CurrentLv = 1;
+  Ref<MapNode> shaking_;
   Ref<MapNode> m_CurrentUnlockMap;  // The one that opens during this visit, if any.
 };
 
