@@ -14,6 +14,7 @@
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/view/stagehand.h"
+#include "levelframe/view/voice.h"
 #include "pages/map/map_node.h"
 #include "tools/sprite/sprite_layer_input_manager.h"
 
@@ -24,6 +25,8 @@ constexpr int kLastLevel = 6;
 constexpr float kZoomedIn = 1.3f;
 constexpr float kWalkSpeed = 2;   // World units a second.
 constexpr float kPointAfter = 3;  // Once the traveller is there, a child who has chosen nothing is shown the way.
+constexpr float kShake = 8;       // Degrees either way, for a locked level.
+constexpr float kShakeTime = 0.07f;
 
 std::string SceneOf(int level) { return "Level" + std::to_string(level <= kLastLevel ? level : 1); }
 
@@ -99,6 +102,7 @@ void MapPageViewController::OpenWonNode() {
 
 void MapPageViewController::OnClick(const TouchEvent& touch) {
   const Ref<MapNode> chosen = touch.pointerOnObject->Get<MapNode>();
+  if (!chosen->IsOpen()) return SayLocked(chosen);
   chosen_ = true;
   if (handClickTip) Hand::Hide(handClickTip);
   BlockLayer::Show();
@@ -106,6 +110,17 @@ void MapPageViewController::OnClick(const TouchEvent& touch) {
   Stagehand::PlayAt(par.at(1), chosen->Anchor());
   SquashAndStretch(chosen, Vec3(1), 0.13f, 0.5f);
   Start(Move(chosen->Level()));
+}
+
+// A shake of the shell, and a word of where to go instead, which the next level's ripples show.
+void MapPageViewController::SayLocked(Ref<MapNode> node) {
+  PlaySound("UI/Error");
+  if (!Voice::IsSpeaking()) Voice::Say("Vo/map/locked");
+  if (shaking_ == node) return;
+  shaking_ = node;
+  RotateLocal(node->node(), Vec3(0, 0, kShake), kShakeTime).Relative().SetLoops(4, Loop::Yoyo).OnComplete(this, [this] {
+    shaking_ = {};
+  });
 }
 
 Routine MapPageViewController::Move(int nextLv) {

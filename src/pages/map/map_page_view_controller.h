@@ -35,12 +35,14 @@ class MapPageViewController final : public Component {
 
   Ref<MapNode> NodeOf(int level) const;
   void OpenWonNode();
+  void SayLocked(Ref<MapNode> node);
   Routine Move(int nextLv);
   Routine PointAtNewest();
   void LoadNextLv();
 
   int unlockedLv_ = 1;
   int m_CurrentLv = 1;
+  Ref<MapNode> shaking_;
   Ref<MapNode> m_CurrentUnlockMap;  // The one that opens during this visit, if any.
   bool chosen_ = false;
 };
