@@ -10,9 +10,11 @@
 #include "frame/pages/block_layer.h"
 #include "frame/pages/loading.h"
 #include "frame/pages/unlock_manager.h"
+#include "frame/popups/base_pop_up.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/view/stagehand.h"
+#include "levelframe/view/voice.h"
 #include "pages/map/map_node.h"
 #include "tools/sprite/sprite_layer_input_manager.h"
 
@@ -79,6 +81,7 @@ Routine MapPageViewController::ShowAnim() {
   NodeOf(unlockedLv_)->Beckon();
   PlaySound("UI/show");
   Scale(sign, 1, 0.4f).SetEase(Ease::OutBack);
+  Start(Voice::RemindWhileStill("Vo/map/go_on", [] { return !SomethingIsInFront(); }));
 }
 
 void MapPageViewController::OpenWonNode() {
