@@ -112,6 +112,7 @@ Completion LevelStoryBase::PlayPassage() {
 
 Routine LevelStoryBase::StartDialogue() {
   ++turn_;
+  telling_ = true;
   if (_datas.empty()) {
     SkipAll();
     co_return;
@@ -247,6 +248,7 @@ void LevelStoryBase::OnInteraction(Ref<SpriteTouch> touch) {
 void LevelStoryBase::LeaveLine() {
   StopAllRoutines();
   ++turn_;
+  telling_ = false;
 }
 
 void LevelStoryBase::Skip() {
