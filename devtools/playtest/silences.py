@@ -79,6 +79,8 @@ def examine(path):
             close_stretch(time, f"the sound {name}")
             length = float(seconds) if seconds and sound_kind != "music" else 0.0
             quiet_since = max(quiet_since, time + length)
+        elif kind == "lifted":
+            quiet_since = max(quiet_since, time)
         elif kind == "gesture":
             close_stretch(time, f"the gesture {what}")
             last_gesture = what
