@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kStepsBetweenLooks = 12;
 constexpr float kPatience = 90;          // Game seconds without news that make a stall.
-constexpr float kMovesWithoutNews = 12;  // A child who dawdles may make this many before something new shows.
+constexpr float kMovesWithoutNews = 24;  // A child who dawdles may make this many before something new shows.
 constexpr float kLongestRun = 3 * 3600;  // Beyond this it is going round in circles.
 constexpr std::size_t kGesturesKept = 15;
 
