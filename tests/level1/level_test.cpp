@@ -319,6 +319,19 @@ TEST_F(Level1Test, TheMilkGameCanBeOpenedAgainAndTheBottleIsDrunkOnce) {
   EXPECT_LT(withPacifier, frames);
 }
 
+TEST_F(Level1Test, AMilkGameThatCannotBeOpenedIsPassedOverAndTheBottleStillComes) {
+  DefineTemplate("MakeMilkPopup", "broken: true");
+  SkipTo(3);
+  EXPECT_TRUE(Logged("as if \"MakeMilkPopup\" had been played"));
+  EXPECT_TRUE(Logged("MakeMilkPopup"));
+  EXPECT_FALSE(ui->InChildren<BasePopUp>());
+
+  const Ref<Node> bottle = Named("BottleTool");
+  ASSERT_TRUE(RunUntil([&] { return bottle->IsActive() && !IsBlocked(); }, 3));
+  Deliver(bottle, Named("BottleTarget"));
+  EXPECT_TRUE(RunUntil([this] { return view->StepsDone() == 4; }, 10));
+}
+
 TEST_F(Level1Test, AWrongToyGoesBackEachTimeAndNoToyMovesAfterTheThird) {
   TuckIn();
   AwaitHand(ui->handTip);
