@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
@@ -157,6 +159,23 @@ TEST_F(MapPageTest, ItAsksForARatingAfterEveryThirdLevelUntilOneIsGiven) {
     Tap(Named("Place1"));
     EXPECT_EQ(static_cast<bool>(Loading::current), !asks) << "the popup keeps touches from the map";
   }
+}
+
+TEST_F(MapPageTest, AChildWhoWaitsIsToldWhereToGoTwiceAndThenNudgedButNotWhileTheRatingAsks) {
+  const auto heard = [this](std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound); };
+  Open(2, 1);
+  SoundsPlayed().clear();
+  RunFor(40);
+  EXPECT_EQ(heard("Vo/map/go_on"), 2);
+  EXPECT_GE(heard("UI/nudge"), 2);
+
+  Restart();
+  Settings::SetInt("lv_complete_count", 3);
+  Open(2, 1);
+  ASSERT_TRUE(Node::FindByName("RateUsPopUp"));
+  SoundsPlayed().clear();
+  RunFor(20);
+  EXPECT_EQ(heard("Vo/map/go_on") + heard("UI/nudge"), 0);
 }
 
 TEST_F(MapPageTest, TheSoundSwitchLastsIntoTheNextRun) {

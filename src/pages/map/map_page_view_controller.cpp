@@ -10,6 +10,7 @@
 #include "frame/pages/block_layer.h"
 #include "frame/pages/loading.h"
 #include "frame/pages/unlock_manager.h"
+#include "frame/popups/base_pop_up.h"
 #include "frame/widgets/hand.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
@@ -86,6 +87,7 @@ Routine MapPageViewController::ShowAnim() {
   PlaySound("UI/show");
   Scale(sign, 1, 0.4f).SetEase(Ease::OutBack);
   Start(PointAtNewest());
+  Start(Voice::RemindWhileStill("Vo/map/go_on", [] { return !SomethingIsInFront(); }));
 }
 
 Routine MapPageViewController::PointAtNewest() {
