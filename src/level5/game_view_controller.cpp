@@ -25,8 +25,7 @@ Routine GameViewController::ShowStory() {
   co_await PlayStartStory();
   HideHandClickTip();
   bg->SetLocalScale(1);
-  // Only the dew is touchable, and no hand points at the bar: the tool that glows is the next.
-  OnStepUnlocked(kDewStep);
+  OfferFirstStep(1.2f);  // As every other level does: the hand as well as the glow, since a child may not see the glow.
 }
 
 Routine GameViewController::StartFinishStory() {

@@ -30,14 +30,6 @@ class WatcherTest : public HandFollower<MiniGame>, public testing::WithParamInte
   Ref<Bone2D::Armature> Tavi() const { return game->InBg("Tavi")->Get<Bone2D::Armature>(); }
 
  public:
-  /// The first part of the chair waits in place, with the hand on the chair: it goes to where it belongs.
-  void PlaceFirstChairPart() {
-    RunFor(1);
-    const Ref<CollisionTriggerTool> part = game->bottom->Child(0)->Get<CollisionTriggerTool>();
-    Press(ToScreen(part->node()->Position()));
-    MoveTo(ToScreen(part->colliders[0]->node()->Position()), 40);
-    Release();
-  }
   void PaintOnePicture() {
     RunFor(2);  // The pictures slide in.
     const Ref<MakePaperPopup> paper = game.As<MakePaperPopup>();
@@ -64,15 +56,13 @@ TEST_P(WatcherTest, StandsClearAndCheersTheFirstSuccess) {
   EXPECT_TRUE(RunUntil([this] { return Tavi()->AnimIndex() == 1; }, 8)) << "Tavi never cheered";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, WatcherTest,
-                         testing::Values(Game{"MakePosionPopup", &WatcherTest::Carry},
-                                         Game{"MakeHolyWaterPopup", &WatcherTest::TapIt},
-                                         Game{"MakeConchPopup", &WatcherTest::TapIt},
-                                         Game{"MakeChairPopup", &WatcherTest::PlaceFirstChairPart},
-                                         Game{"MakeSteakPopup", &WatcherTest::Carry},
-                                         Game{"MakePaperPopup", &WatcherTest::PaintOnePicture},
-                                         Game{"MakeLadderPopup", &WatcherTest::Carry}),
-                         [](const testing::TestParamInfo<Game>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EveryGame, WatcherTest,
+    testing::Values(Game{"MakePosionPopup", &WatcherTest::Carry}, Game{"MakeHolyWaterPopup", &WatcherTest::TapIt},
+                    Game{"MakeConchPopup", &WatcherTest::TapIt}, Game{"MakeChairPopup", &WatcherTest::Carry},
+                    Game{"MakeSteakPopup", &WatcherTest::Carry}, Game{"MakePaperPopup", &WatcherTest::PaintOnePicture},
+                    Game{"MakeLadderPopup", &WatcherTest::Carry}),
+    [](const testing::TestParamInfo<Game>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tavi::Level5

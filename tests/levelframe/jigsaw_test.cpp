@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "engine/motion/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
 #include "support/game_test.h"
 #include "tools/drag/canvas_drag.h"
@@ -91,6 +95,21 @@ class JigsawTest : public GameTest {
     Release();
   }
   /// Drags the piece to its slot, and tells which sparkle has just played.
+  /// Where a looping drag hand starts and ends, from one round of it: it rests longest at the end.
+  std::pair<Vec2, Vec2> HandWay(Ref<Node> hand) {
+    EXPECT_TRUE(RunUntil([hand] { return hand->IsActive(); }, 2));
+    std::vector<Vec2> seen;
+    for (int frame = 0; frame < 150; ++frame) {
+      seen.push_back(ToScreen(hand->Position()));
+      Step();
+    }
+    const auto restsAt = [&seen](Vec2 point) {
+      return std::ranges::count_if(seen, [point](Vec2 other) { return glm::distance(point, other) < 1; });
+    };
+    const Vec2 end = *std::ranges::max_element(seen, {}, restsAt);
+    const Vec2 start = *std::ranges::max_element(seen, {}, [end](Vec2 point) { return glm::distance(point, end); });
+    return {start, end};
+  }
   int Place(const Ref<JigsawSecondPopController>& popup, const std::string& name) {
     Carry(popup->topParts->Find(name), popup->topPartsPoints->Find(name));
     for (int i = 0; i < 5; ++i) popup->doneParticle[i]->Stop();
@@ -173,7 +192,13 @@ TEST_F(MusicBoxTest, EachTapOfTheBoxIsTakenOnceAndTheMusicComesBackAfterThePlayi
   ASSERT_TRUE(AwaitPuzzle(box));
   EXPECT_EQ(box->container->Find("Content/TopParts")->LocalScale(), Vec3(1));
   box->OnClickOpen();  // a late tap must not break the placed pieces apart again
-  for (int i = 0; i < 6; ++i) Place(box, "lid" + std::to_string(i));
+  const auto clip = [this] { return box->watcher->animator->CurrentClip()->name; };
+  Place(box, "lid0");
+  RunFor(0.3f);
+  EXPECT_EQ(clip(), "placed") << "the little Tavi answers a piece that lands";
+  RunFor(1);
+  EXPECT_EQ(clip(), "opened");
+  for (int i = 1; i < 6; ++i) Place(box, "lid" + std::to_string(i));
   RunFor(1.3f);
   EXPECT_EQ(Anim("clickStart")->LocalScale(), Vec3(1));
   Tap(Anim("clickStart"));
@@ -229,7 +254,11 @@ TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
   ASSERT_TRUE(RunUntil([&] { return tear->Find("click")->LocalScale() == Vec3(1); }, 5));
   EXPECT_TRUE(popup->handClickTip->IsActive());
   const Ref<Node> gems = popup->container->Find("Content/gem");
-  for (int tap = 0; tap < 5; ++tap) {
+  Tap(tear->Find("click"));
+  RunFor(0.3f);
+  EXPECT_TRUE(popup->handClickTip->IsActive()) << "the hand goes on to the next tear";
+  EXPECT_EQ(popup->handClickTip->Position(), popup->container->Find("Content/water/Tear1")->Position());
+  for (int tap = 1; tap < 5; ++tap) {
     EXPECT_EQ(gems->LocalScale(), Vec3(0));
     Tap(tear->Find("click"));  // one tear, five times
     RunFor(0.3f);
@@ -242,14 +271,20 @@ TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
 
   int finished = 0;
   popup->OnFinished.Add(this, [&finished] { ++finished; });
+  // Each gem has its own place, and the hand shows which: a child who follows it puts them all on.
   for (int gem = 1; gem <= 5; ++gem) {
-    const std::string name = "gem" + std::to_string(gem);
-    Carry(gems->Find(name), popup->container->Find("Content/Point2/Place" + std::to_string(gem)));
+    const auto [from, to] = HandWay(popup->handTip);
+    Press(from);
+    MoveTo(to, 30);
+    Release();
     RunFor(0.4f);
-    EXPECT_FLOAT_EQ(gems->Find(name)->LocalScale().x, gem == 1 ? 1 : 0.5f);
+    EXPECT_EQ(popup->tear2Index, gem) << "the hand showed a gem to a place not its own";
   }
+  EXPECT_FLOAT_EQ(gems->Find("gem1")->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(gems->Find("gem2")->LocalScale().x, 0.5f);
   EXPECT_EQ(popup->tear2Index, 5);
   EXPECT_TRUE(popup->container->Find("Content/Point")->IsActive()) << "the little door glows";
+  EXPECT_FALSE(popup->handTip->IsActive()) << "the hand still shows a gem to carry";
   const Ref<Node> placed = gems->Find("gem5");
   EXPECT_TRUE(RunUntil([&] { return !popup; }, 5));
   EXPECT_EQ(finished, 1);

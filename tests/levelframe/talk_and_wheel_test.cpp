@@ -162,8 +162,10 @@ use: PopupFrame
 FinishRewardPopUp:
   {mask: Mask, container: Container, animDisables: [Container/Content/Spin], btnSpin: Container/Content/Spin, spinContent: Container/Content/Wheel,
    content: Container/Content/Wheel/Prizes, finishMask: Container/Content/Finish, lightImage: Container/Content/Light,
-   particles: [Container/Content/Stars]}
+   particles: [Container/Content/Stars], hand: Container/Content/Hand, closeBtn: Container/CloseBtn,
+   prizeLine: Vo/wheel_prize}
 children:
+  - {name: Container/CloseBtn, use: PictureButton, sprite: ui/buttons#cross, position: [312, 504], Button: {onClick: BasePopUp.Close}}
   - name: Container/Content
     children:
       - name: Wheel
@@ -173,6 +175,7 @@ children:
       - {name: Finish, active: false}
       - {name: Light, position: [0, 300]}
       - {name: Stars, ParticleSystem: {loop: true}}
+      - {name: Hand, active: false}
 )");
   }
 };
@@ -198,8 +201,13 @@ TEST_F(WheelTest, TheWheelStopsOnThePrizeDrawnWhichFliesToTheLightAndTheSpinIsOn
     EXPECT_NEAR(won->Position().y, wheel->lightImage->Position().y, 1e-3f);
     EXPECT_TRUE(wheel->IsOver());
     EXPECT_TRUE(wheel->particles[0]->IsPlaying());  // nothing stops them before the close
-    wheel->Close();
-    RunFor(2);
+    // What is left is said, and shown on the cross.
+    EXPECT_TRUE(wheel->hand->IsActive());
+    EXPECT_LT(glm::distance(wheel->hand->Position(), wheel->closeBtn->Position()), 1e-3f);
+    EXPECT_THAT(SoundsPlayed(), testing::Contains("Vo/wheel_prize"));
+    SoundsPlayed().clear();
+    Tap(wheel->closeBtn);
+    EXPECT_TRUE(RunUntil([&] { return !wheel; }, 2)) << "the hand stood in the cross's way";
   }
 }
 

@@ -32,9 +32,14 @@ TAVI_COMPONENT(MakeConchPopup, MiniGame) {
 std::vector<int> MakeConchPopup::EffectsUsed() const { return {kFound, kPlaced, kHit, kGlow}; }
 
 Routine MakeConchPopup::Intro() {
-  PointAtNext();
-  if (animChair) Say({"level5/chair"});
-  co_return;
+  if (!animChair) {
+    PointAtNext();
+    co_return;
+  }
+  // The chair has nothing to tap: the hand leads its first part to its place, as it does each next one.
+  const Ref<Node> first = bottom->Child(0);
+  ShowHandTip(first, first->Get<CollisionTriggerTool>()->colliders[0], 0.5f);
+  Say({"level5/chair"});
 }
 
 void MakeConchPopup::PointAtNext() { ShowHandClickTip(bg->Child(bg->ChildCount() - 1 - num_)); }
@@ -79,7 +84,6 @@ void MakeConchPopup::OnEndTool() {
 }
 
 void MakeConchPopup::OnPartToolStart(Ref<CollisionTriggerTool> part) {
-  HideHandClickTip();  // It pointed at the chair to begin with.
   const Ref<Bone2D::Slot> slot = SlotFor(part->colliders[0]);
   slot->SetDisplayIndex(0);
   slot->color = kPreview;

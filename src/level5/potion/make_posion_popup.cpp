@@ -83,7 +83,10 @@ Routine MakePosionPopup::OnChoosePosion(Ref<Button> potion) {
   React(animTavi);
   ++posionNum_;
   ShowProgress(posionNum_ * 0.5f);
-  if (posionNum_ < kPotions) co_return;
+  if (posionNum_ < kPotions) {
+    PointAtAPotionLeft();  // "Two", said once, is more than a small child keeps.
+    co_return;
+  }
 
   co_await DoMoveAway(InBg("Posion"));
   InBg("posionMask")->SetActive(false);
@@ -95,6 +98,14 @@ Routine MakePosionPopup::OnChoosePosion(Ref<Button> potion) {
   posionNum_ = 0;
   ShowHandTip(row->Child(0), bg);
   Say({"level5/potion_pour"});
+}
+
+void MakePosionPopup::PointAtAPotionLeft() {
+  for (const Ref<Button> potion : InBg("Posion")->AllInChildren<Button>()) {
+    if (!potion->interactable) continue;
+    ShowHandClickTip(potion->node());
+    return;
+  }
 }
 
 Routine MakePosionPopup::OnToolPosionHover(Ref<CollisionTriggerTool> potion) {

@@ -25,6 +25,8 @@ class MakePosionPopup final : public MiniGame {
 
   void ChangeBrew();
   Routine OfferPotions();
+  /// The tapping hand on a potion that is still on the shelf.
+  void PointAtAPotionLeft();
   Routine DipPen(Ref<CollisionTriggerTool> pen);
 
   int posionNum_ = 0;  // Potions chosen, and then potions poured.

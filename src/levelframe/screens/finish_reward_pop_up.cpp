@@ -15,7 +15,8 @@ constexpr float kSpinTime = 8;
 }  // namespace
 
 TAVI_COMPONENT(FinishRewardPopUp, BasePopUp) {
-  TAVI_FIELDS(bg, btnSpin, spinContent, content, spinCurveEase, particles, finishMask, lightImage, hand, spinLine);
+  TAVI_FIELDS(bg, btnSpin, spinContent, content, spinCurveEase, particles, finishMask, lightImage, hand, spinLine,
+              closeBtn, prizeLine);
   TAVI_METHODS(OnClickSpin);
 }
 
@@ -45,8 +46,21 @@ void FinishRewardPopUp::ShowPrize() {
     finishMask->SetActive(true);
     prize->SetParent(finishMask);
     Move(prize, lightImage->Position(), 0.5f);
-    Scale(prize, 1.2f, 0.5f).OnComplete(this, [this] { prizeShown_ = true; });
+    Scale(prize, 1.2f, 0.5f).OnComplete(this, [this] {
+      prizeShown_ = true;
+      PointAtTheCross();
+    });
   });
+}
+
+// All that is left is to go back, which a child who cannot read would not guess.
+void FinishRewardPopUp::PointAtTheCross() {
+  if (hand && closeBtn) {
+    hand->SetParent(closeBtn->Parent());  // In front of the cross.
+    hand->SetPosition(closeBtn->Position());
+    hand->SetActive(true);
+  }
+  if (!prizeLine.empty()) PlaySound(prizeLine);
 }
 
 void FinishRewardPopUp::PlayParticles(bool play) {

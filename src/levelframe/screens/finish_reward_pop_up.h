@@ -32,10 +32,14 @@ class FinishRewardPopUp final : public BasePopUp {
   /// Shown and said as the wheel arrives, until the spin.
   Ref<Node> hand;
   std::string spinLine;
+  /// Once the prize is shown the hand taps the cross, and this says so.
+  Ref<Node> closeBtn;
+  std::string prizeLine;
 
  private:
   void OnShow() override;
   void ShowPrize();
+  void PointAtTheCross();
 
   bool prizeShown_ = false;
 };

@@ -33,7 +33,7 @@ void PlayEffect(const std::vector<Ref<ParticleSystem>>& effects, std::size_t ind
 TAVI_COMPONENT(JigsawSecondPopController, BasePopUp) {
   TAVI_FIELDS(topPartsPoints, topParts, bottomPartsPoints, maskLight, maskLights, handTip, handClickTip, currentText,
               totalText, doneImage, OnFinished, doneParticle, crackSoundName, placeSoundName, finishShowDoneImage,
-              jigsawFinishedEvent);
+              jigsawFinishedEvent, watcher, watcherAnswer, watcherRest);
   TAVI_METHODS(OnPartHover, OnClickOpen, OnCliclStart, OnClisckTavi, OnClickPaper, OnClickLove, OnClickTear,
                OnTearHover, ShowLight, HideLight, HideHandClickTip);
 }
@@ -119,6 +119,7 @@ void JigsawSecondPopController::Land(Ref<Node> piece) {
     sparkle->Play();
   }
   PlaySound("UI/shiny");
+  if (watcher) Stagehand::React(watcher, watcherAnswer, watcherRest);
   currentText->SetText(std::to_string(++m_Count));
   if (m_Count == bottomPartsPoints->ChildCount()) {
     BlockLayer::Show();
@@ -261,7 +262,15 @@ void JigsawSecondPopController::OnClickTear(Ref<Node> go) {
   PlaySound("Magic/place" + std::to_string(Random::Range(1, 4)));
   Fade(go->Get<Image>(), 0, 0.2f);
   go->Find("GoodJob22")->Get<ParticleSystem>()->Play();
-  if (++tearIndex < kTears) return;
+  if (++tearIndex < kTears) {
+    // On to a tear that is still there, so that the child sees there are more.
+    for (const Ref<Node> tear : InContent("water")->Children()) {
+      if (tear == go || tear->Get<Image>()->color.a < 1) continue;
+      ShowHandClickTip(tear->Position());
+      break;
+    }
+    return;
+  }
   // Counts taps, not tears: every tap from the fifth on runs this again.
   PlayEffect(doneParticle, 5);
   PlaySound("Magic/magic_line");
@@ -271,9 +280,17 @@ void JigsawSecondPopController::OnClickTear(Ref<Node> go) {
   InContent("TopParts")->SetLocalScale(0);
   const Ref<Node> gem = InContent("gem");
   gem->SetLocalScale(1);
-  MoveLocalX(gem, 0, 0.6f).OnComplete(this, [this, gem] {
-    ShowHandTip(gem->Position(), gem->Position() + Vec3(0, 1.5f, 0), 1.5f);
-  });
+  MoveLocalX(gem, 0, 0.6f).OnComplete(this, [this] { PointAtNextGem(); });
+}
+
+// Each gem has a place of its own on the chain, so the hand shows one gem at a time the whole way to its place.
+void JigsawSecondPopController::PointAtNextGem() {
+  for (const Ref<Node> gem : InContent("gem")->Children()) {
+    const Ref<Node> place = gem->Get<CollisionTriggerTool>()->colliders.at(0)->node();
+    if (place->LocalScale().x == 0) continue;  // Taken.
+    ShowHandTip(gem->Position(), place->Position(), 1.5f);
+    return;
+  }
 }
 
 void JigsawSecondPopController::OnTearHover(Ref<CollisionTriggerTool> tool) {
@@ -285,7 +302,8 @@ void JigsawSecondPopController::OnTearHover(Ref<CollisionTriggerTool> tool) {
   Move(gem, place->Position(), 0.3f).OnComplete(this, [this] {
     PlayEffect(doneParticle, 6);
     PlaySound("Magic/magic_" + std::to_string(Random::Range(1, 6)));
-    if (++tear2Index < kGems) return;
+    if (++tear2Index < kGems) return PointAtNextGem();
+    HideHandTip();  // Nothing is left to carry while the little door glows.
     InContent("Point")->SetActive(true);
     After(2 - 0.3f, [this] {
       PlayEffect(doneParticle, 7);
