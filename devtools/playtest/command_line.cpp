@@ -32,6 +32,16 @@ const CLI::Validator kOneOrMore(
     },
     "");
 
+/// CLI's own range check prints its bounds with six decimals.
+const CLI::Validator kDawdle(
+    [](const std::string& text) {
+      float seconds = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+      const bool whole = !text.empty() && error == std::errc() && end == text.data() + text.size();
+      return whole && seconds >= 0 && seconds <= 60 ? "" : "it must be a number of seconds from 0 to 60";
+    },
+    "");
+
 /// Quoted as a shell would need it.
 std::string Quoted(const std::string& text) {
   if (!text.empty() &&
@@ -69,6 +79,9 @@ void AddFlags(CLI::App& commandLine, Request& request) {
   commandLine.add_flag("--draw", options.draw, "Draw every step");
   commandLine.add_flag("--window", options.window, "Show every step in the game's window, with sound");
   commandLine.add_option("--every", options.drawEvery, "Draw only every Nth step")->type_name("N")->check(kOneOrMore);
+  commandLine.add_option("--dawdle", options.dawdle, "Wait this many game seconds after each gesture")
+      ->type_name("S")
+      ->check(kDawdle);
   commandLine.add_option("--rounds", request.rounds, "Play a level this often")
       ->type_name("N")
       ->check(kOneOrMore)
@@ -95,6 +108,7 @@ std::string FlagsOf(const Request& request) {
     if (on) flags += fmt::format(" {}", flag);
   }
   if (options.drawEvery != 1) flags += fmt::format(" --every {}", options.drawEvery);
+  if (options.dawdle != 0) flags += fmt::format(" --dawdle {}", options.dawdle);
   if (request.rounds != 1) flags += fmt::format(" --rounds {}", request.rounds);
   return flags;
 }

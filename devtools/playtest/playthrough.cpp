@@ -20,8 +20,21 @@ namespace {
 
 constexpr int kStepsBetweenLooks = 12;
 constexpr float kPatience = 90;          // Game seconds without news that make a stall.
+constexpr float kMovesWithoutNews = 12;  // A child who dawdles may make this many before something new shows.
 constexpr float kLongestRun = 3 * 3600;  // Beyond this it is going round in circles.
 constexpr std::size_t kGesturesKept = 15;
+
+std::string_view KindName(Manifest::Sound::Kind kind) {
+  switch (kind) {
+    case Manifest::Sound::Kind::Voice:
+      return "voice";
+    case Manifest::Sound::Kind::Music:
+      return "music";
+    case Manifest::Sound::Kind::Effect:
+      break;
+  }
+  return "effect";
+}
 
 }  // namespace
 
@@ -75,6 +88,7 @@ bool Playthrough::TakeTurn() {
   const Goal::Verdict verdict = goal_->Pursue(sight, referee_);
   if (verdict != Goal::Verdict::Play) return verdict == Goal::Verdict::Wait;
   CheckProgress(sight);
+  if (Now() - lastGesture_ < options_.dawdle) return true;
 
   if (!Scenes::Exists(SceneOfLevel(NextLevel())) && Node::Root().InChildren<MapNode>()) {
     SkipToNextLevel();
@@ -118,8 +132,9 @@ bool Playthrough::IsAstray(Ref<Node> node) const {
 }
 
 void Playthrough::CheckProgress(const Sight& sight) const {
-  if (player_.SecondsWithoutNews() > kPatience) {
-    throw Failure(fmt::format("stuck: nothing new for {} s{}", kPatience, StallReport(sight)));
+  const float patience = kPatience + kMovesWithoutNews * options_.dawdle;
+  if (player_.SecondsWithoutNews() > patience) {
+    throw Failure(fmt::format("stuck: nothing new for {} s{}", patience, StallReport(sight)));
   }
   if (Now() > kLongestRun) throw Failure("going round in circles" + StallReport(sight));
 }
@@ -161,8 +176,8 @@ void Playthrough::Draw() {
 void Playthrough::Record() {
   if (!launch_->headless) return;
   for (const std::string& name : std::exchange(launch_->headless->soundsPlayed, {})) {
-    Trace("sound", name);
     const Manifest::Sound& sound = Assets::Index().sounds.at(name);
+    Trace("sound", fmt::format("{} ({}, {:.2f} s)", name, KindName(sound.kind), sound.seconds));
     if (sound.kind == Manifest::Sound::Kind::Voice) Pose(name, sound.seconds * 0.9f);
   }
   TakeDueShots();
@@ -197,6 +212,7 @@ bool Playthrough::MayPress(Vec2 point) const {
 
 void Playthrough::Announce(const std::string& gesture) {
   Trace("gesture", gesture);
+  lastGesture_ = Now();
   lastGestures_.push_back(fmt::format("{:8.2f} {}", Now(), gesture));
   if (lastGestures_.size() > kGesturesKept) lastGestures_.pop_front();
 }

@@ -29,6 +29,8 @@ struct Options {
   bool draw = false;
   bool window = false;
   int drawEvery = 1;
+  /// Game seconds to wait after each gesture, as a child who looks on before the next: the game's hints then show.
+  float dawdle = 0;
   std::string shotsFolder, traceFile;  ///< Empty for none.
   /// Tests put a world of their own here.
   std::function<bool(Engine&, const StartOptions&)> startGame = StartGame;
@@ -88,6 +90,7 @@ class Playthrough final : public Stage, public Object {
 
   std::ofstream trace_;
   std::deque<std::string> lastGestures_;
+  float lastGesture_ = 0;
   std::optional<Album> album_;
   float lastShot_ = -1;
   std::multimap<float, std::string> duePoses_;

@@ -14,6 +14,8 @@ SKIPPED = ("assets in ",)
 # A photo is saved in the run's own folder, under the time of day.
 PHOTO = re.compile(r"saved \S+/(Pictures/Tavi/\w+/)\d+(-\d+)?\.png")
 PHOTO_SEEN = r"saved \1….png"
+# A sound's kind and length, which older traces did not give.
+SOUND_FACTS = re.compile(r" \((voice|effect|music), [\d.]+ s\)$")
 
 
 def events(path):
@@ -25,6 +27,8 @@ def events(path):
         kind, what = parts[1], parts[2] if len(parts) > 2 else ""
         if kind == "log" and what.startswith(SKIPPED):
             continue
+        if kind == "sound":
+            what = SOUND_FACTS.sub("", what)
         kept.append(f"{kind} {PHOTO.sub(PHOTO_SEEN, what)}")
     return kept
 

@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
-#include "frame/popups/base_pop_up.h"
 #include "level1/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi::Level1 {
@@ -12,7 +12,7 @@ namespace tavi::Level1 {
 void GameViewController::OnToolMilkClick(Ref<UIToolCompleteCheck> step) {
   HideHandClickTip();
   PlayVo(30);  // "Let's make some milk!"
-  BasePopUp::Show("MakeMilkPopup", step);
+  MiniGame::ShowForStep("MakeMilkPopup", step, &GameViewController::OnEndOfMakeMilk);
 }
 
 void GameViewController::OnEndOfMakeMilk() {

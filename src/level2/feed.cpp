@@ -1,9 +1,9 @@
 // Step 1: breakfast, made in a mini-game, and the first passage of the middle story.
 
 #include "frame/pages/block_layer.h"
-#include "frame/popups/base_pop_up.h"
 #include "frame/util/skeleton_anim_extensions.h"
 #include "level2/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "levelframe/story/level_story.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
@@ -15,7 +15,7 @@ namespace Skeletons = GameUtils::SkeletonAnimExtensions;
 void GameViewController::OnToolFoodClick(Ref<UIToolCompleteCheck> step) {
   HideHandClickTip();
   PlayVo(71);
-  BasePopUp::Show("MakeFoodPopup", step);
+  MiniGame::ShowForStep("MakeFoodPopup", step, &GameViewController::EndOfTool1);
 }
 
 // The breakfast's end, or the pencil's. At three steps the story's next passage is the steam hut's, which ends the

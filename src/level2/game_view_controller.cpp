@@ -8,7 +8,7 @@
 namespace tavi::Level2 {
 
 TAVI_COMPONENT(GameViewController, LevelView) {
-  TAVI_FIELDS(midStory, skeAnim1, animWenna2, animTaviSports, animTaviSteam, sprites);
+  TAVI_FIELDS(midStory, skeAnim1, skeFinish, animWenna2, animTaviSports, animTaviSteam, sprites);
   TAVI_METHODS(OnToolFoodClick, EndOfTool1, OnEndEat, OnToolSpoonHover);
   TAVI_METHODS(OnToolSportClick, OnChangeClothes, OnClickFinish, GoOnHair, OnEndOfHair, OnToolBandHover,
                OnToolShooesHover, OnClickShooes, EndOfShoes, EndOfTool2);
@@ -43,6 +43,7 @@ Routine GameViewController::TellMidPassage(void (GameViewController::*then)()) {
 
 Routine GameViewController::StartFinishStory() {
   co_await WindDown();
+  DressForTheEvening();
   co_await PlayFinishStory();
 }
 

@@ -64,6 +64,8 @@ class GameViewController final : public LevelView {
   Ref<LevelStory> midStory;
   /// Mirrors the costume slots of `animTaviSports`.
   Ref<Skeleton> skeAnim1;
+  /// The evening story, whose Tavi is dressed as `animTaviSports` when it starts.
+  Ref<Skeleton> skeFinish;
   /// Wenna in the garden: the rub dresses her, and the pencil game draws her brows.
   Ref<Skeleton> animWenna2;
   Ref<Bone2D::Armature> animTaviSports;  ///< Tavi on the grass, from the sport step on.
@@ -92,6 +94,11 @@ class GameViewController final : public LevelView {
   void Dress(int outfit);
   /// The robe and warm socks, at the hut and in the middle story.
   void DressForTheSteam();
+  /// A story's Tavi in the outfit, as `Dress` puts it on the garden's.
+  static void DressStory(Ref<Skeleton> story, int outfit);
+  void DressForTheEvening();
+  /// The outfit from the second bar, from 1; 0 before she has chosen.
+  int outfit = 0;
   Ref<SpriteTouch> ShoesTouch() const;
 };
 

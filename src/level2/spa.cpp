@@ -1,9 +1,9 @@
 // Steps 3 to 5: the herb soak, the steam hut and the rub, each with its mini-game, and the finish.
 
 #include "frame/audio/audio_manager.h"
-#include "frame/popups/base_pop_up.h"
 #include "frame/util/skeleton_anim_extensions.h"
 #include "level2/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "levelframe/story/level_story.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
@@ -23,7 +23,7 @@ constexpr std::pair<const char*, int> kSteamLook[] = {
 void GameViewController::OnToolLegSpaClick(Ref<UIToolCompleteCheck> step) {
   HideHandClickTip();
   PlayVo(90);
-  BasePopUp::Show("MakeLegSpaPopup", step);
+  MiniGame::ShowForStep("MakeLegSpaPopup", step, &GameViewController::EndOfLegSpa);
 }
 
 void GameViewController::EndOfLegSpa() {
@@ -42,7 +42,7 @@ void GameViewController::EndOfTool3() {
 Routine GameViewController::OnToolSteamClick(Ref<UIToolCompleteCheck> step) {
   HideHandClickTip();
   if (animTaviSteam->GetSlot("Mtrousers1")->DisplayIndex() == 15) {
-    BasePopUp::Show("MakeSteamPopup", step);
+    MiniGame::ShowForStep("MakeSteamPopup", step, &GameViewController::OnEndOfHat);
     co_return;
   }
   step->SetTouchEnable(false);
@@ -65,7 +65,7 @@ Routine GameViewController::OnToolSteamClothesHover(Ref<CollisionTriggerTool> cl
   PlayVo("f_beautiful");
   clothes->node()->SetActive(false);
   DressForTheSteam();
-  BasePopUp::Show("MakeSteamPopup", clothes);
+  MiniGame::ShowForStep("MakeSteamPopup", clothes, &GameViewController::OnEndOfHat);
   checkTools[kSteamStep]->SetTouchEnable(true);
 }
 
@@ -103,7 +103,7 @@ void GameViewController::EndOfTool4() {
 void GameViewController::OnToolMassageClick(Ref<UIToolCompleteCheck> step) {
   HideHandClickTip();
   PlayVo(107);
-  BasePopUp::Show("MakeMassagePopup", step);
+  MiniGame::ShowForStep("MakeMassagePopup", step, &GameViewController::EndOfTool5);
 }
 
 void GameViewController::EndOfTool5() {

@@ -1,9 +1,9 @@
 // Step 2: running clothes from the second bar, the hair game, a head band and shoes, and the second passage.
 
 #include "frame/pages/block_layer.h"
-#include "frame/popups/base_pop_up.h"
 #include "frame/util/skeleton_anim_extensions.h"
 #include "level2/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "levelframe/story/level_story.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_touch.h"
@@ -28,7 +28,7 @@ int DisplayNamed(const Bone2D::Armature& rig, std::string_view slot, const std::
 Routine GameViewController::OnToolSportClick(Ref<UIToolCompleteCheck> step) {
   HideHandClickTip();
   if (animTaviSports->GetSlot("Mbody0")->DisplayIndex() != 0) {
-    BasePopUp::Show("MakeHairPopup", tools[kSportStep]);
+    MiniGame::ShowForStep("MakeHairPopup", tools[kSportStep], &GameViewController::OnEndOfHair);
     co_return;
   }
   step->SetTouchEnable(false);
@@ -60,24 +60,22 @@ Routine GameViewController::OnChangeClothes(Ref<Node> icon, int number) {
 
 // The three Tavis wear the same outfit, each slot at the same display.
 void GameViewController::Dress(int n) {
+  outfit = n;
+  DressStory(skeAnim1, n);
   const std::string number = std::to_string(n);
   int body = animTaviSports->GetSlot("Mbody0")->FindDisplay("Mbody" + number);
   if (body < 0) body = DisplayNamed(*animTaviSports, "Mbody0", "Mbody" + number + "_2");
   const int feet = DisplayNamed(*animTaviSports, "MfootL0_2", "MfootL" + number + "_1");
 
   animTaviSports->ChangeSlotDisplayIndex("Mbody0", body);
-  Skeletons::ChangeSlotDisplay(skeAnim1, "Mbody0", 0);
-  Skeletons::ChangeSlotDisplay(skeAnim1, "Mbody0", body);
   animTaviSteam->ChangeSlotDisplayIndex("Mbody0", body);
 
   for (const char* foot : {"MfootL0_2", "MfootR0_1"}) {
     animTaviSports->ChangeSlotDisplayIndex(foot, feet);
-    Skeletons::ChangeSlotDisplay(skeAnim1, foot, feet + 1);
     animTaviSteam->ChangeSlotDisplayIndex(foot, feet + 1);
   }
 
   animTaviSports->ChangeSlotDisplayIndex("Mbody13_1", n - 13);
-  Skeletons::ChangeSlotDisplay(skeAnim1, "Mbody13_1", n - 13);
   animTaviSteam->ChangeSlotDisplayIndex("Mbody13_1", n - 13);
 
   for (const Ref<Bone2D::Armature> tavi : {animTaviSports}) {
@@ -85,27 +83,48 @@ void GameViewController::Dress(int n) {
     tavi->ChangeSlotDisplayIndex("MlegR0", n);
     tavi->ChangeSlotDisplayIndex("MlegL0", n);
   }
-  Skeletons::ChangeSlotDisplay(skeAnim1, "Mtrousers1", n - 1);
-  Skeletons::ChangeSlotDisplay(skeAnim1, "MlegR0", n);
-  Skeletons::ChangeSlotDisplay(skeAnim1, "MlegL0", n);
   animTaviSteam->ChangeSlotDisplayIndex("Mtrousers1", n - 1);
   animTaviSteam->ChangeSlotDisplayIndex("MlegR0", n);
   animTaviSteam->ChangeSlotDisplayIndex("MlegL0", n);
 
   for (const char* sleeve : {"MsleevesL10", "MsleevesR10"}) {
     animTaviSteam->ChangeSlotDisplayIndex(sleeve, n - 10);
-    Skeletons::ChangeSlotDisplay(skeAnim1, sleeve, n - 10);
     animTaviSports->ChangeSlotDisplayIndex(sleeve, n - 10);
   }
 }
 
-// What the close-ups copy: her top, her shorts or skirt, the robe's badge and sleeves, the towel and the band.
+// What the close-ups copy: her top, her shorts or skirt, the robe's badge and sleeves, the towel, the hair ties and
+// the band.
 void GameViewController::DressLikeInTheGarden(Ref<Bone2D::Armature> tavi) const {
   const Ref<Bone2D::Armature> garden = animTaviSteam->node()->IsActive() ? animTaviSteam : animTaviSports;
-  for (const char* slot : {"Mbody0", "Mtrousers1", "Mbody13_1", "MsleevesL10", "MsleevesR10", "MTowel"}) {
+  for (const char* slot : {"Mbody0", "Mtrousers1", "Mbody13_1", "MsleevesL10", "MsleevesR10", "MTowel", "MHairTies"}) {
     tavi->ChangeSlotDisplayIndex(slot, garden->GetSlot(slot)->DisplayIndex());
   }
   tavi->GetSlot("MBathcap")->color = garden->GetSlot("MBathcap")->color;
+}
+
+// A story's Tavi in outfit n, in her running shoes.
+void GameViewController::DressStory(Ref<Skeleton> story, int n) {
+  const std::string number = std::to_string(n);
+  const Ref<RigSlot> top = story->GetSlot("Mbody0");
+  int body = top->FindDisplay("Mbody" + number);
+  if (body < 0) body = std::max(top->FindDisplay("Mbody" + number + "_2"), 0);
+  const int shod = std::max(story->GetSlot("MfootL0_2")->FindDisplay("MfootL" + number + "_1"), 0) + 1;
+  Skeletons::ChangeSlotDisplay(story, "Mbody0", body);
+  for (const char* foot : {"MfootL0_2", "MfootR0_1"}) Skeletons::ChangeSlotDisplay(story, foot, shod);
+  Skeletons::ChangeSlotDisplay(story, "Mbody13_1", n - 13);
+  Skeletons::ChangeSlotDisplay(story, "Mtrousers1", n - 1);
+  Skeletons::ChangeSlotDisplay(story, "MlegR0", n);
+  Skeletons::ChangeSlotDisplay(story, "MlegL0", n);
+  for (const char* sleeve : {"MsleevesL10", "MsleevesR10"}) Skeletons::ChangeSlotDisplay(story, sleeve, n - 10);
+}
+
+// The evening story's Tavi goes home in the running clothes that she chose, with her ties and her band.
+void GameViewController::DressForTheEvening() {
+  if (outfit > 0) DressStory(skeFinish, outfit);
+  const Ref<Bone2D::Armature> garden = animTaviSteam->node()->IsActive() ? animTaviSteam : animTaviSports;
+  Skeletons::ChangeSlotDisplay(skeFinish, "MHairTies", garden->GetSlot("MHairTies")->DisplayIndex());
+  skeFinish->GetSlot("MBathcap")->color = garden->GetSlot("MBathcap")->color;
 }
 
 int GameViewController::Shorts() const {
@@ -135,7 +154,7 @@ Routine GameViewController::OnClickFinish() {
     co_await Seconds(animTaviSports->Clips().at(kStretch).length);
   }
   animTaviSports->PlayAnimationByIndex(kStand);
-  BasePopUp::Show("MakeHairPopup", tools[kSportStep]);
+  MiniGame::ShowForStep("MakeHairPopup", tools[kSportStep], &GameViewController::OnEndOfHair);
   checkTools[kSportStep]->SetTouchEnable(true);
 }
 
@@ -143,6 +162,11 @@ void GameViewController::GoOnHair() { ShowHandClickTip(tools[kSportStep]); }
 
 Routine GameViewController::OnEndOfHair() {
   tools[kSportStep]->SetEnabled(false);
+  // She keeps the three bobbles of the hair game, on the grass, at the hut and in the story.
+  const int ties = animTaviSports->GetSlot("MHairTies")->FindDisplay("three");
+  animTaviSports->ChangeSlotDisplayIndex("MHairTies", ties);
+  animTaviSteam->ChangeSlotDisplayIndex("MHairTies", ties);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "MHairTies", ties);
   for (const Ref<Bone2D::Armature> tavi : {animTaviSports, animTaviSteam}) {
     tavi->GetSlot("MBathcap")->color = Color::Clear();
   }
@@ -184,7 +208,7 @@ Ref<SpriteTouch> GameViewController::ShoesTouch() const { return bg->Find("shooe
 
 void GameViewController::OnClickShooes() {
   HideHandClickTip();
-  BasePopUp::Show("MakeShooesPopup", ShoesTouch());
+  MiniGame::ShowForStep("MakeShooesPopup", ShoesTouch(), &GameViewController::EndOfShoes);
 }
 
 void GameViewController::EndOfShoes() {

@@ -3,8 +3,8 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "frame/pages/block_layer.h"
-#include "frame/popups/base_pop_up.h"
 #include "level3/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_touch.h"
 
@@ -14,6 +14,7 @@ namespace {
 constexpr int kTinglingLegs = 5;
 constexpr int kHurtLeg = 5;
 constexpr Color kGone{0, 0, 0, 0};
+constexpr float kSeamReach = 1.2f;  // To either side of the seam's middle, in world units.
 
 }  // namespace
 
@@ -21,15 +22,19 @@ void GameViewController::OnToolFoodClick(Ref<UIToolCompleteCheck> step) {
   // The tool stays, so that a game closed early can be opened again.
   HideHandClickTip();
   PlayVo(134);
-  BasePopUp::Show("MakeGemStonePopup", step->node());
+  MiniGame::ShowForStep("MakeGemStonePopup", step->node(), &GameViewController::OnEndOfGem);
 }
 
 void GameViewController::OnEndOfGem() { Start(OfferGem()); }
 
 Routine GameViewController::OfferGem() {
   HideFirstBar();
-  const Ref<Node> line = animShell->GetSlot("shell_line")->node();
-  co_await ObsDomoveInAndWait(SceneTool("GemTool"), {.aim = line->Child(0), .delay = 0.2f});
+  const Ref<CollisionTriggerTool> gem = SceneTool("GemTool");
+  co_await ObsDomoveInAndWait(gem, {.delay = 0.2f});
+  // The gem cuts only while it is rubbed along the seam: the hand takes it there, and to and fro.
+  const Vec3 seam = animShell->GetSlot("shell_line")->node()->Child(0)->Position();
+  const Vec3 along(kSeamReach, 0, 0);
+  ShowPathTip({gem, seam - along, seam + along, seam - along, seam + along});
   PlayVo(137);
   SceneTool("GemTool")->colliders[0]->node()->Find("Arrow")->SetActive(true);
   animShell->ChangeSlotDisplayIndex("shell_line", 0);
@@ -92,7 +97,7 @@ Routine GameViewController::OnClickLeg(Ref<SpriteTouch> leg) {
 
 void GameViewController::OnClickHurtLeg() {
   HideHandClickTip();
-  BasePopUp::Show("MakeCureLegPopup", tools[kLegStep]);
+  MiniGame::ShowForStep("MakeCureLegPopup", tools[kLegStep], &GameViewController::OnEndOfCure);
 }
 
 }  // namespace tavi::Level3

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "frame/pages/block_layer.h"
 #include "frame/widgets/second_scroll_view.h"
 #include "level4/game_view_controller.h"
@@ -41,7 +42,9 @@ Routine GameViewController::OnToolBookClick(Ref<UIToolCompleteCheck> step) {
   step->SetTouchEnable(false);
   HideHandClickTip();
   co_await ObsDomoveInAndWait(Basket(), {.delay = 0.2f});
-  UI()->ShowSecondBar(0);
+  co_await UI()->ShowSecondBar(0);
+  // Once the stickers are in, and unless one is chosen already: the hand on the bar's edge would be cut off earlier.
+  if (!TickButton()->IsActiveSelf()) ShowHandClickTip(UI()->SecondIcons.at(0)->node()->Child(0));
 }
 
 Routine GameViewController::OnChangeBasket(Ref<Node> icon) {

@@ -5,8 +5,8 @@
 #include "engine/core/parse.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "frame/audio/audio_manager.h"
-#include "frame/popups/base_pop_up.h"
 #include "level4/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi::Level4 {
@@ -34,7 +34,7 @@ void GameViewController::OnToolGemsClick(Ref<UIToolCompleteCheck> step) {
   React(animWenna, "wave");
   if (gemNum_ > 0) {
     HideHandClickTip();
-    BasePopUp::Show(kCleanStone, tools[kGemsStep]->node());
+    MiniGame::ShowForStep(kCleanStone, tools[kGemsStep]->node(), &GameViewController::OnEndBrushStone);
     return;
   }
   PlayVo(186);
@@ -107,7 +107,7 @@ Routine GameViewController::OnToolGemTweezersHover(Ref<CollisionTriggerTool> twe
   }
   Rejoice();
   ShowFirstBar();
-  BasePopUp::Show(kCleanStone, tools[kGemsStep]->node());
+  MiniGame::ShowForStep(kCleanStone, tools[kGemsStep]->node(), &GameViewController::OnEndBrushStone);
   checkTools[kGemsStep]->SetTouchEnable(true);
 }
 

@@ -1,7 +1,7 @@
 // Step 5: the magic pot, brewed in its mini-game and set down in the trench.
 
-#include "frame/popups/base_pop_up.h"
 #include "level4/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace tavi::Level4 {
@@ -10,7 +10,7 @@ void GameViewController::OnToolPotClick(Ref<UIToolCompleteCheck> /*step*/) {
   React(animWenna, "wave");
   HideHandClickTip();
   PlayVo(195);
-  BasePopUp::Show("MakeMagicPotPopup", tools[kPotStep]->node());
+  MiniGame::ShowForStep("MakeMagicPotPopup", tools[kPotStep]->node(), &GameViewController::EndOfTool5);
 }
 
 Routine GameViewController::EndOfTool5() {

@@ -4,8 +4,8 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/particle_system.h"
-#include "frame/popups/base_pop_up.h"
 #include "level5/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_drag.h"
 #include "tools/sprite/sprite_drag_hover_listener.h"
@@ -22,7 +22,8 @@ Ref<Node> MarkOf(Ref<Node> conch, Ref<Node> pearl) { return conch->Child(std::st
 
 void GameViewController::OnToolConchClick(Ref<UIToolCompleteCheck> step) {
   PlayVo(224);
-  BasePopUp::Show("MakeConchPopup", step->node());  // Again, after a game given up.
+  // Again, after a game given up.
+  MiniGame::ShowForStep("MakeConchPopup", step->node(), &GameViewController::OnEndConch);
 }
 
 Routine GameViewController::OnEndConch() {

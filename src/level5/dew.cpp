@@ -3,8 +3,8 @@
 
 #include "engine/motion/particle_system.h"
 #include "frame/audio/audio_manager.h"
-#include "frame/popups/base_pop_up.h"
 #include "level5/game_view_controller.h"
+#include "levelframe/minigame/mini_game.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/sprite/sprite_touch.h"
 
@@ -86,7 +86,7 @@ Routine GameViewController::OnClickDew(Ref<SpriteTouch> touch) {
 
 void GameViewController::OnClickPot() {
   HideHandClickTip();  // The pot stays tappable, for a potion given up half made.
-  BasePopUp::Show("MakePosionPopup", bg->Find("0/potF"));
+  MiniGame::ShowForStep("MakePosionPopup", bg->Find("0/potF"), &GameViewController::EndOfTools1);
 }
 
 Routine GameViewController::EndOfTools1() {
@@ -100,7 +100,8 @@ Routine GameViewController::EndOfTools1() {
 
 void GameViewController::OnToolDrinkClick(Ref<UIToolCompleteCheck> step) {
   PlayVo(212);
-  BasePopUp::Show("MakeHolyWaterPopup", step->node());  // Again, after a game given up.
+  // Again, after a game given up.
+  MiniGame::ShowForStep("MakeHolyWaterPopup", step->node(), &GameViewController::EndOfTools2);
 }
 
 void GameViewController::EndOfTools2() {

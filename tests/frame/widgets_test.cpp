@@ -180,6 +180,7 @@ TEST_F(WidgetsTest, ASpriteSlidesInAtItsEdgeAndOut) {
 TEST_F(WidgetsTest, AHandTurnsAboutItsFingertipToStayOnTheScreen) {
   const Ref<Node> hand = Make("{sprite: ui/hints#hand}", canvas);
   const auto onScreen = [](Vec2 point) { return Camera::Main()->ScreenToWorld(point); };
+  constexpr float kFade = 0.2f;
   const struct {
     Vec2 point;
     float turn;
@@ -189,8 +190,17 @@ TEST_F(WidgetsTest, AHandTurnsAboutItsFingertipToStayOnTheScreen) {
     EXPECT_EQ(hand->LocalAngles().z, turn) << point.x << ", " << point.y;
     EXPECT_TRUE(Near(Vec2(Camera::Main()->WorldToScreen(hand->Position())), point)) << "the fingertip stays";
   }
-  Hand::ShowDrag(hand, onScreen({384, 576}), onScreen({300, 40}));
-  EXPECT_EQ(hand->LocalAngles().z, 90) << "a drag that ends low turns from its start";
+  const float drag = kFade + Hand::kDragTime + 0.05f;  // in, along, and just into fading out at the end
+  Hand::ShowDrag(hand, onScreen({384, 60}), onScreen({300, 700}));
+  EXPECT_EQ(hand->LocalAngles().z, 90) << "a drag that starts low starts turned";
+  RunFor(drag);
+  EXPECT_EQ(hand->LocalAngles().z, 0) << "and rights itself away from the edge";
+  Hand::ShowDrag(hand, onScreen({384, 700}), onScreen({384, 170}));
+  RunFor(drag);
+  EXPECT_NEAR(hand->LocalAngles().z, 45, 1) << "it turns as it nears the edge";
+  Hand::ShowDrag(hand, onScreen({300, 700}), onScreen({740, 60}));
+  RunFor(drag);
+  EXPECT_EQ(hand->LocalAngles().z, 180) << "one that goes into the corner turns there";
 }
 
 }  // namespace tavi

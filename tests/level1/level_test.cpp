@@ -98,6 +98,26 @@ INSTANTIATE_TEST_SUITE_P(, Level1TapsTest,
                                          TapOrder{"ColdSwitch", "HotSwitch", "2_cold", "2_cold3", "Vo/12"}),
                          [](const auto& order) { return order.param.first + "First"; });
 
+TEST_F(Level1Test, AChildWhoWaitsHearsTheStepTwiceMoreAndThenNudgesAndIsNeverLeftInSilence) {
+  SoundsPlayed().clear();
+  Tap(view->tools[0]);
+  RunFor(3);
+  const std::vector<std::string> told = LinesSpoken();
+  ASSERT_FALSE(told.empty());
+  SoundsPlayed().clear();
+  float quietSince = 0;
+  std::size_t heard = 0;
+  for (float waited = 0; waited < 45; waited += 0.1f) {
+    RunFor(0.1f);
+    for (; heard < SoundsPlayed().size(); ++heard) {
+      quietSince = std::max(quietSince, waited + AudioClip::Load(SoundsPlayed()[heard]).Length());
+    }
+    ASSERT_LE(waited - quietSince, 8) << "silent at " << waited << " s";
+  }
+  EXPECT_THAT(LinesSpoken(), ElementsAre(told.back(), told.back()));
+  EXPECT_THAT(SoundsPlayed(), Contains("UI/nudge").Times(testing::Ge(2)));
+}
+
 TEST_F(Level1Test, SkippingTheStorySilencesItAndABathToyAnswersOnce) {
   EXPECT_FALSE(view->startStory);
   EXPECT_THAT(LinesSpoken(), ElementsAre("Vo/level1/stories/start_1", "Vo/level1/step_bath"));
@@ -297,6 +317,19 @@ TEST_F(Level1Test, TheMilkGameCanBeOpenedAgainAndTheBottleIsDrunkOnce) {
       6);
   EXPECT_GT(withPacifier, frames / 2);
   EXPECT_LT(withPacifier, frames);
+}
+
+TEST_F(Level1Test, AMilkGameThatCannotBeOpenedIsPassedOverAndTheBottleStillComes) {
+  DefineTemplate("MakeMilkPopup", "broken: true");
+  SkipTo(3);
+  EXPECT_TRUE(Logged("as if \"MakeMilkPopup\" had been played"));
+  EXPECT_TRUE(Logged("MakeMilkPopup"));
+  EXPECT_FALSE(ui->InChildren<BasePopUp>());
+
+  const Ref<Node> bottle = Named("BottleTool");
+  ASSERT_TRUE(RunUntil([&] { return bottle->IsActive() && !IsBlocked(); }, 3));
+  Deliver(bottle, Named("BottleTarget"));
+  EXPECT_TRUE(RunUntil([this] { return view->StepsDone() == 4; }, 10));
 }
 
 TEST_F(Level1Test, AWrongToyGoesBackEachTimeAndNoToyMovesAfterTheThird) {

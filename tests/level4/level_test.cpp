@@ -49,6 +49,8 @@ TEST_F(Level4Test, TheBasketTakesTheLastStickerAndWennaPraisesEveryOtherOne) {
   ASSERT_TRUE(RunUntil([this] { return ui->secondBar->IsActive() && !IsBlocked(); }, 6));
   RunFor(2.5f);
   const Ref<Node> icons = Named("BasketIcons");
+  ASSERT_TRUE(ui->handClickTip->IsActive()) << "a hand shows the stickers";
+  EXPECT_TRUE(Near(ui->handClickTip->Position(), icons->Child(0)->Position())) << "at the first, once it is in";
   for (const int icon : {1, 4, 2}) {
     Tap(icons->Child(icon));
     RunFor(1);

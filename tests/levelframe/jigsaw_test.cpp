@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/motion/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
 #include "support/game_test.h"
 #include "tools/drag/canvas_drag.h"
@@ -190,7 +192,13 @@ TEST_F(MusicBoxTest, EachTapOfTheBoxIsTakenOnceAndTheMusicComesBackAfterThePlayi
   ASSERT_TRUE(AwaitPuzzle(box));
   EXPECT_EQ(box->container->Find("Content/TopParts")->LocalScale(), Vec3(1));
   box->OnClickOpen();  // a late tap must not break the placed pieces apart again
-  for (int i = 0; i < 6; ++i) Place(box, "lid" + std::to_string(i));
+  const auto clip = [this] { return box->watcher->animator->CurrentClip()->name; };
+  Place(box, "lid0");
+  RunFor(0.3f);
+  EXPECT_EQ(clip(), "placed") << "the little Tavi answers a piece that lands";
+  RunFor(1);
+  EXPECT_EQ(clip(), "opened");
+  for (int i = 1; i < 6; ++i) Place(box, "lid" + std::to_string(i));
   RunFor(1.3f);
   EXPECT_EQ(Anim("clickStart")->LocalScale(), Vec3(1));
   Tap(Anim("clickStart"));

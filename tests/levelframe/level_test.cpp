@@ -128,6 +128,37 @@ TEST_F(LevelTest, IsPlayedFromItsStoryThroughFiveStepsInOrderToTheMap) {
   EXPECT_TRUE(BasePageManager::cachedSprite->empty());
 }
 
+TEST_F(LevelTest, ANextStepLeftAloneIsShownByTheHand) {
+  Open();
+  view->stepVoices = {"Vo/level1/step_bath", "Vo/level1/step_room", "Vo/level1/step_dress", "Vo/level1/step_milk",
+                      "Vo/level1/step_sleep"};
+  RunFor(3);
+  Tap(Named("WaterTool"));
+  RunFor(1.2f);
+  Drag(Named("SoapTool"), Named("BabyTarget"));
+  const auto asked = [this] { return std::ranges::count(SoundsPlayed(), "Vo/level1/step_room"); };
+  ASSERT_TRUE(RunUntil([&] { return asked() == 1; }, 8));
+  const Ref<Node> hand = ui->handClickTip;
+  EXPECT_FALSE(hand->IsActive());
+
+  // While the bar is away, nobody is waiting for it.
+  ui->HideFirstBar();
+  RunFor(15);
+  EXPECT_FALSE(hand->IsActive());
+
+  ui->ShowFirstBar();
+  ASSERT_TRUE(RunUntil([&] { return hand->IsActive(); }, 4));
+  EXPECT_TRUE(Near(Vec2(hand->Position() - Named("RoomTool")->Position()), {0, 0}, 1.5f));
+  RunFor(12);
+  EXPECT_TRUE(hand->IsActive());
+
+  // Once the tool is pressed the hand is the step's own.
+  Tap(Named("RoomTool"));
+  ui->HideHandClickTip();
+  RunFor(5);
+  EXPECT_FALSE(hand->IsActive());
+}
+
 TEST_F(LevelTest, FinishesOnceAndAReplayOpensNoNode) {
   UnlockManager::instance().SetMapLevel(5);
   OpenAndWait();

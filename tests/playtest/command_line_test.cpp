@@ -40,6 +40,8 @@ TEST(CommandLine, RepeatsTheWholeRunAndRefusesWhatItCannotMean) {
       {{"--scene", "Level1", "--rounds", "0"}, "refused: --rounds: it must be a whole number from 1"},
       {{"--every", "0"}, "refused: --every: it must be a whole number from 1"},
       {{"--trace", ""}, "refused: --trace: it is empty"},
+      {{"--scene", "Level2", "--dawdle", "12"}, "playtest --scene Level2 --seed 1 --dawdle 12"},
+      {{"--dawdle", "-1"}, "refused: --dawdle: it must be a number of seconds from 0 to 60"},
   };
   for (const auto& [arguments, outcome] : cases) {
     EXPECT_EQ(Outcome(arguments), outcome) << testing::PrintToString(arguments);

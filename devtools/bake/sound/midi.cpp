@@ -50,6 +50,17 @@ struct Timeline {
   int end = 0;
   std::multimap<int, MidiEvent> events;
   std::map<int, int> microsecondsPerQuarter{{0, 500'000}};
+  std::map<int, int> quartersPerBarTimes8{{0, 32}};  // From each change of metre: 3/4 is 24, 6/8 is 12.
+
+  float BarsAt(int tick) const {
+    double bars = 0;
+    for (auto change = quartersPerBarTimes8.rbegin(); change != quartersPerBarTimes8.rend(); ++change) {
+      if (change->first >= tick) continue;
+      bars += static_cast<double>(tick - change->first) * 8 / (change->second * ticksPerQuarter);
+      tick = change->first;
+    }
+    return static_cast<float>(bars);
+  }
 
   float SecondsAt(int tick) const {
     double microseconds = 0;
@@ -66,6 +77,7 @@ struct Timeline {
 void ReadTrack(ByteReader track, Timeline& timeline) {
   constexpr int kMeta = 0xFF;
   constexpr int kTempo = 0x51;
+  constexpr int kMetre = 0x58;
   constexpr int kChannelPressure = 0xD;
   int tick = 0;
   while (!track.AtEnd()) {
@@ -75,6 +87,10 @@ void ReadTrack(ByteReader track, Timeline& timeline) {
     if (status == kMeta) {
       ByteReader data(track.Take(track.VariableNumber()));
       if (number == kTempo) timeline.microsecondsPerQuarter[tick] = data.Number(3);
+      if (number == kMetre) {
+        const int beats = data.Number(1), beatIsOneOver = 1 << data.Number(1);
+        if (beats > 0) timeline.quartersPerBarTimes8[tick] = beats * 32 / beatIsOneOver;
+      }
       continue;
     }
     MidiEvent event{.type = static_cast<MidiEvent::Type>(status >> 4), .channel = status & 0xF, .number = number};
@@ -95,7 +111,8 @@ Score DecodeMidi(std::string_view bytes) {
   if (eighth == 0) throw std::runtime_error("the MIDI data has no time base");
   while (!file.AtEnd()) ReadTrack(file.Chunk(), timeline);
 
-  Score score{.seconds = timeline.SecondsAt((timeline.end + eighth / 2) / eighth * eighth)};
+  const int end = (timeline.end + eighth / 2) / eighth * eighth;
+  Score score{.seconds = timeline.SecondsAt(end), .bars = timeline.BarsAt(end)};
   for (auto [tick, event] : timeline.events) {
     event.seconds = timeline.SecondsAt(tick);
     score.events.push_back(event);

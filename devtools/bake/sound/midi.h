@@ -18,6 +18,7 @@ struct MidiEvent {
 struct Score {
   std::vector<MidiEvent> events;  ///< In order of time.
   float seconds = 0;              ///< To the nearest eighth note.
+  float bars = 0;                 ///< Of the metres that the file gives, or of 4/4, to the same end.
 };
 
 /// Reads a standard MIDI file. Throws std::runtime_error on damaged bytes.

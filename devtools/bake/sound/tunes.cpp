@@ -1,5 +1,9 @@
 #include "bake/sound/tunes.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "bake/core/parallel.h"
@@ -18,6 +22,14 @@ std::string TitleOf(const Source& tune) {
   throw SourceError(tune.At(), "a tune needs a title (T:), which is its name");
 }
 
+/// The line of the tune's metre, or 0.
+int MetreLine(const Source& tune) {
+  const std::string_view text = tune.text;
+  const std::size_t metre = text.starts_with("M:") ? 0 : text.find("\nM:");
+  return metre == std::string_view::npos ? 0
+                                         : static_cast<int>(std::ranges::count(text.substr(0, metre + 1), '\n')) + 1;
+}
+
 /// abc2midi carries on after a mistake and reports success, so what it printed decides.
 Score ReadScore(const Source& tune) {
   static const std::regex kComplaint(R"((?:Error|Warning) in line-char (\d+)-\d+ : (.*))");
@@ -29,6 +41,13 @@ Score ReadScore(const Source& tune) {
   }
   const Score score = fs::exists(midi) ? DecodeMidi(ReadFile(midi)) : Score{};
   if (score.seconds == 0) throw SourceError(tune.At(), "the tune has no notes");
+  // Its last bar leads back into its first, so the loop point falls on a bar line.
+  constexpr float kSlack = 0.01f;
+  if (std::abs(score.bars - std::round(score.bars)) > kSlack) {
+    throw SourceError(
+        tune.At(MetreLine(tune)),
+        fmt::format("a tune loops, so it lasts a whole number of bars: this one lasts {:.2f}", score.bars));
+  }
   return score;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
+#include "frame/audio/audio_manager.h"
 #include "frame/widgets/ui_touch_scale.h"
 
 namespace tavi {
@@ -14,6 +15,8 @@ constexpr int kPageLength = 130;
 constexpr float kHiddenY = -250, kShownY = 50;
 constexpr float kHeadAwayX = -470, kHeadShownX = -150;  // For the right side.
 constexpr float kNextScale = 0.5f;
+/// A child who has not gone on for this long hears a soft nudge, and the button hops.
+constexpr float kNudgeAfter = 6;
 constexpr Color kInk{96 / 255.f, 27 / 255.f, 15 / 255.f};
 
 void PlaceAtX(Ref<Node> node, float x) { node->SetAnchoredPosition({x, node->AnchoredPosition().y}); }
@@ -125,9 +128,21 @@ void BottomText::OfferNext(float delay) {
   HideNext();
   Scale(_btnNextImage, kNextScale, 0.7f).SetDelay(delay).SetEase(Ease::OutBack);
   _btnNextImage->SetTakesHits(true);
+  nudging_ = Start(NudgeNext(delay));
+}
+
+Routine BottomText::NudgeNext(float delay) {
+  co_await Seconds(delay);
+  while (_btnNextImage) {
+    co_await Seconds(kNudgeAfter);
+    if (!_btnNextImage || !_btnNextImage->TakesHits()) co_return;
+    PlaySound("UI/nudge");
+    PunchScale(_btnNextImage, kNextScale * 0.25f, 0.4f);
+  }
 }
 
 void BottomText::HideNext() {
+  nudging_.Stop();
   if (!_btnNextImage) return;
   _btnNextImage->SetTakesHits(false);
   KillTweens(_btnNextImage);

@@ -4,6 +4,7 @@
 
 #include "engine/motion/tween.h"
 #include "engine/scene/messenger.h"
+#include "engine/scene/routine.h"
 
 namespace tavi {
 
@@ -50,11 +51,13 @@ class BottomText final : public Component {
   void Disappear(float delay);
   void Type(std::string text, float time);
   void OfferNext(float delay);
+  Routine NudgeNext(float delay);
   void NextClick();
   /// 1 for the right side and -1 for the left.
   float Mirror() const { return _defaultDirection ? 1 : -1; }
 
   Ref<Image> _btnNextImage;
+  RoutineHandle nudging_;
   Tween typing_;  // Its completion holds the rest of a long text, which so goes with it.
   bool _defaultDirection = true;
 };

@@ -1,5 +1,9 @@
 #include "frame/widgets/hand.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
 #include "engine/motion/tweens.h"
@@ -8,6 +12,7 @@
 namespace tavi {
 
 TAVI_COMPONENT(HandPath, Component) {}
+TAVI_COMPONENT(HandTurn, Component) {}
 
 namespace Hand {
 namespace {
@@ -16,19 +21,35 @@ constexpr float kFadeTime = 0.2f;
 constexpr float kCornerRest = 0.1f;
 /// How far the hand's picture reaches right of its fingertip and below it, in design pixels.
 constexpr Vec2 kReach{150, 170};
+/// The hand turns over this much of the way as it nears the edge, half of it before its picture would touch the edge.
+constexpr float kTurnBack = 60;
 
-/// A hand that would hang off the right or the bottom edge at any of its points turns about its fingertip, so that it
-/// lies on the screen: up for the bottom, left for the right, and both in the corner.
-void TurnToFit(Ref<Node> hand, const std::vector<Vec3>& points) {
-  bool right = false, bottom = false;
-  for (const Vec3& point : points) {
-    const Vec3 onScreen = Camera::Main()->WorldToScreen(point);
-    right = right || onScreen.x + kReach.x > kScreenWidth;
-    bottom = bottom || onScreen.y < kReach.y;
-  }
-  const float turn = right && bottom ? 180 : bottom ? 90 : right ? 270 : 0;
-  hand->SetLocalAngles({0, 0, turn});
+/// The hand's turn at a point: up at the bottom, left at the right and both in the corner, eased over `kTurnBack`
+/// so that a hand gliding away from an edge rights itself as it goes.
+float TurnAt(Vec3 point) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return 0;
+  const Vec3 onScreen = camera->WorldToScreen(point);
+  const float bottom = std::clamp((kReach.y - onScreen.y) / kTurnBack + 0.5f, 0.0f, 1.0f);
+  const float right = std::clamp((onScreen.x + kReach.x - kScreenWidth) / kTurnBack + 0.5f, 0.0f, 1.0f);
+  // The four poses are 0, 90 (bottom), 270 (right) and 180 (both); blending their directions keeps every way between
+  // them the short one.
+  const float x = (1 - bottom) * (1 - right) - bottom * right;
+  const float y = bottom * (1 - right) - (1 - bottom) * right;
+  if (std::abs(x) + std::abs(y) < 1e-4f) return 135;
+  const float turn = std::atan2(y, x) * 180 / std::numbers::pi_v<float>;
+  return std::round((turn < -0.01f ? turn + 360 : turn) * 100) / 100;
 }
+
+void TurnToFit(Ref<Node> hand) { hand->SetLocalAngles({0, 0, TurnAt(hand->Position())}); }
+
+}  // namespace
+}  // namespace Hand
+
+void HandTurn::LateTick() { Hand::TurnToFit(node()); }
+
+namespace Hand {
+namespace {
 
 void ForgetPath(Ref<Node> hand) {
   if (const Ref<HandPath> path = hand->Get<HandPath>()) path->points.clear();
@@ -50,14 +71,14 @@ void ShowAt(Ref<Node> hand, Vec3 point) {
   KillTweens(hand);
   hand->SetAsLastSibling();
   hand->SetPosition(point);
-  TurnToFit(hand, {point});
+  hand->GetOrAdd<HandTurn>();
+  TurnToFit(hand);
   hand->SetActive(true);
 }
 
 void ShowDrag(Ref<Node> hand, Vec3 start, Vec3 end, float during) {
   if (!hand) return;
   const Ref<Drawable> picture = Raise(hand, start);
-  TurnToFit(hand, {start, end});
   Sequence(hand)
       .Then(Fade(picture, 1, kFadeTime))
       .Then(Move(hand, end, during).SetEase(Ease::OutSine))
@@ -70,7 +91,6 @@ void ShowPath(Ref<Node> hand, std::vector<Vec3> points, float during) {
   if (!hand || points.size() < 2) return;
   if (points.size() == 2) return ShowDrag(hand, points[0], points[1], during);
   const Ref<Drawable> picture = Raise(hand, points.front());
-  TurnToFit(hand, points);
   hand->GetOrAdd<HandPath>()->points = points;
   Sequence glide = Sequence(hand).Then(Fade(picture, 1, kFadeTime));
   for (std::size_t leg = 1; leg < points.size(); ++leg) {
@@ -83,7 +103,6 @@ void ShowPath(Ref<Node> hand, std::vector<Vec3> points, float during) {
 void ShowSwing(Ref<Node> hand, Vec3 start, Vec3 end, Swing swing) {
   if (!hand) return;
   Raise(hand, start);
-  TurnToFit(hand, {start, end});
   Sequence(hand)
       .Then(Move(hand, end, swing.during).SetEase(swing.ease))
       .Pause(swing.pause)

@@ -21,9 +21,16 @@ class HandPath final : public Component {
   std::vector<Vec3> points;
 };
 
+/// Keeps a hand on the screen wherever it goes: near the right or the bottom edge it turns about its fingertip, and
+/// back again as it leaves.
+class HandTurn final : public Component {
+ protected:
+  void LateTick() override;
+};
+
 /// What the hinting hands do, on a canvas or in the world. Each gesture brings the hand to the front and replaces its
 /// last one. Points are in the world. Without a hand, nothing happens. A hand that would hang off the right or the
-/// bottom edge turns about its fingertip to lie on the screen.
+/// bottom edge turns about its fingertip to lie on the screen, only while it is there.
 namespace Hand {
 
 inline constexpr float kDragTime = 0.5f;

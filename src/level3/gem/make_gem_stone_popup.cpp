@@ -14,6 +14,7 @@ namespace {
 constexpr int kHoles = 3;
 constexpr int kGemHole = 2;
 constexpr float kSweepSpeed = -0.3f;
+constexpr float kSweepReach = 1.5f;  // To either side of the holes' middle, in world units.
 constexpr std::array kChooseVoice{"61-1-3", "61-1-2"};
 
 }  // namespace
@@ -60,7 +61,12 @@ Routine MakeGemStonePopup::OnToolDiggerHover(Ref<CollisionTriggerTool> digger) {
   }
   PlayVo(135);
   co_await DoMoveAway(digger);
-  co_await ObsDomoveInAndWait(Tool("BroomTool"), {.aim = InBg("Hole"), .delay = 0.2f});
+  const Ref<CollisionTriggerTool> broom = Tool("BroomTool");
+  co_await ObsDomoveInAndWait(broom, {.delay = 0.2f});
+  // The sand goes only while the broom sweeps to and fro over the holes.
+  const Vec3 sand = InBg("Hole")->Position();
+  const Vec3 along(kSweepReach, 0, 0);
+  ShowPathTip({broom, sand - along, sand + along, sand - along, sand + along});
   Say({"gem_sweep"});
 }
 

@@ -64,6 +64,7 @@ Routine MakeFindRoadPopup::OnClickVortex(Ref<Button> btn) {
   PlaySound("Sounds/lv3/split");
   co_await PlayIsland("6split");
   animIsland->SetAnimation("7standby", true);
+  InBg("Gaps")->SetActive(true);
   const Ref<Node> tray = InBottom("Island");
   co_await Unpark(tray);
   OfferTap(tray->Child(0)->Get<Button>());
@@ -83,6 +84,7 @@ Routine MakeFindRoadPopup::OnClickIsland(Ref<Button> btn) {
   btn->node()->SetActive(false);
   PlayMagicLoop();
   const Ref<Node> place = InBg("Island")->Find(btn->node()->name);
+  InBg("Gaps")->Find(btn->node()->name)->SetActive(false);
   place->Get<Image>()->color = Color(1);
   PlayAt(par[kPiecePlaced], place);
   const Vec3 home = place->Position();
@@ -102,6 +104,7 @@ Routine MakeFindRoadPopup::ShowGem() {
   // The pieces are whole again, and the game is won from here.
   const BlockLayer::Hold blocker;
   InBg("Island")->SetActive(false);
+  InBg("Gaps")->SetActive(false);
   AudioManager::Instance()->PlaySoundEffect("Sounds/lv3/island_up", 0.5f);
   AudioManager::Instance()->PlaySoundEffect("Sounds/lv3/gem", 1, 1);
   After(1, [this] { par[kLanded]->Play(); });

@@ -52,6 +52,7 @@ Routine MakeMagicBookPopup::OnToolBookHover(Ref<CollisionTriggerTool> paper) {
 
 Routine MakeMagicBookPopup::OnClickPaper(Ref<Button> button) {
   TakeTap(button);
+  Fade(button->Get<Image>(), 0, 0.3f);  // its work is done
   PlaySound("Sounds/lv4/paper");
   const Ref<RigSlot> cover = animBook->GetSlot("book");
   MoveLocalX(cover->Display(0), -5.5f, 0.5f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/audio/audio_manager.h"
@@ -24,6 +25,15 @@ TAVI_COMPONENT(MiniGame, BasePopUp) {
 }
 
 // Opening and closing
+
+void MiniGame::ShowForStep(std::string_view name, Ref<Node> from, Callback<> won) {
+  if (Show<MiniGame>(name, from)) return;
+  Log::Error("the level goes on as if \"" + std::string(name) + "\" had been played: it cannot be opened");
+  // Not at once: the step that opens it may still have things to do.
+  const Ref<LevelView> level = LevelView::Current();
+  if (!level) return won();
+  level->After(0, [won = std::move(won)] { won(); });
+}
 
 void MiniGame::OnShow() {
   BasePopUp::OnShow();

@@ -23,6 +23,16 @@ namespace tavi {
 /// To block input during a step, keep a `BlockLayer::Hold` in its routine: it also ends if the game is closed.
 class MiniGame : public BasePopUp, public Stagehand {
  public:
+  /// Opens a game that a step of the level waits on. One that cannot be made, its template missing or broken, is
+  /// passed over as if it had been won, with an error that names it: `won` is called a frame later, so that the level
+  /// goes on.
+  static void ShowForStep(std::string_view name, Ref<Node> from, Callback<> won);
+  /// With a method of the level's view: `ShowForStep("MakeMilkPopup", step, &GameViewController::OnEndOfMakeMilk)`.
+  template <std::derived_from<LevelView> View, class Result>
+  static void ShowForStep(std::string_view name, Ref<Node> from, Result (View::*won)()) {
+    ShowForStep(name, from, Callback<>(LevelView::Current().template As<View>().Get(), won));
+  }
+
   /// A second call does nothing.
   void Close() override;
   /// True from the moment it closes itself.
@@ -93,7 +103,7 @@ class MiniGame : public BasePopUp, public Stagehand {
 
  protected:
   /// Its tools come in to a sound, and its lines are said again to a still child.
-  MiniGame() : Stagehand(this, {.entrySound = "UI/bowl_in", .repeatAfter = 8}) {}
+  MiniGame() : Stagehand(this, {.entrySound = "UI/bowl_in"}) {}
 
   Ref<Node> DragHand() const override { return handTip; }
   Ref<Node> TapHand() const override { return handClickTip; }

@@ -33,7 +33,7 @@ void PlayEffect(const std::vector<Ref<ParticleSystem>>& effects, std::size_t ind
 TAVI_COMPONENT(JigsawSecondPopController, BasePopUp) {
   TAVI_FIELDS(topPartsPoints, topParts, bottomPartsPoints, maskLight, maskLights, handTip, handClickTip, currentText,
               totalText, doneImage, OnFinished, doneParticle, crackSoundName, placeSoundName, finishShowDoneImage,
-              jigsawFinishedEvent);
+              jigsawFinishedEvent, watcher, watcherAnswer, watcherRest);
   TAVI_METHODS(OnPartHover, OnClickOpen, OnCliclStart, OnClisckTavi, OnClickPaper, OnClickLove, OnClickTear,
                OnTearHover, ShowLight, HideLight, HideHandClickTip);
 }
@@ -119,6 +119,7 @@ void JigsawSecondPopController::Land(Ref<Node> piece) {
     sparkle->Play();
   }
   PlaySound("UI/shiny");
+  if (watcher) Stagehand::React(watcher, watcherAnswer, watcherRest);
   currentText->SetText(std::to_string(++m_Count));
   if (m_Count == bottomPartsPoints->ChildCount()) {
     BlockLayer::Show();

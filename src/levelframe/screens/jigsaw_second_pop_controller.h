@@ -14,6 +14,9 @@ namespace tavi {
 
 class Image;
 class Text;
+namespace Bone2D {
+class Armature;
+}
 
 /// A picture puzzle: the pieces break apart and scatter, the child drags each back to its slot, and a finale follows
 /// that the popup's name chooses, up to its first "Popup": "JigsawBone" (the finished picture), "JigsawBox" (a music
@@ -53,6 +56,9 @@ class JigsawSecondPopController final : public BasePopUp {
   std::string placeSoundName;
   bool finishShowDoneImage = true;
   Event<> jigsawFinishedEvent;
+  /// Who answers each piece that lands with `watcherAnswer`, and then goes back to `watcherRest`.
+  Ref<Bone2D::Armature> watcher;
+  std::string watcherAnswer = "cheer", watcherRest = "idle";
   int partIndex = 0;
   int tearIndex = 0;
   int tear2Index = 0;

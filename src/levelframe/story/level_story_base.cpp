@@ -15,6 +15,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/speech/audio_helper.h"
 #include "frame/speech/bottom_text.h"
+#include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/ui/base_game_ui_controller.h"
 #include "tools/sprite/sprite_touch.h"
@@ -34,6 +35,9 @@ std::optional<DD> ParseDirection(std::string_view text) {
 void HideTappingHand() {
   if (const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI()) ui->HideHandClickTip();
 }
+
+// A child who has heard a line out and not yet tapped on is shown the next button.
+constexpr float kPointAtNextAfter = 3;
 
 }  // namespace
 
@@ -147,7 +151,10 @@ Routine LevelStoryBase::Speak(Line line) {
   if (line.delay > 0) co_await Seconds(line.delay);
   if (turn != turn_) co_return;
   const auto onSpoken = [this, turn, tapped] {
-    if (turn == turn_) tapped ? bottomText->HideText() : bottomText->ShowNext();
+    if (turn != turn_) return;
+    if (tapped) return bottomText->HideText();
+    bottomText->ShowNext();
+    Start(PointAtNext());
   };
   AudioHelper::Instance()->PlaySoundEffectWithText(line.filePath, line.text, right, {this, onSpoken});
 }
@@ -249,8 +256,17 @@ void LevelStoryBase::LeaveLine() {
   ++turn_;
 }
 
+Routine LevelStoryBase::PointAtNext() {
+  co_await Seconds(kPointAtNextAfter);
+  const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
+  if (!ui || !bottomText->btnNext || finished_) co_return;
+  ui->ShowHandClickTip(bottomText->btnNext->node()->Position());
+  pointsAtNext_ = true;
+}
+
 void LevelStoryBase::Skip() {
   if (finished_) return;
+  if (std::exchange(pointsAtNext_, false)) HideTappingHand();
   LeaveLine();
   GoOn();
 }

@@ -121,6 +121,8 @@ class LevelStoryBase : public Component {
   static bool Stage(Character& character, const std::string& animation);
   void SetUpInteraction(const std::string& name);
   Routine Speak(Line line);
+  /// Until the line is left, which stops it.
+  Routine PointAtNext();
   /// Stops the story's routines, and whatever the present line was still going to do.
   void LeaveLine();
   Callback<> AfterAnimation(Ref<Rig> character, const Line& line);
@@ -136,6 +138,7 @@ class LevelStoryBase : public Component {
   std::vector<Character> characters_;
   SpriteMap headIconSprites;
   std::map<std::string, Ref<Node>> _interactionGo;
+  bool pointsAtNext_ = false;
   int turn_ = 0;  // Changes whenever a line begins or is left, which makes that line's callbacks stale.
   bool finished_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "frame/Bone2D/slot.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/pages/block_layer.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/story/level_story_base.h"
 #include "levelframe/ui/base_game_ui_controller.h"
@@ -98,6 +99,13 @@ Ref<ParticleSystem> BaseGameViewController::Sparkle() const {
 Ref<Node> BaseGameViewController::TapHand() const {
   const Ref<BaseGameUIController> ui = GamePageManager::CurrentUI();
   return ui ? ui->handClickTip : nullptr;
+}
+
+bool BaseGameViewController::IsWaiting() const {
+  if (Node::Root().InChildren<BlockLayer>()) return false;
+  return std::ranges::none_of(Node::Root().AllInChildren<LevelStoryBase>(), [](Ref<LevelStoryBase> story) {
+    return story->IsEnabled() && story->node()->IsActive() && !story->IsFinished() && !story->IsResting();
+  });
 }
 
 Tween BaseGameViewController::DoFadeSlotColor(Ref<Bone2D::Slot> slot, Color to, float seconds) {

@@ -63,6 +63,9 @@ class BaseGameViewController : public BaseView, public Stagehand {
   /// The level UI's hands.
   Ref<Node> DragHand() const override { return LevelHand(); }
   Ref<Node> TapHand() const override;
+  /// While nothing blocks the view, which a mini-game and a change of stage do, and no story is being told: a story's
+  /// taps and lines are its own.
+  bool IsWaiting() const override;
   /// The page's "tool_small".
   Ref<ParticleSystem> Sparkle() const override;
 

@@ -2,8 +2,11 @@
 
 #include "bridge/ads/ads_loading_layer.h"
 #include "bridge/plugin_manager.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/motion/skeleton.h"
 #include "engine/scene/describe.h"
+#include "engine/ui/pointer.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/block_layer.h"
 #include "levelframe/page/game_page_manager.h"
@@ -16,6 +19,8 @@ namespace {
 
 constexpr int kMagicSounds = 10;
 constexpr float kCoverTime = 0.7f;
+// A step's tool that is left alone: the hand comes this long after its line. Stagehand says the line again.
+constexpr float kPointAfter = 2;
 
 void SetShown(Ref<Node> stage, bool shown, const StageSwap& swap) {
   if (!stage) return;
@@ -94,6 +99,28 @@ void LevelView::EndStep(int step) {
 
 void LevelView::OnStepUnlocked(int step) {
   if (step < std::ssize(stepVoices)) Voice::SayNext(stepVoices[step]);
+  Start(NudgeTowards(step));
+}
+
+bool LevelView::CanPress(int step) const {
+  const Ref<Node> tool = checkTools.at(step)->node();
+  const Vec3 centre = Camera::Main()->WorldToScreen(Vec3(tool->WorldRect().Center(), 0));
+  const Ref<Node> receiver = Pointer::Receiver<PointerHandler>(Pointer::TopHit(Vec2(centre)));
+  return receiver && (receiver == tool || receiver->IsUnder(tool));
+}
+
+Routine LevelView::NudgeTowards(int step) {
+  const Ref<UIToolCompleteCheck> check = checkTools.at(step);
+  float quietSince = Time::Now();
+  while (check && check->touchEnable && !check->Complete()) {
+    const float now = Time::Now();
+    // Whatever covers the bar (a game of the toy box, a dialog, a blocker) is not the child waiting.
+    if (Input::Pointer().pressed || Voice::IsSpeaking() || !CanPress(step)) quietSince = now;
+    if (now - quietSince >= kPointAfter && !TapHand()->IsActive() && !DragHand()->IsActive()) {
+      ShowHandClickTip(tools.at(step));
+    }
+    co_await NextFrame();
+  }
 }
 
 void LevelView::OkAll() {

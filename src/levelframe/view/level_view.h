@@ -99,7 +99,7 @@ class LevelView : public BaseGameViewController {
  protected:
   void Destroyed() override;
   const std::vector<Ref<ParticleSystem>>& Effects() const override { return pars; }
-  /// Says the step's line.
+  /// Says the step's line. Until the tool is pressed, a child who leaves it alone is shown it by the tapping hand.
   void OnStepUnlocked(int step) override;
   /// For ShowStory: plays the start story to its end, and then shows the play area, to its music. A level that is
   /// being made may have no story yet.
@@ -114,6 +114,9 @@ class LevelView : public BaseGameViewController {
 
  private:
   Routine Tell(Ref<LevelStoryBase> story);
+  Routine NudgeTowards(int step);
+  /// Whether a press on the step's tool would reach it now.
+  bool CanPress(int step) const;
 
   int magicIndex_ = 0;
   int awardNum_ = 0;

@@ -10,7 +10,7 @@ void Praise::Say(int& calls) const {
   if (lines.empty() || (everyOther && calls % 2 == 0)) return;
   const int count = static_cast<int>(lines.size());
   const int turn = everyOther ? calls / 2 : calls;
-  Voice::Say(lines[atRandom ? Random::Range(0, count) : turn % count]);
+  Voice::SayAside(lines[atRandom ? Random::Range(0, count) : turn % count]);
 }
 
 }  // namespace tavi

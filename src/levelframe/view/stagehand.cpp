@@ -214,7 +214,7 @@ void Stagehand::HideArrow(Ref<CollisionTriggerTool> tool) {
 
 Routine Stagehand::WatchStillness(Ref<Node> tools) {
   float touchedAt = Time::Now();
-  float spokenAt = Time::Now();
+  float heardAt = Time::Now();
   int reminders = 0;
   while (tools) {
     const float now = Time::Now();
@@ -222,15 +222,18 @@ Routine Stagehand::WatchStillness(Ref<Node> tools) {
       touchedAt = now;
       reminders = 0;
     }
-    if (Voice::IsSpeaking()) spokenAt = now;
+    if (Voice::IsSpeaking()) heardAt = now;
 
     if (now - touchedAt >= kRestingFinger && !DragHand()->IsActive() && !SwingHand()->IsActive()) {
       PointForHeldTool(tools);
     }
-    if (style_.repeatAfter > 0 && now - std::max(touchedAt, spokenAt) >= style_.repeatAfter &&
-        reminders < kRemindersInARow) {
-      ++reminders;
-      Voice::SayAgain();
+    if (style_.repeatAfter > 0 && now - std::max(touchedAt, heardAt) >= style_.repeatAfter && IsWaiting()) {
+      if (reminders++ < kRemindersInARow) {
+        Voice::SayAgain();
+      } else {
+        PlaySound(style_.nudge);
+      }
+      heardAt = now;
     }
     co_await NextFrame();
   }

@@ -50,8 +50,10 @@ struct HintStyle {
   /// Hiding the tapping hand drops the lines that were waiting, as hiding the drag hand always does. A mini-game's
   /// taps come amid praise, whose last line is the next instruction, and keep them.
   bool tapTakesLines = false;
-  /// After this many seconds without a touch or a word the latest line is spoken again, twice at most. 0: never.
-  float repeatAfter = 0;
+  /// After this many seconds without a touch or a word the latest line is spoken again, twice at most, and after that
+  /// the nudge sounds each time instead, so that a child who waits is never left in silence. 0: never.
+  float repeatAfter = 6;
+  std::string nudge = "UI/nudge";
   /// The child of a target that shows the way to it while its tool is dragged: "Arrow" in a view.
   std::string arrow = "UIArrow";
 };
@@ -167,8 +169,10 @@ class Stagehand {
   /// Where the hand that comes back to a tool points: by default the first target that it still has and that
   /// NeedsArrow marks. A tool that does its work at two targets in turn names the one that its state calls for.
   virtual Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const;
+  /// Whether the stage waits for the child, and may remind them.
+  virtual bool IsWaiting() const { return true; }
   /// Until the stage ends: a tool under `tools` that is held still is shown how to rub, and with `repeatAfter`, a
-  /// child who neither touches nor hears anything for that long hears the latest line again.
+  /// child who neither touches nor hears anything for that long hears the latest line again, and then the nudge.
   Routine WatchStillness(Ref<Node> tools);
 
  private:

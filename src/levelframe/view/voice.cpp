@@ -47,6 +47,12 @@ void SayNext(std::string_view path) {
   }
 }
 
+void SayAside(std::string_view path) {
+  const std::string kept = *latest;
+  Say(path);
+  *latest = kept;
+}
+
 void SayAgain() {
   if (!latest->empty()) Say(std::string(*latest));
 }

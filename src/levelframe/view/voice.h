@@ -9,6 +9,8 @@ namespace tavi::Voice {
 void Say(std::string_view path);
 /// Speaks as soon as the lines before it are over.
 void SayNext(std::string_view path);
+/// As Say, for a line that answers the child, such as praise: SayAgain goes on to repeat the line before it.
+void SayAside(std::string_view path);
 /// Speaks the latest line once more.
 void SayAgain();
 /// Also while a line is waiting.

@@ -159,6 +159,9 @@ TEST_F(SoundBakers, MistakesAreReportedWithFileAndLine) {
       {"a.effects.yaml", "a: {tone: 400, for: -1}", ":1: expected 0.002 to 30"},
       {"a.effects.yaml", "\na: [{tone: 400, volume: 0}]", ":2: the sound is silent"},
       {"a.abc", "X:1\nT:a\nM:4/4\nL:1/4\nK:C\nCDEF |\nCDE | CDEF |\n", ":7: "},
+      {"a.abc", "X:1\nT:a\nM:3/4\nL:1/4\nK:C\nC | DEF | GAB |\n",
+       ":3: a tune loops, so it lasts a whole number of bars"},
+      {"a.abc", "X:1\nT:a\nM:6/8\nL:1/8\nK:C\nC | DEF GAB | cde fga |\n", ":3: a tune loops"},
   };
   for (const auto& mistake : cases) {
     fs::remove_all(Folder());
