@@ -1,6 +1,7 @@
 #include "pages/map/map_page_view_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bridge/plugin_manager.h"
 #include "engine/motion/particle_system.h"
@@ -10,6 +11,7 @@
 #include "frame/pages/block_layer.h"
 #include "frame/pages/loading.h"
 #include "frame/pages/unlock_manager.h"
+#include "frame/popups/base_pop_up.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/view/stagehand.h"
@@ -25,6 +27,7 @@ constexpr float kZoomedIn = 1.3f;
 constexpr float kWalkSpeed = 2;  // World units a second.
 constexpr float kShake = 8;      // Degrees either way, for a locked level.
 constexpr float kShakeTime = 0.07f;
+constexpr float kRemindAfter = 6;  // Seconds with no word and no touch.
 
 std::string SceneOf(int level) { return "Level" + std::to_string(level <= kLastLevel ? level : 1); }
 
@@ -82,6 +85,30 @@ Routine MapPageViewController::ShowAnim() {
   NodeOf(unlockedLv_)->Beckon();
   PlaySound("UI/show");
   Scale(sign, 1, 0.4f).SetEase(Ease::OutBack);
+  Start(InviteToChoose());
+}
+
+// What to do here is said as the map is shown, and again to a child who waits: twice, and then a soft nudge each time,
+// never over other words or a question for the parent.
+Routine MapPageViewController::InviteToChoose() {
+  constexpr float kLook = 0.25f;
+  Voice::Say("Vo/map/choose");
+  int said = 1;
+  float quiet = 0;
+  while (!chosen_) {
+    co_await Seconds(kLook);
+    const bool asking = static_cast<bool>(Node::Root().InChildren<BasePopUp>());
+    quiet = Voice::IsSpeaking() || asking || std::exchange(touched_, false) ? 0 : quiet + kLook;
+    if (chosen_ || quiet < kRemindAfter) continue;
+    quiet = 0;
+    if (said < 3) {
+      Voice::Say("Vo/map/choose");
+      ++said;
+    } else {
+      PlaySound("UI/nudge");
+    }
+    SquashAndStretch(NodeOf(unlockedLv_)->node(), Vec3(1), 0.13f, 0.5f);
+  }
 }
 
 void MapPageViewController::OpenWonNode() {
@@ -93,7 +120,9 @@ void MapPageViewController::OpenWonNode() {
 
 void MapPageViewController::OnClick(const TouchEvent& touch) {
   const Ref<MapNode> chosen = touch.pointerOnObject->Get<MapNode>();
+  touched_ = true;
   if (!chosen->IsOpen()) return SayLocked(chosen);
+  chosen_ = true;
   BlockLayer::Show();
   PlaySound("UI/level_choose");
   Stagehand::PlayAt(par.at(1), chosen->Anchor());

@@ -34,12 +34,15 @@ class MapPageViewController final : public Component {
   Ref<MapNode> NodeOf(int level) const;
   void OpenWonNode();
   void SayLocked(Ref<MapNode> node);
+  Routine InviteToChoose();
   Routine Move(int nextLv);
   void LoadNextLv();
 
   int unlockedLv_ = 1;
   int m_CurrentLv = 1;
   Ref<MapNode> shaking_;
+  bool chosen_ = false;             // A level is on its way.
+  bool touched_ = false;            // Since the reminder last looked.
   Ref<MapNode> m_CurrentUnlockMap;  // The one that opens during this visit, if any.
 };
 
