@@ -249,7 +249,13 @@ TEST_F(MusicBoxTest, ClosingWhileTheBoxPlaysGivesTheMusicBack) {
 TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
   const Ref<JigsawSecondPopController> popup = Open("JigsawNecklacePopup");
   ASSERT_TRUE(AwaitPuzzle(popup));
-  for (int i = 0; i < 6; ++i) Place(popup, "neck" + std::to_string(i));
+  const auto wenna = [&] { return popup->watcher->animator->CurrentClip()->name; };
+  Place(popup, "neck0");
+  RunFor(0.3f);
+  EXPECT_EQ(wenna(), "cheer") << "Wenna answers a piece of her necklace that lands";
+  RunFor(2);
+  EXPECT_EQ(wenna(), "sad");
+  for (int i = 1; i < 6; ++i) Place(popup, "neck" + std::to_string(i));
   const Ref<Node> tear = popup->container->Find("Content/water/Tear0");
   ASSERT_TRUE(RunUntil([&] { return tear->Find("click")->LocalScale() == Vec3(1); }, 5));
   EXPECT_TRUE(popup->handClickTip->IsActive());
