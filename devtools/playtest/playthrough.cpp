@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kStepsBetweenLooks = 12;
 constexpr float kPatience = 90;          // Game seconds without news that make a stall.
-constexpr float kMovesWithoutNews = 12;  // A child who dawdles may make this many before something new shows.
+constexpr float kMovesWithoutNews = 24;  // A child who dawdles may make this many before something new shows.
 constexpr float kLongestRun = 3 * 3600;  // Beyond this it is going round in circles.
 constexpr std::size_t kGesturesKept = 15;
 
@@ -75,10 +75,17 @@ bool Playthrough::SaveScreen(const std::filesystem::path& file) const {
 
 void Playthrough::PlayToGoal() {
   Start(goal_->firstScene, goal_->firstLevel);
-  do {
+  for (bool playing = true; playing;) {
     if (launch_->platform.IsQuitting()) Start(StartOptions::kLaunchScene, 1);
     Step(kStepsBetweenLooks);
-  } while (TakeTurn());
+    const int announced = gesturesAnnounced_;
+    playing = TakeTurn();
+    // A gesture is over when its turn is: the finger is lifted, and a child who dawdles waits from here.
+    if (gesturesAnnounced_ != announced) {
+      Trace("lifted", "");
+      lastGesture_ = Now();
+    }
+  }
 }
 
 /// False at the goal.
@@ -212,7 +219,7 @@ bool Playthrough::MayPress(Vec2 point) const {
 
 void Playthrough::Announce(const std::string& gesture) {
   Trace("gesture", gesture);
-  lastGesture_ = Now();
+  ++gesturesAnnounced_;
   lastGestures_.push_back(fmt::format("{:8.2f} {}", Now(), gesture));
   if (lastGestures_.size() > kGesturesKept) lastGestures_.pop_front();
 }

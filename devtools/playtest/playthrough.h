@@ -90,7 +90,8 @@ class Playthrough final : public Stage, public Object {
 
   std::ofstream trace_;
   std::deque<std::string> lastGestures_;
-  float lastGesture_ = 0;
+  int gesturesAnnounced_ = 0;
+  float lastGesture_ = 0;  // When the last gesture ended.
   std::optional<Album> album_;
   float lastShot_ = -1;
   std::multimap<float, std::string> duePoses_;

@@ -22,3 +22,9 @@ foreach(entry IN LISTS entries)
   add_run(${flags})
   add_run(${flags} --mash)
 endforeach()
+
+# A child who waits is never left in silence: the whole game, played by one who looks on before each move, and its
+# trace read for quiet stretches and unanswered gestures.
+add_test("playtest --dawdle 12 silences" sh -c "\"$1\" --dawdle 12 --trace silences.trace && python3 \"$2\" silences.trace"
+         silences "${PLAYTEST}" "${CMAKE_CURRENT_LIST_DIR}/silences.py")
+set_tests_properties("playtest --dawdle 12 silences" PROPERTIES LABELS playtest)

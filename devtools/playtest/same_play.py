@@ -25,7 +25,7 @@ def events(path):
         if len(parts) < 2:
             continue
         kind, what = parts[1], parts[2] if len(parts) > 2 else ""
-        if kind == "log" and what.startswith(SKIPPED):
+        if (kind == "log" and what.startswith(SKIPPED)) or kind == "lifted":
             continue
         if kind == "sound":
             what = SOUND_FACTS.sub("", what)

@@ -8,7 +8,8 @@ Run it over a trace of a child who looks on before each move, as that is when hi
     build/release/playtest --dawdle 12 --trace /tmp/whole.trace
     devtools/playtest/silences.py /tmp/whole.trace        # or a folder of traces
 
-It exits with 1 when it lists anything.
+It exits with 1 when it lists anything. What waits for a grown-up is left out: the phone's own panels, the stand-in ads,
+the rating prompt and the sharing of photos and postcards.
 """
 import bisect
 import pathlib
@@ -20,9 +21,11 @@ LONGEST_WAIT_FOR_AN_ANSWER = 1.5
 LOADING = "LoadingPage"
 # "Vo/hello (voice, 1.20 s)". Older traces give the name alone.
 SOUND = re.compile(r"(\S+)(?: \((voice|effect|music), ([\d.]+) s\))?$")
-# A popup's name is the part of a gesture's path that says so.
 GESTURE = re.compile(r"(?:tap|drag|scroll|scribble|trace) ")
+# A popup's name is the part of a gesture's path that says so.
 POPUP = re.compile(r"/(\w*Pop\w*)/")
+# What a gesture on these answers was waiting for a grown-up, and needs no sound to call a child back.
+FOR_GROWN_UPS = re.compile(r"^tap (\[Device\]/|Canvas/(RateUsPopUp|ReteUsSecondPopUp|PhotoPopUp|MenuPopup)/)")
 
 
 class Run:
@@ -63,7 +66,9 @@ def examine(path):
     quiet_since = 0.0  # When the last voice or effect ended, or the last tune or scene began.
     sound_starts = [time for time, kind, _ in events if kind == "sound"]
 
-    def close_stretch(now, ending):
+    def close_stretch(now, ending, gesture=""):
+        if FOR_GROWN_UPS.match(gesture) or FOR_GROWN_UPS.match(last_gesture):
+            return
         if scene != LOADING and now - quiet_since > LONGEST_SILENCE:
             run.silences.append((quiet_since, now, screen_of(scene, last_gesture), ending))
 
@@ -79,8 +84,10 @@ def examine(path):
             close_stretch(time, f"the sound {name}")
             length = float(seconds) if seconds and sound_kind != "music" else 0.0
             quiet_since = max(quiet_since, time + length)
+        elif kind == "lifted":
+            quiet_since = max(quiet_since, time)
         elif kind == "gesture":
-            close_stretch(time, f"the gesture {what}")
+            close_stretch(time, f"the gesture {what}", what)
             last_gesture = what
             quiet_since = max(quiet_since, time)
             answer = bisect.bisect_left(sound_starts, time)

@@ -62,6 +62,23 @@ TEST_F(DialogsTest, EachQuestionTakesOneAnswerAndGivesItLater) {
   }
 }
 
+TEST_F(DialogsTest, AQuestionLeftUnansweredIsAskedOnceMoreAndThenNudges) {
+  DefineSound("Vo/dialog/map", 1);
+  DefineSound("UI/nudge", 0.5f);
+  const auto heard = [this](std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound); };
+  const Ref<YesNoDialog> dialog = ConfirmPopUpController::CreateAlert();
+  dialog->Show("", NoteAnswer());
+  RunFor(7);
+  EXPECT_EQ(heard("Vo/dialog/map"), 1);
+  RunFor(1);
+  EXPECT_EQ(heard("Vo/dialog/map"), 2);
+  RunFor(14);
+  EXPECT_EQ(heard("UI/nudge"), 2);
+  Tap(Named("YesButton"));
+  RunFor(20);
+  EXPECT_EQ(heard("UI/nudge"), 2);
+}
+
 TEST_F(DialogsTest, AQuestionBringsItsOwnWordsPictureAndVoice) {
   DefineSound("Vo/leave", 3);
   ConfirmPopUpController::CreateAlert()->Show("Leave?", {}, "pages/dialogs#quit", "Vo/leave");

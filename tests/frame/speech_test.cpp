@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/scene/loader.h"
 #include "engine/ui/image.h"
@@ -116,6 +118,22 @@ TEST_F(SpeechTest, NextSkipsTheLineAndTheFollowingOneSurvivesTheHide) {
   EXPECT_FLOAT_EQ(bar->node()->AnchoredPosition().y, 50);
   EXPECT_FLOAT_EQ(bar->headIcon->node()->AnchoredPosition().x, 150);
   EXPECT_FALSE(On<Image>("Next")->TakesHits());
+}
+
+TEST_F(SpeechTest, AnOfferedNextNudgesEverySixSecondsUntilItIsTaken) {
+  DefineSound("UI/nudge", 0.5f);
+  const Ref<BottomText> bar = MakeBar();
+  const auto nudges = [this] { return std::ranges::count(SoundsPlayed(), "UI/nudge"); };
+  bar->ShowText("Hello", 0.1f, true);
+  bar->ShowNext();
+  RunFor(5.5f);
+  EXPECT_EQ(nudges(), 0);
+  RunFor(13);
+  EXPECT_EQ(nudges(), 3);
+  Tap(Named("Next"));
+  RunFor(20);
+  EXPECT_EQ(nudges(), 3);
+  EXPECT_FLOAT_EQ(On<Image>("Next")->node()->LocalScale().x, 0) << "a late hop does not bring it back";
 }
 
 TEST_F(SpeechTest, ALongTextIsPagedAndItsRestGoesWithIt) {

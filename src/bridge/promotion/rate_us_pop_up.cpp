@@ -2,6 +2,7 @@
 
 #include "bridge/plugin_manager.h"
 #include "engine/scene/describe.h"
+#include "frame/audio/audio_manager.h"
 #include "frame/pages/unlock_manager.h"
 #include "frame/popups/dialogs.h"
 
@@ -38,6 +39,11 @@ void RateUsPopUp::OnClickRateUs() {
 void RateUsPopUp::OnClickWhy() {
   onCloseEvent.Add(this, &OpenSecondPrompt);
   BasePopUp::Close();
+}
+
+void RateUsPopUp::OnShow() {
+  PlaySound("Vo/dialog/rate_us");
+  BasePopUp::OnShow();
 }
 
 void RateUsPopUp::Close() {

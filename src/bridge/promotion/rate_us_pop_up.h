@@ -13,6 +13,10 @@ class RateUsPopUp final : public BasePopUp {
   void OnClickWhy();
   /// Starts the count of levels again.
   void Close() override;
+
+ protected:
+  /// Reads its question out, for a child who cannot read it.
+  void OnShow() override;
 };
 
 }  // namespace tavi

@@ -1,5 +1,6 @@
 #include "frame/popups/base_pop_up.h"
 
+#include "engine/input/input.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/loader.h"
@@ -7,6 +8,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/base_view.h"
 #include "frame/pages/block_layer.h"
+#include "frame/popups/dialogs.h"
 #include "frame/popups/director.h"
 
 namespace tavi {
@@ -118,6 +120,11 @@ void BasePopUp::SetTouchable(bool touchable) {
   for (const Ref<Graphic> graphic : animDisables) {
     if (graphic) graphic->SetTakesHits(touchable);
   }
+}
+
+bool SomethingIsInFront() {
+  const Node& root = Node::Root();
+  return root.InChildren<BasePopUp>() || root.InChildren<Dialog>() || root.InChildren<BlockLayer>() || Input::Modal();
 }
 
 }  // namespace tavi

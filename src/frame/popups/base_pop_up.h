@@ -64,4 +64,8 @@ class BasePopUp : public ImageOwner {
   Vec3 containerPos_;
 };
 
+/// Whether a popup, a dialog or an input blocker stands in front of the page, which then waits for that and not for the
+/// child's touch on the page itself.
+bool SomethingIsInFront();
+
 }  // namespace tavi

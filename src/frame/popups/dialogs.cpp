@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kDimmed = 0.5f;
 constexpr float kBoxDelay = 0.5f;
+/// The quiet after the question in which a child who has not answered is asked again, and then nudged.
+constexpr float kAskAgainAfter = 6;
 
 template <class T>
 Ref<T> Make(std::string_view templateName, Ref<Node> canvas = Node::Root().Find("Canvas")) {
@@ -57,6 +59,20 @@ void YesNoDialog::Show(std::string text, Callback<bool> callback, std::string_vi
   if (!voice.empty()) PlaySound(voice, kBoxDelay);
   container->SetLocalScale(0);
   Scale(container, 1, 0.7f).SetEase(Ease::OutQuart).SetDelay(kBoxDelay);
+  Start(AskAgain());
+}
+
+// In real seconds: the question pauses the game.
+Routine YesNoDialog::AskAgain() {
+  const float question = voice.empty() ? 0 : AudioClip::Load(voice).Length();
+  co_await RealSeconds(kBoxDelay + question);
+  for (int asked = 0; IsEnabled(); ++asked) {
+    co_await RealSeconds(kAskAgainAfter);
+    if (!IsEnabled()) co_return;
+    const bool again = asked == 0 && !voice.empty();
+    PlaySound(again ? voice : "UI/nudge");
+    if (again) co_await RealSeconds(question);
+  }
 }
 
 void YesNoDialog::Answer(bool result) {

@@ -39,6 +39,8 @@ class YesNoDialog : public Dialog {
  private:
   void Answer(bool result);
   void Finish(bool result);
+  /// A child who has not answered hears the question once more, and after that the soft nudge.
+  Routine AskAgain();
 };
 
 /// Gives a kind of dialog its `instance`: the newest one, until one of them is destroyed.

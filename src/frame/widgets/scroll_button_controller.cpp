@@ -12,6 +12,9 @@ TAVI_COMPONENT(ScrollButtonController, Component) {
   TAVI_METHODS(OnClickBtn);
 }
 TAVI_COMPONENT(ScrollEnhance, Component) {}
+TAVI_COMPONENT(ScrollSound, Component) { TAVI_FIELDS(sound); }
+
+void ScrollSound::OnBeginDrag(PointerEvent& /*event*/) { PlaySound(sound); }
 
 void ScrollButtonController::Begin() { Get<Button>()->onClick.Add(this, &ScrollButtonController::OnClickBtn); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/scroll_view.h"
 
 namespace tavi {
@@ -16,6 +18,15 @@ class ScrollButtonController final : public Component {
 
  private:
   void Begin() override;
+};
+
+/// On a scroll view's node: a soft sound as the finger starts to scroll it, so that no swipe goes unanswered.
+class ScrollSound final : public Component, public DragHandler {
+ public:
+  std::string sound = "UI/scroll";
+
+  void OnBeginDrag(PointerEvent& event) override;
+  void OnDrag(PointerEvent& /*event*/) override {}
 };
 
 /// Marks a scroll view; it has no behaviour of its own.

@@ -116,6 +116,7 @@ Completion LevelStoryBase::PlayPassage() {
 
 Routine LevelStoryBase::StartDialogue() {
   ++turn_;
+  telling_ = true;
   if (_datas.empty()) {
     SkipAll();
     co_return;
@@ -254,6 +255,7 @@ void LevelStoryBase::OnInteraction(Ref<SpriteTouch> touch) {
 void LevelStoryBase::LeaveLine() {
   StopAllRoutines();
   ++turn_;
+  telling_ = false;
 }
 
 Routine LevelStoryBase::PointAtNext() {

@@ -70,6 +70,9 @@ class LevelStoryBase : public Component {
   virtual void SkipAll();
 
   bool IsFinished() const { return finished_; }
+  /// From a line's start until the child moves on from it. A story that has handed back to its level, between passages
+  /// or for good, tells nothing.
+  bool IsTelling() const { return telling_ && !finished_ && !resting_; }
   /// The lines not yet begun.
   const std::deque<Line>& SoundDatas() const { return _datas; }
   int LinesLeft() const { return static_cast<int>(_datas.size()); }
@@ -144,6 +147,7 @@ class LevelStoryBase : public Component {
   bool pointsAtNext_ = false;
   int turn_ = 0;  // Changes whenever a line begins or is left, which makes that line's callbacks stale.
   bool finished_ = false;
+  bool telling_ = false;
 };
 
 }  // namespace tavi

@@ -103,9 +103,8 @@ Ref<Node> BaseGameViewController::TapHand() const {
 
 bool BaseGameViewController::IsWaiting() const {
   if (Node::Root().InChildren<BlockLayer>()) return false;
-  return std::ranges::none_of(Node::Root().AllInChildren<LevelStoryBase>(), [](Ref<LevelStoryBase> story) {
-    return story->IsEnabled() && story->node()->IsActive() && !story->IsFinished() && !story->IsResting();
-  });
+  return std::ranges::none_of(Node::Root().AllInChildren<LevelStoryBase>(),
+                              [](Ref<LevelStoryBase> story) { return story->IsTelling(); });
 }
 
 Tween BaseGameViewController::DoFadeSlotColor(Ref<Bone2D::Slot> slot, Color to, float seconds) {

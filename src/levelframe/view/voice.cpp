@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/core/world_local.h"
+#include "engine/input/input.h"
 #include "frame/audio/audio_manager.h"
 
 namespace tavi::Voice {
 namespace {
 
 constexpr float kBreath = 0.15f;
+constexpr int kRemindersInARow = 2;
 
 struct Line {
   Ref<AudioSource> source;  // Empty once it is over, or was silenced along with the other sounds.
@@ -63,6 +65,28 @@ bool IsSpeaking() {
 
 void DropWaiting() {
   CutIf([](const Line& line) { return line.start > Time::Now(); });
+}
+
+Routine RemindWhileStill(std::string line, std::function<bool()> waits) {
+  float quietSince = Time::Now();
+  int reminders = 0;
+  while (true) {
+    const float now = Time::Now();
+    if (const PointerState& finger = Input::Pointer(); finger.pressed || (finger.held && finger.moved)) {
+      quietSince = now;
+      reminders = 0;
+    }
+    if (IsSpeaking()) quietSince = now;
+    if (now - quietSince >= kQuietBeforeAReminder) {
+      if (!waits()) {
+        quietSince = now - kQuietBeforeAReminder + 1;  // It looks again in a second.
+      } else {
+        reminders++ < kRemindersInARow ? Say(line) : PlaySound("UI/nudge");
+        quietSince = now;
+      }
+    }
+    co_await NextFrame();
+  }
 }
 
 }  // namespace tavi::Voice

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
+
+#include "engine/scene/routine.h"
 
 /// Instructions and praise, one line at a time, however quick the child is.
 namespace tavi::Voice {
@@ -17,5 +21,12 @@ void SayAgain();
 bool IsSpeaking();
 /// For when the child has already done what they would ask.
 void DropWaiting();
+
+/// The quiet after which a child who waits is reminded.
+inline constexpr float kQuietBeforeAReminder = 6;
+/// For a page that waits for one touch, such as the title page and the map: after that quiet, with no touch either and
+/// while `waits` agrees, says `line`, twice at most in a row, and after that plays the soft nudge each time. Start it
+/// on the page, which it lasts as long as.
+Routine RemindWhileStill(std::string line, std::function<bool()> waits);
 
 }  // namespace tavi::Voice

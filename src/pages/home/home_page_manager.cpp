@@ -17,6 +17,7 @@
 #include "frame/pages/unlock_manager.h"
 #include "frame/popups/base_pop_up.h"
 #include "frame/popups/dialogs.h"
+#include "levelframe/view/voice.h"
 
 namespace tavi {
 
@@ -61,6 +62,7 @@ Routine HomePageManager::ShowButtons() {
   co_await Scale(btnPlay, 1, 0.5f).SetEase(Ease::OutBack);
   btnPlay->SetEnabled(true);
   Scale(btnPlay, 1.1f, 0.8f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+  Start(Voice::RemindWhileStill("Vo/home/play", [] { return !SomethingIsInFront(); }));
 }
 
 void HomePageManager::OnClickPlay() {
