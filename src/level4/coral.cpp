@@ -245,7 +245,9 @@ Routine GameViewController::OnToolCoralHover(Ref<Node> coral, Ref<Node> web) {
   web->SetActive(false);
   if (++webNum_ < kWebs) {
     for (const Ref<Node> other : Stage(0)->Find("silk")->Children()) {
-      if (other->IsActiveSelf()) co_return ShowHandTip(coral, other);
+      if (!other->IsActiveSelf()) continue;
+      ShowHandTip(coral, other);
+      co_return PlayVo(170);  // on to the next, while the finger may still rest on the coral
     }
   }
   coral->Get<SpriteDrag>()->PauseDragState();

@@ -75,7 +75,7 @@ TEST_F(MagicPotTest, TheFishEndsTheGameAtOnceWhileTheSprayWaitsUnseen) {
   SoundsPlayed().clear();
   Tap(game->InBg("Fish"));
   RunFor(0.1f);
-  EXPECT_THAT(SoundsPlayed(), testing::Contains("Tool/head")) << "the tap has its sound";
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("Tool/fish_jump")) << "the tap has its sound";
   ASSERT_TRUE(RunUntil([this] { return game->IsWon(); }, 3));
   EXPECT_EQ(Doing(game->animWenna), "cheer");
   EXPECT_EQ(Doing(game->animTavi), "cheer");

@@ -308,7 +308,7 @@ Routine MakeMagicPotPopup::OnClickShell(Ref<Button> shell) {
 Routine MakeMagicPotPopup::OnClickFish(Ref<Button> fish) {
   HideHandClickTip();
   fish->SetEnabled(false);
-  PlaySound("Tool/head");  // the fish puffs as the hunt's do
+  PlayTool("fish_jump");
   PlayMagicLoop();
   co_await Scale(fish->node(), 0, 0.5f);
   const Ref<ParticleSystem> sparkle = par[kFishSparkle];
