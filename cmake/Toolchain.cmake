@@ -16,6 +16,8 @@ add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror -Wno-missi
 # libstdc++ 12 builds std::stable_sort on a function that it calls deprecated itself. This drops only its own marks.
 add_compile_options(-U__DEPRECATED)
 add_link_options(-fuse-ld=lld-19)
+# A precompiled header without its time of making can come from the compiler cache.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 
 if(TAVI_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -26,5 +28,6 @@ endif()
 # Relative paths let every checkout share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                                  CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()

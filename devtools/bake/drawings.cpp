@@ -92,8 +92,10 @@ class DrawingBaker {
       case Piece::Kind::Sprite: {
         const std::vector<AtlasPage> pages =
             PackAtlas(CutsOf(pieces), IsCast(drawing_.Name()) ? kCastAtlasSide : kAtlasSide);
-        ParallelFor(pages.size(),
-                    [&](std::size_t i) { AddImage(fmt::format("{}@{}", drawing_.Name(), i), pages[i], pieces); });
+        // Pages of a rig of their own are named after it: cast/tavi@tavi_tail0.
+        ParallelFor(pages.size(), [&](std::size_t i) {
+          AddImage(fmt::format("{}@{}{}", drawing_.Name(), first.holder, i), pages[i], pieces);
+        });
         break;
       }
       case Piece::Kind::Texture:

@@ -85,13 +85,22 @@ std::vector<Piece> CutVariants(Studio& studio, const Drawing& drawing, const Ord
   return pieces;
 }
 
-std::vector<Piece> DisplaysOf(const Rig& rig) {
+/// With `data-pages="rig"` on the drawing, each of its rigs has pages of its own: for a character's looks, which are
+/// never shown together, so that a screen holds only the look that it shows.
+bool PagesByRig(const Drawing& drawing) {
+  const std::string pages = drawing.Root().Text("data-pages");
+  if (!pages.empty() && pages != "rig") throw SourceError(drawing.Root().At(), "data-pages can only be \"rig\"");
+  return !pages.empty();
+}
+
+std::vector<Piece> DisplaysOf(const Rig& rig, const std::string& holder) {
   std::vector<Piece> pieces;
   for (const RigPart& part : rig.parts) {
     if (part.fromCast) continue;
     for (const RigPart::Display& display : part.displays) {
       const Element* element = display.picture.display ? display.picture.display : part.element;
-      pieces.push_back({.name = display.sprite, .element = element, .cut = display.cut, .pivot = part.pivot});
+      pieces.push_back(
+          {.name = display.sprite, .holder = holder, .element = element, .cut = display.cut, .pivot = part.pivot});
     }
   }
   return pieces;
@@ -105,10 +114,15 @@ std::vector<Piece> CutPieces(Studio& studio, const Drawing& drawing) {
     if (element.IsPiece()) AddOrders(drawing, element, orders);
   });
   const std::vector<const Element*> rigs = Marked(drawing, "data-rig");
+  const bool byRig = PagesByRig(drawing);
   std::vector<std::vector<Piece>> batches(orders.size() + rigs.size());
   ParallelFor(batches.size(), [&](std::size_t i) {
-    batches[i] = i < orders.size() ? CutVariants(studio, drawing, orders[i])
-                                   : DisplaysOf(studio.RigOf(*rigs[i - orders.size()]));
+    if (i < orders.size()) {
+      batches[i] = CutVariants(studio, drawing, orders[i]);
+      return;
+    }
+    const Element& rig = *rigs[i - orders.size()];
+    batches[i] = DisplaysOf(studio.RigOf(rig), byRig ? rig.Text("data-rig") : "");
   });
   std::vector<Piece> pieces;
   for (const std::vector<Piece>& batch : batches) pieces.insert(pieces.end(), batch.begin(), batch.end());

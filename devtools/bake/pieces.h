@@ -18,7 +18,7 @@ struct Piece {
 
   Kind kind = Kind::Sprite;
   std::string name;
-  std::string holder;  ///< The name of its own image, or of its sheet.
+  std::string holder;  ///< The name of its own image, or of its sheet; for a sprite, of the rig whose pages hold it.
   const Element* element = nullptr;
   CutRef cut;
   Vec2 pivot;  ///< On the page.

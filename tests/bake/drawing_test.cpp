@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <set>
+
 #include "bake/bake_test.h"
 #include "bake/preview/previews.h"
 
@@ -78,6 +80,37 @@ TEST_F(DrawingTest, AtlasesAreTightAndKeepSpritesApart) {
   EXPECT_LT(last.size.x * last.size.y, 3 * 200 * 180 * 1.1);
   EXPECT_EQ(manifest.sprites.at("twins#a").rect, manifest.sprites.at("twins#b").rect);
   EXPECT_LT(manifest.images.at("twins@0").size.x, 20);
+}
+
+TEST_F(DrawingTest, ACharactersLooksCanHavePagesOfTheirOwn) {
+  const auto write = [this](const char* pages) {
+    Write("cast/duo.svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" {}>
+      <rect data-sprite="badge" width="10" height="10"/>
+      <g data-rig="land"><rect data-slot="body" width="30" height="40" fill="red"/></g>
+      <g data-rig="sea"><rect data-slot="body" width="30" height="40" fill="red"/>
+                        <circle data-slot="tail" cx="50" cy="50" r="10" fill="blue"/></g></svg>)",
+                                      pages));
+  };
+  const auto imagesOf = [this](std::string_view prefix) {
+    std::set<std::string> images;
+    for (const auto& [name, sprite] : manifest.sprites) {
+      if (name.starts_with(prefix)) images.insert(sprite.image);
+    }
+    return images;
+  };
+  write("");
+  Bake();
+  EXPECT_THAT(imagesOf("cast/duo#"), ElementsAre("cast/duo@0"));
+
+  write(R"(data-pages="rig")");
+  Bake();
+  EXPECT_THAT(imagesOf("cast/duo#badge"), ElementsAre("cast/duo@0"));
+  EXPECT_THAT(imagesOf("cast/duo#land/"), ElementsAre("cast/duo@land0"));
+  EXPECT_THAT(imagesOf("cast/duo#sea/"), ElementsAre("cast/duo@sea0"));
+  EXPECT_EQ(Pixel("cast/duo#sea/body/body"), kRed) << "a part that both looks share is on each page";
+
+  write(R"(data-pages="slot")");
+  EXPECT_THAT(Failure(), testing::HasSubstr("cast/duo.svg:1: data-pages can only be \"rig\""));
 }
 
 TEST_F(DrawingTest, VariantsChangePaintsAndMotifsRoundOnePivot) {

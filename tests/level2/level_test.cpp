@@ -170,6 +170,48 @@ TEST_F(Level2Test, TheCloseUpsDressTaviAsSheIsDressedInTheGarden) {
   EXPECT_EQ(spa->animTavi->GetSlot("Mbody0")->DisplayIndex(), garden->GetSlot("Mbody0")->DisplayIndex());
 }
 
+// The bobbles of the hair game stay in on the grass and in the story, and she goes home in the evening story as she
+// was dressed on the grass.
+TEST_F(Level2Test, SheKeepsHerBobblesAndGoesHomeInHerRunningClothes) {
+  ASSERT_NO_FATAL_FAILURE(ChooseTheThirdOutfit());
+  const Ref<Bone2D::Armature> sports = view->animTaviSports;
+  const int three = sports->GetSlot("MHairTies")->FindDisplay("three");
+  ASSERT_GE(three, 0);
+  EXPECT_LT(sports->GetSlot("MHairTies")->DisplayIndex(), 0) << "none before the hair game";
+
+  view->Start(view->OnEndOfHair());
+  RunFor(0.5f);
+  EXPECT_EQ(sports->GetSlot("MHairTies")->DisplayIndex(), three);
+  EXPECT_EQ(view->animTaviSteam->GetSlot("MHairTies")->DisplayIndex(), three);
+  EXPECT_EQ(StoryTavisSlot("MHairTies"), three);
+
+  for (int step = 1; step < std::ssize(view->tools); ++step) view->SetToolDone(view->tools[step]);
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/finish_1"); }, 20));
+  const auto onFinish = [this](std::string_view slot) {
+    return GameUtils::SkeletonAnimExtensions::GetSlot(view->skeFinish, slot)->DisplayIndex();
+  };
+  EXPECT_EQ(onFinish("Mbody0"), sports->GetSlot("Mbody0")->FindDisplay("Mbody3")) << "outfit 3's top";
+  EXPECT_EQ(onFinish("Mtrousers1"), 2) << "outfit 3's shorts";
+  EXPECT_EQ(onFinish("MlegL0"), 3) << "outfit 3's socks";
+  EXPECT_EQ(onFinish("MfootR0_1"), sports->GetSlot("MfootR0_1")->FindDisplay("MfootR3_2")) << "shod";
+  EXPECT_EQ(onFinish("MHairTies"), three);
+}
+
+TEST_F(Level2Test, TheHairTiesStayOnEveryTaviOnceTheHairGameIsWon) {
+  DoneUpTo(1);
+  const int three = view->animTaviSports->GetSlot("MHairTies")->FindDisplay("three");
+  EXPECT_LT(view->animTaviSports->GetSlot("MHairTies")->DisplayIndex(), 0);
+  view->Start(view->OnEndOfHair());
+  RunFor(1);
+  for (const Ref<Bone2D::Armature> tavi : {view->animTaviSports, view->animTaviSteam}) {
+    EXPECT_EQ(tavi->GetSlot("MHairTies")->DisplayIndex(), three) << tavi->node()->name;
+  }
+  EXPECT_EQ(StoryTavisSlot("MHairTies"), three);
+  const Ref<MakeShooesPopup> shoes = BasePopUp::Show<MakeShooesPopup>("MakeShooesPopup");
+  RunFor(3);
+  EXPECT_EQ(shoes->animTavi->GetSlot("MHairTies")->DisplayIndex(), three);
+}
+
 TEST_F(Level2Test, TheHairGameClosedEarlyPointsBackAtTheSportTool) {
   DoneUpTo(1);
   const Ref<MakeHairPopup> hair = BasePopUp::Show<MakeHairPopup>("MakeHairPopup");

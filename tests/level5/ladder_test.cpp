@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "level5/ladder/make_ladder_popup.h"
 #include "support/game_test.h"
+#include "support/hand_follower.h"
 #include "tools/drag/canvas_drag.h"
 
 namespace tavi::Level5 {
@@ -28,6 +29,16 @@ TEST_F(LadderTest, TheToolsWaitUntilTheLastPartIsBackAtItsSpot) {
   EXPECT_TRUE(Draggable("Rod"));
   EXPECT_EQ(last->LocalPosition(), Vec3(0)) << "a part placed on its way would turn invisible";
   EXPECT_EQ(last->Get<Image>()->color.a, 0);
+}
+
+class LadderByHandTest : public HandFollower<MakeLadderPopup> {
+ protected:
+  LadderByHandTest() : HandFollower("MakeLadderPopup") {}
+};
+
+TEST_F(LadderByHandTest, IsBuiltByFollowingTheHandFromEachPartToTheNext) {
+  CarryAsShown(5);  // Two ropes and three rungs.
+  EXPECT_TRUE(RunUntil([&] { return !game; }, 5)) << "the ladder was never finished";
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class MapPageTest : public PageTest {
     for (const Ref<Node>& node : view->roadLvs->Children()) {
       const auto found = letters.find(node->Get<SpriteRenderer>()->sprite);
       const char look = looks.append(1, found == letters.end() ? '-' : found->second).back();
-      EXPECT_EQ(node->Get<Collider>()->IsEnabled(), look != '-' && look != 'g') << node->name;
+      EXPECT_EQ(node->Get<MapNode>()->IsOpen(), look != '-' && look != 'g') << node->name;
     }
     return looks;
   }
@@ -58,11 +58,29 @@ TEST_F(MapPageTest, StoredProgressIsClampedAndLeftAsItWas) {
   }
 }
 
-TEST_F(MapPageTest, LockedNodesAndPlacesTakeNoTouch) {
+TEST_F(MapPageTest, LockedNodesAndPlacesOpenNothingAndSaySo) {
   Open(1, 1);
-  for (const char* locked : {"L2", "Place2", "L3", "Place3", "L6"}) Tap(Named(locked));
+  for (const char* locked : {"L2", "Place2", "L3", "Place3", "L6"}) {
+    SoundsPlayed().clear();
+    RunFor(4);  // The line before has ended.
+    Tap(Named(locked));
+    EXPECT_EQ(TimesPlayed("UI/Error"), 1) << locked;
+    EXPECT_EQ(TimesPlayed("Vo/map/locked"), 1) << locked;
+  }
   EXPECT_EQ(TimesPlayed("UI/level_choose"), 0);
+  EXPECT_FALSE(Loading::current);
   EXPECT_TRUE(Level(1)->ripples->IsPlaying());
+
+  // Tapped again and again, it shakes once at a time and comes to rest straight, and speaks over nothing.
+  RunFor(4);
+  SoundsPlayed().clear();
+  for (int tap = 0; tap < 5; ++tap) Tap(Named("L2"));
+  EXPECT_EQ(TimesPlayed("Vo/map/locked"), 1);
+  RunFor(1);
+  EXPECT_NEAR(Level(2)->node()->LocalAngles().z, 0, 1e-3f);
+
+  Tap(Named("L1"));
+  EXPECT_EQ(TimesPlayed("UI/level_choose"), 1) << "an open one still opens";
 }
 
 TEST_F(MapPageTest, EachShellAndEachPlaceChoosesItsOwnLevel) {
@@ -94,6 +112,18 @@ TEST_F(MapPageTest, TheTravellerWalksTheRoadAndOnlyTheFirstChoiceCounts) {
     Restart();
     EXPECT_EQ(Settings::GetInt("CurrentLv"), to);
   }
+}
+
+TEST_F(MapPageTest, AMapLeftWaitingPointsAtTheNewestLevel) {
+  Open(3, 1);
+  DefineScene("Level3", "children: []");
+  const Ref<Node> hand = Named("HandClickTip");
+  RunFor(2);
+  EXPECT_FALSE(hand->IsActive());
+  ASSERT_TRUE(RunUntil([&] { return hand->IsActive(); }, 4));
+  EXPECT_TRUE(Near(Vec2(hand->Position()), Vec2(Level(3)->Anchor()->Position()), 1.5f));
+  Tap(Level(3));
+  EXPECT_FALSE(hand->IsActive());
 }
 
 TEST_F(MapPageTest, AWonNodeOpensAfterTheOthersAndOnlyOnce) {

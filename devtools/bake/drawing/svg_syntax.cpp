@@ -34,9 +34,9 @@ std::optional<Affine> TransformStep(std::string_view name, std::vector<float> n)
 
 bool IsKnownMark(std::string_view attribute) {
   return IsOneOf(attribute.substr(std::size("data-") - 1),
-                 {"sprite", "backdrop", "mark",  "pivot",   "box",  "slice", "hidden", "texture", "check",
-                  "raw",    "sheet",    "motif", "density", "rig",  "bone",  "slot",   "display", "shown",
-                  "alpha",  "follow",   "actor", "cast",    "pose", "show",  "on",     "after",   "before"});
+                 {"sprite", "backdrop", "mark",    "pivot", "box",  "slice", "hidden", "texture", "check", "raw",
+                  "sheet",  "motif",    "density", "pages", "rig",  "bone",  "slot",   "display", "shown", "alpha",
+                  "follow", "actor",    "cast",    "pose",  "show", "on",    "after",  "before"});
 }
 
 bool IsBadColour(std::string_view attribute, std::string_view value) {

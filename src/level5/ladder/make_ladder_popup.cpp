@@ -108,7 +108,10 @@ void MakeLadderPopup::OnAssemble(Ref<CollisionTriggerTool> tool) {
     tool->drager()->BackPosition();
   }
   tool->TempRemoveCurrentCollider();
-  if (ropeCount_ + rodCount_ > 0) return;
+  if (ropeCount_ + rodCount_ > 0) {
+    After(0.6f, [this] { PointAtNext(bottom); });  // Once the tool is home again: the next part's way.
+    return;
+  }
 
   par.at(kDone)->Play();
   PlaySound("Magic/magic1_1");

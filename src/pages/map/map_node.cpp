@@ -3,7 +3,6 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/particle_system.h"
 #include "engine/motion/tweens.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/describe.h"
 
 namespace tavi {
@@ -15,7 +14,7 @@ int MapNode::Level() const { return std::stoi(node()->name.substr(1)); }
 void MapNode::SetLook(SpritePtr look) { Get<SpriteRenderer>()->sprite = std::move(look); }
 
 void MapNode::SetOpen(bool open, float seconds) {
-  Get<Collider>()->SetEnabled(open);
+  open_ = open;
   Fade(mist, open ? 0 : 1, seconds);
   if (open) {
     twinkle->Play();

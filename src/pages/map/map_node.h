@@ -19,14 +19,19 @@ class MapNode final : public Component {
   Ref<Node> StandPoint() const { return node()->Child(1); }
 
   void SetLook(SpritePtr look);
-  /// Only an open node takes touches. The mist over its place lifts or falls in that many seconds.
+  /// The mist over its place lifts or falls in that many seconds. A node that is not open still takes touches, so
+  /// that it can say so.
   void SetOpen(bool open, float seconds = 0);
+  bool IsOpen() const { return open_; }
   /// Draws the child's eye, until the page ends.
   void Beckon();
 
   Ref<Node> place;
   Ref<SpriteRenderer> mist;  ///< The place's locked picture, over the open one.
   Ref<ParticleSystem> twinkle, ripples;
+
+ private:
+  bool open_ = false;
 };
 
 }  // namespace tavi

@@ -11,6 +11,7 @@
 #include "frame/pages/loading.h"
 #include "frame/pages/unlock_manager.h"
 #include "frame/popups/base_pop_up.h"
+#include "frame/widgets/hand.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/view/stagehand.h"
@@ -23,7 +24,10 @@ namespace {
 
 constexpr int kLastLevel = 6;
 constexpr float kZoomedIn = 1.3f;
-constexpr float kWalkSpeed = 2;  // World units a second.
+constexpr float kWalkSpeed = 2;   // World units a second.
+constexpr float kPointAfter = 3;  // Once the traveller is there, a child who has chosen nothing is shown the way.
+constexpr float kShake = 8;       // Degrees either way, for a locked level.
+constexpr float kShakeTime = 0.07f;
 
 std::string SceneOf(int level) { return "Level" + std::to_string(level <= kLastLevel ? level : 1); }
 
@@ -36,7 +40,8 @@ void RequestInterstitial() {
 }  // namespace
 
 TAVI_COMPONENT(MapPageViewController, Component) {
-  TAVI_FIELDS(container, roadLvs, sign, par, mapStatusGray, mapStatusUnlocked, mapStatusCurrent, mapStatusClick);
+  TAVI_FIELDS(container, roadLvs, sign, par, mapStatusGray, mapStatusUnlocked, mapStatusCurrent, mapStatusClick,
+              handClickTip);
   TAVI_METHODS(OnClick);
 }
 
@@ -81,7 +86,13 @@ Routine MapPageViewController::ShowAnim() {
   NodeOf(unlockedLv_)->Beckon();
   PlaySound("UI/show");
   Scale(sign, 1, 0.4f).SetEase(Ease::OutBack);
+  Start(PointAtNewest());
   Start(Voice::RemindWhileStill("Vo/map/go_on", [] { return !SomethingIsInFront(); }));
+}
+
+Routine MapPageViewController::PointAtNewest() {
+  co_await Seconds(kPointAfter);
+  if (!chosen_ && handClickTip) Hand::ShowAt(handClickTip, NodeOf(unlockedLv_)->Anchor()->Position());
 }
 
 void MapPageViewController::OpenWonNode() {
@@ -93,11 +104,25 @@ void MapPageViewController::OpenWonNode() {
 
 void MapPageViewController::OnClick(const TouchEvent& touch) {
   const Ref<MapNode> chosen = touch.pointerOnObject->Get<MapNode>();
+  if (!chosen->IsOpen()) return SayLocked(chosen);
+  chosen_ = true;
+  if (handClickTip) Hand::Hide(handClickTip);
   BlockLayer::Show();
   PlaySound("UI/level_choose");
   Stagehand::PlayAt(par.at(1), chosen->Anchor());
   SquashAndStretch(chosen, Vec3(1), 0.13f, 0.5f);
   Start(Move(chosen->Level()));
+}
+
+// A shake of the shell, and a word of where to go instead, which the next level's ripples show.
+void MapPageViewController::SayLocked(Ref<MapNode> node) {
+  PlaySound("UI/Error");
+  if (!Voice::IsSpeaking()) Voice::Say("Vo/map/locked");
+  if (shaking_ == node) return;
+  shaking_ = node;
+  RotateLocal(node->node(), Vec3(0, 0, kShake), kShakeTime).Relative().SetLoops(4, Loop::Yoyo).OnComplete(this, [this] {
+    shaking_ = {};
+  });
 }
 
 Routine MapPageViewController::Move(int nextLv) {

@@ -27,18 +27,24 @@ class MapPageViewController final : public Component {
   /// The sparkle of a node that opens, then the burst of a touched one.
   std::vector<Ref<ParticleSystem>> par;
   SpritePtr mapStatusGray, mapStatusUnlocked, mapStatusCurrent, mapStatusClick;
+  /// Points at the newest open level while the map waits for a choice. Optional.
+  Ref<Node> handClickTip;
 
  private:
   void Created() override;
 
   Ref<MapNode> NodeOf(int level) const;
   void OpenWonNode();
+  void SayLocked(Ref<MapNode> node);
   Routine Move(int nextLv);
+  Routine PointAtNewest();
   void LoadNextLv();
 
   int unlockedLv_ = 1;
   int m_CurrentLv = 1;
+  Ref<MapNode> shaking_;
   Ref<MapNode> m_CurrentUnlockMap;  // The one that opens during this visit, if any.
+  bool chosen_ = false;
 };
 
 }  // namespace tavi
