@@ -27,7 +27,7 @@ TAVI_COMPONENT(MiniGame, BasePopUp) {
 // Opening and closing
 
 void MiniGame::ShowForStep(std::string_view name, Ref<Node> from, Callback<> won) {
-  if (Show<MiniGame>(name, std::move(from))) return;
+  if (Show<MiniGame>(name, from)) return;
   Log::Error("the level goes on as if \"" + std::string(name) + "\" had been played: it cannot be opened");
   // Not at once: the step that opens it may still have things to do.
   const Ref<LevelView> level = LevelView::Current();

@@ -30,7 +30,7 @@ class MiniGame : public BasePopUp, public Stagehand {
   /// With a method of the level's view: `ShowForStep("MakeMilkPopup", step, &GameViewController::OnEndOfMakeMilk)`.
   template <std::derived_from<LevelView> View, class Result>
   static void ShowForStep(std::string_view name, Ref<Node> from, Result (View::*won)()) {
-    ShowForStep(name, std::move(from), Callback<>(LevelView::Current().template As<View>().Get(), won));
+    ShowForStep(name, from, Callback<>(LevelView::Current().template As<View>().Get(), won));
   }
 
   /// A second call does nothing.
