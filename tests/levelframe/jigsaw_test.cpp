@@ -249,7 +249,12 @@ TEST_F(MusicBoxTest, ClosingWhileTheBoxPlaysGivesTheMusicBack) {
 TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
   const Ref<JigsawSecondPopController> popup = Open("JigsawNecklacePopup");
   ASSERT_TRUE(AwaitPuzzle(popup));
-  for (int i = 0; i < 6; ++i) Place(popup, "neck" + std::to_string(i));
+  const Ref<Node> counter = popup->container->Find("Content/Counter");
+  for (int i = 0; i < 5; ++i) Place(popup, "neck" + std::to_string(i));
+  EXPECT_EQ(counter->LocalScale(), Vec3(1));
+  Place(popup, "neck5");
+  RunFor(1);
+  EXPECT_EQ(counter->LocalScale(), Vec3(0)) << "the whole picture's count stays up through the tears and gems";
   const Ref<Node> tear = popup->container->Find("Content/water/Tear0");
   ASSERT_TRUE(RunUntil([&] { return tear->Find("click")->LocalScale() == Vec3(1); }, 5));
   EXPECT_TRUE(popup->handClickTip->IsActive());
