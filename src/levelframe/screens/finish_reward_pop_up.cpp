@@ -23,7 +23,23 @@ TAVI_COMPONENT(FinishRewardPopUp, BasePopUp) {
 void FinishRewardPopUp::OnShow() {
   BasePopUp::OnShow();
   if (hand) hand->SetActive(btnSpin->TakesHits());
-  if (!spinLine.empty()) PlaySound(spinLine);
+  Say(spinLine);
+}
+
+void FinishRewardPopUp::Say(std::string_view line) {
+  if (line.empty()) return;
+  if (saying_) saying_->Stop();
+  saying_ = AudioManager::Instance()->PlaySoundEffect(line);
+}
+
+void FinishRewardPopUp::Close() {
+  if (saying_) saying_->Stop();
+  BasePopUp::Close();
+}
+
+// Sounds outlive their scene, so a wheel that goes with it takes its line along.
+void FinishRewardPopUp::Destroyed() {
+  if (saying_) saying_->Stop();
 }
 
 void FinishRewardPopUp::OnClickSpin() {
@@ -60,7 +76,7 @@ void FinishRewardPopUp::PointAtTheCross() {
     hand->SetPosition(closeBtn->Position());
     hand->SetActive(true);
   }
-  if (!prizeLine.empty()) PlaySound(prizeLine);
+  Say(prizeLine);
 }
 
 void FinishRewardPopUp::PlayParticles(bool play) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/motion/curve.h"
 #include "engine/motion/particle_system.h"
 #include "frame/popups/base_pop_up.h"
@@ -17,6 +18,8 @@ class FinishRewardPopUp final : public BasePopUp {
  public:
   /// Only while enabled, and only once: the button takes no more touches.
   void OnClickSpin();
+  /// What the wheel is saying stops with it.
+  void Close() override;
   void PlayParticles(bool play);
   /// The prize has been shown: what remains is to close.
   bool IsOver() const { return prizeShown_; }
@@ -38,10 +41,13 @@ class FinishRewardPopUp final : public BasePopUp {
 
  private:
   void OnShow() override;
+  void Destroyed() override;
+  void Say(std::string_view line);
   void ShowPrize();
   void PointAtTheCross();
 
   bool prizeShown_ = false;
+  Ref<AudioSource> saying_;
 };
 
 }  // namespace tavi
