@@ -5,6 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/motion/animator.h"
+#include "frame/Bone2D/armature.h"
 #include "levelframe/screens/chat_popup.h"
 #include "levelframe/screens/finish_reward_pop_up.h"
 #include "levelframe/screens/jigsaw_second_pop_controller.h"
@@ -72,6 +74,8 @@ TEST_F(Level4ScreensTest, TheWheelComesWithTheFirstStepAndThePuzzleWithTheSecond
   EXPECT_FALSE(std::ranges::any_of(SoundsPlayed(), [](const std::string& sound) {
     return sound.starts_with("Vo/level4/");
   })) << "the level's reminder spoke over the spinning wheel";
+  ASSERT_TRUE(wheel->watcher);
+  EXPECT_EQ(wheel->watcher->animator->CurrentClip()->name, "cheer") << "Tavi cheers the prize";
   // Closed at once, the wheel takes its prize line with it.
   const auto prizeLinePlays = [] {
     return std::ranges::any_of(Node::Root().AllInChildren<AudioSource>(), [](Ref<AudioSource> source) {

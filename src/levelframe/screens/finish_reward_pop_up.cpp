@@ -4,7 +4,9 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
+#include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
+#include "levelframe/view/stagehand.h"
 
 namespace tavi {
 namespace {
@@ -16,7 +18,7 @@ constexpr float kSpinTime = 8;
 
 TAVI_COMPONENT(FinishRewardPopUp, BasePopUp) {
   TAVI_FIELDS(bg, btnSpin, spinContent, content, spinCurveEase, particles, finishMask, lightImage, hand, spinLine,
-              closeBtn, prizeLine);
+              closeBtn, prizeLine, watcher, watcherAnswer, watcherRest);
   TAVI_METHODS(OnClickSpin);
 }
 
@@ -64,6 +66,7 @@ void FinishRewardPopUp::ShowPrize() {
     Move(prize, lightImage->Position(), 0.5f);
     Scale(prize, 1.2f, 0.5f).OnComplete(this, [this] {
       prizeShown_ = true;
+      if (watcher) Stagehand::React(watcher, watcherAnswer, watcherRest);
       PointAtTheCross();
     });
   });

@@ -11,6 +11,9 @@
 namespace tavi {
 
 class Image;
+namespace Bone2D {
+class Armature;
+}
 
 /// A prize wheel: one spin of 8 s, with particles, stops on one of five prizes, which pops and flies to the light. It
 /// changes nothing else.
@@ -38,6 +41,9 @@ class FinishRewardPopUp final : public BasePopUp {
   /// Once the prize is shown the hand taps the cross, and this says so.
   Ref<Node> closeBtn;
   std::string prizeLine;
+  /// Who answers the prize with `watcherAnswer`, and then goes back to `watcherRest`.
+  Ref<Bone2D::Armature> watcher;
+  std::string watcherAnswer = "cheer", watcherRest = "idle";
 
  private:
   void OnShow() override;
