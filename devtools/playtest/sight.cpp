@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
@@ -36,6 +38,16 @@
 namespace tavi::playtest {
 namespace {
 
+/// A dynamic cast that remembers which types are not a T. The player looks at every component of the screen at every
+/// turn, and a cast that fails compares the names of every class on its way: a seventh of a whole game's time.
+template <class T, class From>
+T* As(From& component) {
+  static std::unordered_map<const std::type_info*, bool> isA;
+  const auto [known, added] = isA.try_emplace(&typeid(component), false);
+  if (added) known->second = dynamic_cast<T*>(&component) != nullptr;
+  return known->second ? dynamic_cast<T*>(&component) : nullptr;
+}
+
 constexpr std::string_view kDragHand = "ui/hints#hand";
 constexpr std::string_view kTapHand = "ui/hints#tapHand/hand/hand";
 
@@ -57,10 +69,10 @@ const std::map<std::string_view, Role> kRolesByPicture{
 
 std::string_view PictureOf(const Component& component) {
   const Sprite* sprite = nullptr;
-  if (const auto* image = dynamic_cast<const Image*>(&component)) sprite = image->GetSprite().get();
-  if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&component)) sprite = renderer->sprite.get();
+  if (const auto* image = As<const Image>(component)) sprite = image->GetSprite().get();
+  if (const auto* renderer = As<const SpriteRenderer>(component)) sprite = renderer->sprite.get();
   // A skeleton's picture is a frame of its atlas.
-  if (const auto* frame = dynamic_cast<const Bone2D::Attachment*>(&component); frame && frame->frame) {
+  if (const auto* frame = As<const Bone2D::Attachment>(component); frame && frame->frame) {
     return frame->frame->name;
   }
   return sprite ? sprite->name : std::string_view();
@@ -86,14 +98,14 @@ std::vector<Vec2> PointsOver(const Rect& box) {
 
 /// False for a handler that only wobbles or only drags, and on a button that is switched off.
 bool AnswersTaps(const Node& node, const Component& handler) {
-  if (const auto* button = dynamic_cast<const Button*>(&handler)) return button->interactable;
-  if (const auto* toggle = dynamic_cast<const Toggle*>(&handler)) return toggle->interactable;
-  if (const auto* tool = dynamic_cast<const BaseTool*>(&handler)) return tool->onToolClick.HasListeners();
-  if (const auto* touch = dynamic_cast<const UITouchScale*>(&handler)) {
+  if (const auto* button = As<const Button>(handler)) return button->interactable;
+  if (const auto* toggle = As<const Toggle>(handler)) return toggle->interactable;
+  if (const auto* tool = As<const BaseTool>(handler)) return tool->onToolClick.HasListeners();
+  if (const auto* touch = As<const UITouchScale>(handler)) {
     const bool wanted = touch->onTouchClick.HasListeners() || touch->onTouchDown.HasListeners();
     return wanted && !node.Get<Button>() && !node.Get<Toggle>();
   }
-  return dynamic_cast<const PointerClickHandler*>(&handler) != nullptr;
+  return As<const PointerClickHandler>(handler) != nullptr;
 }
 
 bool TakesPressAt(const SpriteDrag& drag, Vec2 point) {
@@ -130,28 +142,28 @@ class Survey {
     const std::string_view picture = PictureOf(drawing);
     if (picture == kDragHand) sight_.dragHands.push_back(drawing.node());
     if (picture == kTapHand) sight_.tapHands.push_back(drawing.InParents<Rig>());
-    if (const auto* text = dynamic_cast<const Text*>(&drawing)) sight_.words.push_back(text->GetText());
+    if (const auto* text = As<const Text>(drawing)) sight_.words.push_back(text->GetText());
   }
 
   void NoteBehaviour(Component& component) {
-    if (auto* gauge = dynamic_cast<Slider*>(&component)) {
+    if (auto* gauge = As<Slider>(component)) {
       sight_.gauges.emplace_back(gauge);
-    } else if (dynamic_cast<MiniGame*>(&component)) {
+    } else if (As<MiniGame>(component)) {
       sight_.miniGame = &component;
-    } else if (dynamic_cast<ScrollView*>(&component)) {
+    } else if (As<ScrollView>(component)) {
       AddOnCanvas({.kind = Control::Kind::Scroll, .node = &component});
-    } else if (auto* tool = dynamic_cast<Draggable*>(&component); tool && tool->CanBePickedUp()) {
+    } else if (auto* tool = As<Draggable>(component); tool && tool->CanBePickedUp()) {
       AddTool(*tool);
-    } else if (const auto* tap = dynamic_cast<SpriteTap*>(&component)) {
+    } else if (const auto* tap = As<SpriteTap>(component)) {
       AddInWorld({.node = &component}, tap->checkOnCanvas, [tap](Vec2 point) { return tap->CanBeTappedAt(point); });
-    } else if (const auto* router = dynamic_cast<SpriteLayerInputManager*>(&component)) {
+    } else if (const auto* router = As<SpriteLayerInputManager>(component)) {
       AddRoutedTaps(*router);
     }
   }
 
   void AddTool(Draggable& tool) {
     Control control{.kind = Control::Kind::Tool, .node = &tool, .tool = &tool};
-    if (const auto* sprite = dynamic_cast<SpriteDrag*>(&tool)) {
+    if (const auto* sprite = As<SpriteDrag>(tool)) {
       return AddInWorld(control, sprite->dragCheckCanvas, [sprite](Vec2 at) { return TakesPressAt(*sprite, at); });
     }
     if (const Ref<UIToolCompleteCheck> gate = tool.Get<UIToolCompleteCheck>()) {

@@ -15,6 +15,7 @@ constexpr int kTinglingLegs = 5;
 constexpr int kHurtLeg = 5;
 constexpr Color kGone{0, 0, 0, 0};
 constexpr float kSeamReach = 1.2f;  // To either side of the seam's middle, in world units.
+constexpr float kUnblocked = 0.2f;  // The entrance's blocker goes at the end of the frame in which it arrives.
 
 }  // namespace
 
@@ -31,6 +32,7 @@ Routine GameViewController::OfferGem() {
   HideFirstBar();
   const Ref<CollisionTriggerTool> gem = SceneTool("GemTool");
   co_await ObsDomoveInAndWait(gem, {.delay = 0.2f});
+  co_await Seconds(kUnblocked);
   // The gem cuts only while it is rubbed along the seam: the hand takes it there, and to and fro.
   const Vec3 seam = animShell->GetSlot("shell_line")->node()->Child(0)->Position();
   const Vec3 along(kSeamReach, 0, 0);

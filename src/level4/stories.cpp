@@ -11,6 +11,7 @@ TAVI_COMPONENT(LevelStartStory, LevelStoryBase) { TAVI_FIELDS(paopao); }
 TAVI_COMPONENT(LevelMidStory, LevelStoryBase) { TAVI_METHODS(GoOnStory); }
 
 void LevelMidStory::GoOnStory() {
+  SetResting(false);
   StartNextLine();
   CallLater(0.2f, {this, [this] { node()->SetLocalScale(1); }});
 }
@@ -19,10 +20,13 @@ void LevelMidStory::GoOn() {
   const Ref<GameViewController> view = LevelPageManager::Instance->gameViewController;
   switch (LinesLeft()) {
     case kAfterCoral:
+      SetResting(true);
       return view->EndOfStory1();
     case kAfterFire:
+      SetResting(true);
       return view->OnEndOfStory2();
     case kAfterHunt:
+      SetResting(true);
       return view->OnEndOfStory3();
     case 0:
       view->OnEndOfStory4();

@@ -66,6 +66,31 @@ TEST_F(AudioManagerTest, ASceneLoadStopsOnlyLoopsThatAreNotKept) {
   EXPECT_TRUE(effect->IsPlaying());
 }
 
+TEST_F(AudioManagerTest, ATuneFadesOutBeforeTheNextStartsAndTheLatestCallWins) {
+  const Ref<AudioSource> tune = audio_->Get<AudioSource>();
+  audio_->PlayBgMusic("a");
+  audio_->SetBgMusicVolume(0.8f);
+  Step();
+  audio_->PlayBgMusic("b");
+  audio_->PlayBgMusic("c");
+  RunFor(0.15f);
+  EXPECT_EQ(tune->Clip().Name(), "a");
+  EXPECT_LT(tune->Volume(), 0.5f);
+  EXPECT_FLOAT_EQ(audio_->BgMusicVolume(), 0.8f);
+  RunFor(0.2f);
+  EXPECT_EQ(tune->Clip().Name(), "c");
+  EXPECT_TRUE(tune->IsPlaying());
+  EXPECT_FLOAT_EQ(tune->Volume(), 0.8f);
+
+  audio_->PlayBgMusic("a");
+  Step();
+  audio_->PlayBgMusic("c");  // It goes on after all.
+  RunFor(0.5f);
+  EXPECT_EQ(tune->Clip().Name(), "c");
+  EXPECT_FLOAT_EQ(tune->Volume(), 0.8f);
+  EXPECT_THAT(SoundsPlayed(), ElementsAre("a", "c"));
+}
+
 TEST_F(AudioManagerTest, StopsAndPausesSpareWhatTheyShould) {
   audio_->PlayBgMusic("b");
   audio_->PlayBgMusic("b");

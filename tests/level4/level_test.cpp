@@ -80,6 +80,25 @@ TEST_F(Level4Test, ACoralLetGoBeforeItsWebIsGoneShowsHowToSweepIt) {
   EXPECT_TRUE(ui->handTip->IsActive()) << "and the hand shows how to go on";
 }
 
+TEST_F(Level4Test, BetweenTheStorysPassagesAChildWhoWaitsHearsTheNextStepAgain) {
+  const Ref<LevelMidStory> story = view->midStory;
+  story->node()->SetLocalScale(1);
+  story->StartStory();
+  for (int tap = 0; tap < 10 && !story->IsResting() && RunUntil([this] { return ui->handClickTip->IsActive(); }, 8);
+       ++tap) {
+    RunFor(0.1f);
+    TapAsShown();
+    RunFor(0.5f);
+  }
+  ASSERT_TRUE(story->IsResting()) << "after the coral's passage";
+  RunFor(2.5f);  // the step is cheered, and the fire's is offered
+  RunFor(1);
+  const std::vector<std::string> told = LinesSpoken();
+  ASSERT_FALSE(told.empty());
+  RunFor(10);
+  EXPECT_THAT(LinesSpoken(), testing::Contains(told.back()).Times(testing::Ge(2))) << "the waiting child is reminded";
+}
+
 TEST_F(Level4Test, TheSpoonTakesEachPowderOnceAndEmptiesOnlyIntoTheBowl) {
   SkipTo(1);
   const Ref<CollisionTriggerTool> spoon = view->SceneTool("SpoonTool");

@@ -72,7 +72,10 @@ TEST_F(MagicPotTest, SevenGemsFillTheRingAndOnlyAFreshTouchRubsThePot) {
 TEST_F(MagicPotTest, TheFishEndsTheGameAtOnceWhileTheSprayWaitsUnseen) {
   RunFor(2);
   EXPECT_FALSE(game->InBottom("SprayTool")->IsActive());
+  SoundsPlayed().clear();
   Tap(game->InBg("Fish"));
+  RunFor(0.1f);
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("Tool/head")) << "the tap has its sound";
   ASSERT_TRUE(RunUntil([this] { return game->IsWon(); }, 3));
   EXPECT_EQ(Doing(game->animWenna), "cheer");
   EXPECT_EQ(Doing(game->animTavi), "cheer");

@@ -249,8 +249,14 @@ TEST_F(MusicBoxTest, ClosingWhileTheBoxPlaysGivesTheMusicBack) {
 TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
   const Ref<JigsawSecondPopController> popup = Open("JigsawNecklacePopup");
   ASSERT_TRUE(AwaitPuzzle(popup));
+  const auto wenna = [&] { return popup->watcher->animator->CurrentClip()->name; };
   const Ref<Node> counter = popup->container->Find("Content/Counter");
-  for (int i = 0; i < 5; ++i) Place(popup, "neck" + std::to_string(i));
+  Place(popup, "neck0");
+  RunFor(0.3f);
+  EXPECT_EQ(wenna(), "cheer") << "Wenna answers a piece of her necklace that lands";
+  RunFor(2);
+  EXPECT_EQ(wenna(), "sad");
+  for (int i = 1; i < 5; ++i) Place(popup, "neck" + std::to_string(i));
   EXPECT_EQ(counter->LocalScale(), Vec3(1));
   Place(popup, "neck5");
   RunFor(1);

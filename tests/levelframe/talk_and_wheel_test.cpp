@@ -204,6 +204,7 @@ TEST_F(WheelTest, TheWheelStopsOnThePrizeDrawnWhichFliesToTheLightAndTheSpinIsOn
     // What is left is said, and shown on the cross.
     EXPECT_TRUE(wheel->hand->IsActive());
     EXPECT_LT(glm::distance(wheel->hand->Position(), wheel->closeBtn->Position()), 1e-3f);
+    EXPECT_LT(wheel->hand->LocalScale().x, 0) << "the hand reaches for the corner from off the edge";
     EXPECT_THAT(SoundsPlayed(), testing::Contains("Vo/wheel_prize"));
     SoundsPlayed().clear();
     Tap(wheel->closeBtn);

@@ -83,6 +83,20 @@ TEST_F(MapPageTest, LockedNodesAndPlacesOpenNothingAndSaySo) {
   EXPECT_EQ(TimesPlayed("UI/level_choose"), 1) << "an open one still opens";
 }
 
+TEST_F(MapPageTest, ItSaysWhatToDoAndRemindsAChildWhoWaitsButNotOneWhoHasChosen) {
+  Open(2, 1);
+  EXPECT_EQ(TimesPlayed("Vo/map/choose"), 1) << "said as the map is shown";
+  RunFor(60);
+  EXPECT_EQ(TimesPlayed("Vo/map/choose"), 3) << "said twice more, and no more";
+  EXPECT_GE(TimesPlayed("UI/nudge"), 3) << "and then a soft sound";
+
+  DefineScene("Level2", "children: []");
+  Tap(Level(2));
+  SoundsPlayed().clear();
+  RunFor(20);
+  EXPECT_EQ(TimesPlayed("Vo/map/choose") + TimesPlayed("UI/nudge"), 0);
+}
+
 TEST_F(MapPageTest, EachShellAndEachPlaceChoosesItsOwnLevel) {
   for (int level = 1; level <= 6; ++level) {
     for (const std::string kind : {"L", "Place"}) {
@@ -166,7 +180,7 @@ TEST_F(MapPageTest, AChildWhoWaitsIsToldWhereToGoTwiceAndThenNudgedButNotWhileTh
   Open(2, 1);
   SoundsPlayed().clear();
   RunFor(40);
-  EXPECT_EQ(heard("Vo/map/go_on"), 2);
+  EXPECT_EQ(heard("Vo/map/choose"), 2);
   EXPECT_GE(heard("UI/nudge"), 2);
 
   Restart();
@@ -175,7 +189,7 @@ TEST_F(MapPageTest, AChildWhoWaitsIsToldWhereToGoTwiceAndThenNudgedButNotWhileTh
   ASSERT_TRUE(Node::FindByName("RateUsPopUp"));
   SoundsPlayed().clear();
   RunFor(20);
-  EXPECT_EQ(heard("Vo/map/go_on") + heard("UI/nudge"), 0);
+  EXPECT_EQ(heard("Vo/map/choose") + heard("UI/nudge"), 0);
 }
 
 TEST_F(MapPageTest, TheSoundSwitchLastsIntoTheNextRun) {

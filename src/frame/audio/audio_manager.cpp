@@ -1,6 +1,7 @@
 #include "frame/audio/audio_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
@@ -13,6 +14,9 @@ namespace tavi {
 namespace {
 
 bool SoundIsOff() { return AudioListener::Volume() < 0.01f; }
+
+/// How long a tune takes to fade out for the next: the mixer's volume changes once a step, in steps too small to hear.
+constexpr float kTuneFade = 0.3f;
 
 }  // namespace
 
@@ -112,8 +116,48 @@ void AudioManager::PlayBgMusic(std::string_view path, bool isContinue) {
 }
 
 void AudioManager::PlayBgMusic(const AudioClip& clip, bool isContinue) {
-  if (!clip || (isContinue && background_->Clip() == clip && background_->IsPlaying())) return;
-  background_->SetClip(clip);
+  if (!clip) return;
+  if (isContinue && background_->Clip() == clip && background_->IsPlaying()) return CancelTuneChange();
+  if (!background_->IsPlaying()) {
+    CancelTuneChange();
+    background_->SetClip(clip);
+    background_->Play();
+    return;
+  }
+  if (!nextTune_) {
+    tuneLevel_ = background_->Volume();
+    fadeLeft_ = kTuneFade;
+  }
+  nextTune_ = clip;
+}
+
+void AudioManager::StopBgMusic() {
+  CancelTuneChange();
+  background_->Stop();
+}
+
+void AudioManager::SetBgMusicVolume(float volume) {
+  if (nextTune_) {
+    tuneLevel_ = volume;
+  } else {
+    background_->SetVolume(volume);
+  }
+}
+
+void AudioManager::CancelTuneChange() {
+  if (!nextTune_) return;
+  nextTune_ = {};
+  background_->SetVolume(tuneLevel_);
+}
+
+// In real steps, so that a tune changes even while the game stands still.
+void AudioManager::Tick() {
+  if (!nextTune_) return;
+  fadeLeft_ -= Time::kStep;
+  background_->SetVolume(tuneLevel_ * std::max(fadeLeft_, 0.f) / kTuneFade);
+  if (fadeLeft_ > 0) return;
+  background_->SetClip(std::exchange(nextTune_, {}));
+  background_->SetVolume(tuneLevel_);
   background_->Play();
 }
 

@@ -33,12 +33,14 @@ class AudioManager final : public Singleton<AudioManager> {
   Ref<AudioSource> GetMusicByGUID(std::string_view key) const;
   Ref<AudioSource> GetMusicByPath(std::string_view path) const;
 
-  /// With `isContinue`, a tune that is already playing goes on. No clip changes nothing.
+  /// With `isContinue`, a tune that is already playing goes on. No clip changes nothing. A tune that plays fades out
+  /// first, in a moment, as one cut off in mid-wave would click; the latest call in that moment is the one that counts.
   void PlayBgMusic(std::string_view path, bool isContinue = true);
   void PlayBgMusic(const AudioClip& clip, bool isContinue = true);
-  void StopBgMusic() { background_->Stop(); }
-  float BgMusicVolume() const { return background_->Volume(); }
-  void SetBgMusicVolume(float volume) { background_->SetVolume(volume); }
+  void StopBgMusic();
+  /// The level of the tune, also while one fades out for the next.
+  float BgMusicVolume() const { return nextTune_ ? tuneLevel_ : background_->Volume(); }
+  void SetBgMusicVolume(float volume);
 
   /// The game's sound switch.
   static float Volume();
@@ -59,6 +61,9 @@ class AudioManager final : public Singleton<AudioManager> {
 
   void Installed() override;
   void FixedTick() override;
+  /// Fades the tune that plays, and starts the next one once it is silent.
+  void Tick() override;
+  void CancelTuneChange();
 
   Ref<AudioSource> AddSource(std::string name, const AudioClip& clip, float volume);
   Ref<AudioSource> StartEffect(const AudioClip& clip, float volume, float delay);
@@ -66,6 +71,9 @@ class AudioManager final : public Singleton<AudioManager> {
   void StopMusicIf(const std::function<bool(const Music&)>& unwanted);
 
   Ref<AudioSource> background_;
+  AudioClip nextTune_;   // Empty unless the tune is fading for it.
+  float tuneLevel_ = 1;  // The tune's volume, while it fades.
+  float fadeLeft_ = 0;   // Seconds.
   std::vector<Music> music_;
 };
 

@@ -308,7 +308,8 @@ Routine MakeMagicPotPopup::OnClickShell(Ref<Button> shell) {
 Routine MakeMagicPotPopup::OnClickFish(Ref<Button> fish) {
   HideHandClickTip();
   fish->SetEnabled(false);
-  PlayTool("fish_jump");
+  PlaySound("Tool/head");  // the fish puffs as the hunt's do
+  PlayMagicLoop();
   co_await Scale(fish->node(), 0, 0.5f);
   const Ref<ParticleSystem> sparkle = par[kFishSparkle];
   const Vec3 start = fish->node()->Position();

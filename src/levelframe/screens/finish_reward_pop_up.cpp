@@ -1,5 +1,7 @@
 #include "levelframe/screens/finish_reward_pop_up.h"
 
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
@@ -77,6 +79,9 @@ void FinishRewardPopUp::PointAtTheCross() {
   if (hand && closeBtn) {
     hand->SetParent(closeBtn->Parent());  // In front of the cross.
     hand->SetPosition(closeBtn->Position());
+    // The cross is in a top corner: the hand reaches for it from the middle, not from off the edge.
+    const Vec3 size = hand->LocalScale();
+    hand->SetLocalScale({closeBtn->LocalPosition().x > 0 ? -std::abs(size.x) : std::abs(size.x), size.y, size.z});
     hand->SetActive(true);
   }
   Say(prizeLine);

@@ -110,6 +110,9 @@ class LevelStoryBase : public Component {
   /// Goes on after a rest: the next line.
   virtual void Resume() { StartNextLine(); }
   virtual void Rest() {}
+  /// For a story that hands the screen back between its passages by itself, rather than by `endsPassage` rows: while
+  /// it rests, the view may remind a child who waits.
+  void SetResting(bool resting) { resting_ = resting; }
   /// Does nothing the second time.
   virtual void OnStoryFinish();
   virtual void CallStoryEnd() { OnStoryEnd.Raise(); }

@@ -1,6 +1,7 @@
 #include "pages/map/map_page_view_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bridge/plugin_manager.h"
 #include "engine/motion/particle_system.h"
@@ -87,7 +88,8 @@ Routine MapPageViewController::ShowAnim() {
   PlaySound("UI/show");
   Scale(sign, 1, 0.4f).SetEase(Ease::OutBack);
   Start(PointAtNewest());
-  Start(Voice::RemindWhileStill("Vo/map/go_on", [] { return !SomethingIsInFront(); }));
+  Voice::Say("Vo/map/choose");
+  Start(Voice::RemindWhileStill("Vo/map/choose", [] { return !SomethingIsInFront(); }));
 }
 
 Routine MapPageViewController::PointAtNewest() {
