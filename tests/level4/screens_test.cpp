@@ -74,6 +74,7 @@ TEST_F(Level4ScreensTest, TheWheelComesWithTheFirstStepAndThePuzzleWithTheSecond
   EXPECT_FALSE(std::ranges::any_of(SoundsPlayed(), [](const std::string& sound) {
     return sound.starts_with("Vo/level4/");
   })) << "the level's reminder spoke over the spinning wheel";
+  EXPECT_EQ(std::ranges::count(SoundsPlayed(), "UI/wheel_ticks"), 1) << "the turning wheel is heard";
   ASSERT_TRUE(wheel->watcher);
   EXPECT_EQ(wheel->watcher->animator->CurrentClip()->name, "cheer") << "Tavi cheers the prize";
   // Closed at once, the wheel takes its prize line with it.

@@ -20,7 +20,7 @@ constexpr float kSpinTime = 8;
 
 TAVI_COMPONENT(FinishRewardPopUp, BasePopUp) {
   TAVI_FIELDS(bg, btnSpin, spinContent, content, spinCurveEase, particles, finishMask, lightImage, hand, spinLine,
-              closeBtn, prizeLine, watcher, watcherAnswer, watcherRest);
+              spinSound, closeBtn, prizeLine, watcher, watcherAnswer, watcherRest);
   TAVI_METHODS(OnClickSpin);
 }
 
@@ -38,12 +38,14 @@ void FinishRewardPopUp::Say(std::string_view line) {
 
 void FinishRewardPopUp::Close() {
   if (saying_) saying_->Stop();
+  if (turning_) turning_->Stop();
   BasePopUp::Close();
 }
 
 // Sounds outlive their scene, so a wheel that goes with it takes its line along.
 void FinishRewardPopUp::Destroyed() {
   if (saying_) saying_->Stop();
+  if (turning_) turning_->Stop();
 }
 
 void FinishRewardPopUp::OnClickSpin() {
@@ -53,6 +55,7 @@ void FinishRewardPopUp::OnClickSpin() {
   if (hand) hand->SetActive(false);
   KillTweens(btnSpin->node());
   PlayParticles(true);
+  if (!spinSound.empty()) turning_ = AudioManager::Instance()->PlaySoundEffect(spinSound);
   // Six turns clockwise, and 60° more for each prize.
   RotateLocal(spinContent->node(), -(2160.f + 60.f * static_cast<float>(_rewardIndex)), kSpinTime)
       .Relative()

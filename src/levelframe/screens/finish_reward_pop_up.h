@@ -38,6 +38,8 @@ class FinishRewardPopUp final : public BasePopUp {
   /// Shown and said as the wheel arrives, until the spin.
   Ref<Node> hand;
   std::string spinLine;
+  /// Heard while the wheel turns.
+  std::string spinSound;
   /// Once the prize is shown the hand taps the cross, and this says so.
   Ref<Node> closeBtn;
   std::string prizeLine;
@@ -53,7 +55,7 @@ class FinishRewardPopUp final : public BasePopUp {
   void PointAtTheCross();
 
   bool prizeShown_ = false;
-  Ref<AudioSource> saying_;
+  Ref<AudioSource> saying_, turning_;
 };
 
 }  // namespace tavi
