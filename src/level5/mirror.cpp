@@ -20,6 +20,8 @@ constexpr float kWandDone = 0.1f;
 constexpr float kSilvering = 0.2f;  // Alpha a second on the mirror.
 constexpr float kPasteUse = 0.66f;  // Alpha a second off the brush.
 constexpr int kPasses = 3;
+// Where the bowl stands on the sand once the shell takes the dais: between the pot and the basin, touching neither.
+constexpr Vec3 kBowlAside(0.26f, -2.14f, -1);
 
 Ref<Armature> BowlRig(Ref<Node> bowl) { return bowl->InChildren<Armature>(); }
 
@@ -98,7 +100,6 @@ Routine GameViewController::PourBottle2(Ref<CollisionTriggerTool> bottle) {
   TaviAnswers();
   co_await DoMoveAway(bottle);
 
-  co_await MoveY(bowl, 2, 0.5f).SetEase(Ease::Linear);
   const Ref<CollisionTriggerTool> wand = SceneTool("WandTool");
   co_await ObsDomoveInAndWait(wand, {.delay = 0.2f});
   const Vec3 at = wand->node()->Position();
@@ -139,7 +140,7 @@ Routine GameViewController::Burn(Ref<CollisionTriggerTool> wand) {
   TaviAnswers();
   co_await DoMoveAway(wand);
 
-  co_await Move(bowl, Vec3(-0.5f, -2.75f, -1), 0.5f);
+  co_await Move(bowl, kBowlAside, 0.5f);
   bg->Find("mask")->SetActive(true);
   const Ref<Node> shell = bg->Find("mirror");
   co_await ObsDomoveInAndWait(shell, {.delay = 0.2f});

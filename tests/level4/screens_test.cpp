@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/motion/animator.h"
+#include "frame/Bone2D/armature.h"
 #include "levelframe/screens/chat_popup.h"
 #include "levelframe/screens/finish_reward_pop_up.h"
 #include "levelframe/screens/jigsaw_second_pop_controller.h"
@@ -65,9 +68,25 @@ TEST_F(Level4ScreensTest, TheWheelComesWithTheFirstStepAndThePuzzleWithTheSecond
   EXPECT_FALSE(Node::FindByName("JigsawBonePopupEntry"));
   const Ref<FinishRewardPopUp> wheel = Open<FinishRewardPopUp>("WheelPopup");
   EXPECT_GT(ChangedRound(wheel->hand, wheel->btnSpin->node()), 40) << "the hand taps the spin button";
+  SoundsPlayed().clear();
   Tap(wheel->btnSpin->node());
   EXPECT_TRUE(RunUntil([&] { return wheel->IsOver(); }, 12));
+  EXPECT_FALSE(std::ranges::any_of(SoundsPlayed(), [](const std::string& sound) {
+    return sound.starts_with("Vo/level4/");
+  })) << "the level's reminder spoke over the spinning wheel";
+  EXPECT_EQ(std::ranges::count(SoundsPlayed(), "UI/wheel_ticks"), 1) << "the turning wheel is heard";
+  ASSERT_TRUE(wheel->watcher);
+  EXPECT_EQ(wheel->watcher->animator->CurrentClip()->name, "cheer") << "Tavi cheers the prize";
+  // Closed at once, the wheel takes its prize line with it.
+  const auto prizeLinePlays = [] {
+    return std::ranges::any_of(Node::Root().AllInChildren<AudioSource>(), [](Ref<AudioSource> source) {
+      return source->IsPlaying() && source->Clip().Name() == "Vo/wheel_prize";
+    });
+  };
+  EXPECT_TRUE(prizeLinePlays());
   Tap(wheel->node()->Find("Container/CloseBtn"));
+  RunFor(0.1f);
+  EXPECT_FALSE(prizeLinePlays());
   EXPECT_TRUE(RunUntil([&] { return !wheel; }, 3));
 
   FinishStep(1);

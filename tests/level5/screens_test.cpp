@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/motion/animator.h"
+#include "frame/Bone2D/armature.h"
 #include "levelframe/screens/hidden_objects_popup.h"
 #include "levelframe/screens/jigsaw_second_pop_controller.h"
 #include "levelframe/view/level_view.h"
@@ -23,10 +25,19 @@ TEST_F(Level5ScreensTest, TheSearchComesAfterTheFirstStepAndClosesItselfWhenAllI
   Tap(Named("HiddenObjectsPopupEntry"));
   RunFor(3);
   const Ref<HiddenObjectsPopup> search = On<HiddenObjectsPopup>("HiddenObjectsPopup");
+  ASSERT_TRUE(search->watcher);
+  const auto clip = [&search] { return search->watcher->animator->CurrentClip()->name; };
+  std::vector<std::string> answers;
   for (const Ref<Node> thing : std::vector(search->bar->targetHiddContentList)) {
     Tap(thing);
     RunFor(0.3f);
+    answers.push_back(clip());
+    if (answers.size() == 1) {
+      RunFor(2);
+      EXPECT_EQ(clip(), "idle") << "Wenna goes back to watching";
+    }
   }
+  EXPECT_EQ(std::ranges::count(answers, "cheer"), std::ssize(answers)) << "Wenna cheers every find";
   EXPECT_TRUE(RunUntil([&] { return !search; }, 5));
   EXPECT_EQ(view->StepsDone(), 1);
 }

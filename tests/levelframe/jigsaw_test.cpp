@@ -250,12 +250,17 @@ TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
   const Ref<JigsawSecondPopController> popup = Open("JigsawNecklacePopup");
   ASSERT_TRUE(AwaitPuzzle(popup));
   const auto wenna = [&] { return popup->watcher->animator->CurrentClip()->name; };
+  const Ref<Node> counter = popup->container->Find("Content/Counter");
   Place(popup, "neck0");
   RunFor(0.3f);
   EXPECT_EQ(wenna(), "cheer") << "Wenna answers a piece of her necklace that lands";
   RunFor(2);
   EXPECT_EQ(wenna(), "sad");
-  for (int i = 1; i < 6; ++i) Place(popup, "neck" + std::to_string(i));
+  for (int i = 1; i < 5; ++i) Place(popup, "neck" + std::to_string(i));
+  EXPECT_EQ(counter->LocalScale(), Vec3(1));
+  Place(popup, "neck5");
+  RunFor(1);
+  EXPECT_EQ(counter->LocalScale(), Vec3(0)) << "the whole picture's count stays up through the tears and gems";
   const Ref<Node> tear = popup->container->Find("Content/water/Tear0");
   ASSERT_TRUE(RunUntil([&] { return tear->Find("click")->LocalScale() == Vec3(1); }, 5));
   EXPECT_TRUE(popup->handClickTip->IsActive());

@@ -6,7 +6,9 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
+#include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
+#include "levelframe/view/stagehand.h"
 
 namespace tavi {
 namespace {
@@ -18,14 +20,32 @@ constexpr float kSpinTime = 8;
 
 TAVI_COMPONENT(FinishRewardPopUp, BasePopUp) {
   TAVI_FIELDS(bg, btnSpin, spinContent, content, spinCurveEase, particles, finishMask, lightImage, hand, spinLine,
-              closeBtn, prizeLine);
+              spinSound, closeBtn, prizeLine, watcher, watcherAnswer, watcherRest);
   TAVI_METHODS(OnClickSpin);
 }
 
 void FinishRewardPopUp::OnShow() {
   BasePopUp::OnShow();
   if (hand) hand->SetActive(btnSpin->TakesHits());
-  if (!spinLine.empty()) PlaySound(spinLine);
+  Say(spinLine);
+}
+
+void FinishRewardPopUp::Say(std::string_view line) {
+  if (line.empty()) return;
+  if (saying_) saying_->Stop();
+  saying_ = AudioManager::Instance()->PlaySoundEffect(line);
+}
+
+void FinishRewardPopUp::Close() {
+  if (saying_) saying_->Stop();
+  if (turning_) turning_->Stop();
+  BasePopUp::Close();
+}
+
+// Sounds outlive their scene, so a wheel that goes with it takes its line along.
+void FinishRewardPopUp::Destroyed() {
+  if (saying_) saying_->Stop();
+  if (turning_) turning_->Stop();
 }
 
 void FinishRewardPopUp::OnClickSpin() {
@@ -35,6 +55,7 @@ void FinishRewardPopUp::OnClickSpin() {
   if (hand) hand->SetActive(false);
   KillTweens(btnSpin->node());
   PlayParticles(true);
+  if (!spinSound.empty()) turning_ = AudioManager::Instance()->PlaySoundEffect(spinSound);
   // Six turns clockwise, and 60° more for each prize.
   RotateLocal(spinContent->node(), -(2160.f + 60.f * static_cast<float>(_rewardIndex)), kSpinTime)
       .Relative()
@@ -50,6 +71,7 @@ void FinishRewardPopUp::ShowPrize() {
     Move(prize, lightImage->Position(), 0.5f);
     Scale(prize, 1.2f, 0.5f).OnComplete(this, [this] {
       prizeShown_ = true;
+      if (watcher) Stagehand::React(watcher, watcherAnswer, watcherRest);
       PointAtTheCross();
     });
   });
@@ -65,7 +87,7 @@ void FinishRewardPopUp::PointAtTheCross() {
     hand->SetLocalScale({closeBtn->LocalPosition().x > 0 ? -std::abs(size.x) : std::abs(size.x), size.y, size.z});
     hand->SetActive(true);
   }
-  if (!prizeLine.empty()) PlaySound(prizeLine);
+  Say(prizeLine);
 }
 
 void FinishRewardPopUp::PlayParticles(bool play) {

@@ -4,10 +4,13 @@
 
 namespace tavi {
 
-TAVI_COMPONENT(HiddenObjectsPopup, MiniGame) { TAVI_FIELDS(bar, findLine); }
+TAVI_COMPONENT(HiddenObjectsPopup, MiniGame) { TAVI_FIELDS(bar, findLine, watcher, watcherAnswer, watcherRest); }
 
 Routine HiddenObjectsPopup::Intro() {
   bar->OnAllFinished.Add(this, [this] { DelayFinish({}, 0); });
+  bar->OnFound.Add(this, [this] {
+    if (watcher) React(watcher, watcherAnswer, watcherRest);
+  });
   const Ref<Node> first = bar->targetHiddContentList.front();
   ShowHandClickTip(first);
   Say({findLine});

@@ -13,6 +13,9 @@ class HiddenObjectsPopup final : public MiniGame {
  public:
   Ref<HiddenSelectUI> bar;
   std::string findLine;  ///< Said, without "Vo/", as it opens, with the tapping hand on the first hidden thing.
+  /// Who answers each find with `watcherAnswer`, and then goes back to `watcherRest`.
+  Ref<Bone2D::Armature> watcher;
+  std::string watcherAnswer = "cheer", watcherRest = "idle";
 
  private:
   Routine Intro() override;

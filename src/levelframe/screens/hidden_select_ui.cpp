@@ -112,6 +112,7 @@ void HiddenSelectUI::Found(int index) {
   targetHiddContentList.erase(targetHiddContentList.begin() + index);
   ShowCount();
   if (const Ref<GamePageManager> page = GamePageManager::gamePageInstance) page->HideFingerTip();
+  OnFound.Raise();
   if (targetHiddContentList.empty()) {
     OnAllFinished.Raise();
     Dismiss(1);

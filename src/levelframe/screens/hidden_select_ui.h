@@ -33,6 +33,7 @@ class HiddenSelectUI final : public Component {
   Ref<Particle2DCanvas> hintParticle;
   Ref<Text> countText, totalText;
   int _totalCount = 0;
+  Event<> OnFound;  ///< At each find, the last one too.
   Event<> OnAllFinished;
 
  private:

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kPlacementSparkles = 5;
 constexpr int kTears = 5, kGems = 5;
+constexpr float kFullCountShown = 0.6f;  // Long enough to see the last number.
 
 void SetDragging(Ref<Node> piece, bool on) {
   if (const Ref<CanvasDrag> drag = piece->Get<CanvasDrag>()) drag->SetEnabled(on);
@@ -32,8 +33,8 @@ void PlayEffect(const std::vector<Ref<ParticleSystem>>& effects, std::size_t ind
 
 TAVI_COMPONENT(JigsawSecondPopController, BasePopUp) {
   TAVI_FIELDS(topPartsPoints, topParts, bottomPartsPoints, maskLight, maskLights, handTip, handClickTip, currentText,
-              totalText, doneImage, OnFinished, doneParticle, crackSoundName, placeSoundName, finishShowDoneImage,
-              jigsawFinishedEvent, watcher, watcherAnswer, watcherRest);
+              totalText, counter, doneImage, OnFinished, doneParticle, crackSoundName, placeSoundName,
+              finishShowDoneImage, jigsawFinishedEvent, watcher, watcherAnswer, watcherRest);
   TAVI_METHODS(OnPartHover, OnClickOpen, OnCliclStart, OnClisckTavi, OnClickPaper, OnClickLove, OnClickTear,
                OnTearHover, ShowLight, HideLight, HideHandClickTip);
 }
@@ -122,6 +123,7 @@ void JigsawSecondPopController::Land(Ref<Node> piece) {
   if (watcher) Stagehand::React(watcher, watcherAnswer, watcherRest);
   currentText->SetText(std::to_string(++m_Count));
   if (m_Count == bottomPartsPoints->ChildCount()) {
+    if (counter) Scale(counter, 0, 0.3f).SetDelay(kFullCountShown);
     BlockLayer::Show();
     BlockLayer::Remove(1);
     Start(Complete());

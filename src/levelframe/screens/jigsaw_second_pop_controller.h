@@ -49,6 +49,8 @@ class JigsawSecondPopController final : public BasePopUp {
   Ref<Node> handTip, handClickTip;
   std::vector<Ref<Node>> m_Childs;
   Ref<Text> currentText, totalText;
+  /// What holds the count: once the picture is whole it has shown its last number, and goes.
+  Ref<Node> counter;
   Ref<Image> doneImage;
   Event<> OnFinished;
   std::vector<Ref<ParticleSystem>> doneParticle;

@@ -9,7 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "frame/Bone2D/slot.h"
 #include "frame/audio/audio_manager.h"
-#include "frame/pages/block_layer.h"
+#include "frame/popups/base_pop_up.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/story/level_story_base.h"
 #include "levelframe/ui/base_game_ui_controller.h"
@@ -102,7 +102,8 @@ Ref<Node> BaseGameViewController::TapHand() const {
 }
 
 bool BaseGameViewController::IsWaiting() const {
-  if (Node::Root().InChildren<BlockLayer>()) return false;
+  // A popup in front, such as a mini-game or the prize wheel, has the child's eyes and ears: its own lines come first.
+  if (SomethingIsInFront()) return false;
   return std::ranges::none_of(Node::Root().AllInChildren<LevelStoryBase>(),
                               [](Ref<LevelStoryBase> story) { return story->IsTelling(); });
 }
