@@ -42,6 +42,13 @@ class Gestures {
   void Scribble(std::span<const Vec2> points, const Condition& enough = {});
   /// Slides back to a point, slowly enough for a tool to follow, and lifts there.
   void LeaveFor(Vec2 point);
+  /// Takes a tool to a node, as a small child takes a wand, rubs it there for that long and lifts.
+  void WaveOver(Ref<Node> tool, Ref<Node> target, float seconds) {
+    Press(tool);
+    MoveTo(target, 20);
+    Rub(seconds);
+    Release();
+  }
 
   /// The screen point of the middle of a node's rectangle, or of its position if it has none.
   static Vec2 PointOf(Ref<Node> node);

@@ -20,10 +20,7 @@ TEST_F(HolyWaterTest, AFewWavesOfTheWandCastTheSpell) {
   CarryAsShown(2);  // the gem goes into the water, and the gold after it.
   ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level5/wave_water"); }, 8));
   RunFor(0.5f);
-  Press(game->InBottom("WandTool"));
-  MoveTo(PointOf(game->InBottom("SpellTarget")), 20);
-  Rub(1.5f);  // What a small child gives it before wondering whether anything happens.
-  Release();
+  WaveOver(game->InBottom("WandTool"), game->InBottom("SpellTarget"), 1.5f);  // What a small child gives it first.
   ASSERT_TRUE(Heard("Sounds/LV5/magic_wand")) << "the wand never reached the water";
   EXPECT_TRUE(RunUntil([this] { return Heard("Tool/wand2"); }, 1)) << "the wand wants more waving than that";
 }

@@ -48,11 +48,8 @@ TEST_F(MirrorTest, AFewWavesOfTheWandLightTheFireUnderTheBowl) {
   CarryAsShown();  // and poured into the bowl.
   ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level5/wave_wand"); }, 10));
 
-  AwaitHand(ui->handTip);  // It sways to and fro beside the wand.
-  Press(Named("WandTool"));
-  MoveTo(PointOf(view->bg->Find("bowl/WandTarget")), 20);
-  Rub(1.5f);  // What a small child gives it before wondering whether anything happens.
-  Release();
+  AwaitHand(ui->handTip);                                                // It sways to and fro beside the wand.
+  WaveOver(Named("WandTool"), view->bg->Find("bowl/WandTarget"), 1.5f);  // What a small child gives it first.
   ASSERT_TRUE(Heard("Sounds/LV5/magic_wand")) << "the wand never reached the bowl";
   EXPECT_TRUE(RunUntil([this] { return Heard("Tool/fire"); }, 1)) << "the wand wants more waving than that";
 }

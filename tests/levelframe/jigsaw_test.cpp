@@ -88,6 +88,16 @@ class JigsawTest : public GameTest {
     RunFor(0.4f);
     return ready;
   }
+  /// Places a piece, and sees the watcher answer it and then go back to resting.
+  void PlaceAndWatch(Ref<JigsawSecondPopController> popup, const std::string& piece, std::string_view answer,
+                     std::string_view rest, float answersFor) {
+    const auto clip = [popup] { return popup->watcher->animator->CurrentClip()->name; };
+    Place(popup, piece);
+    RunFor(0.3f);
+    EXPECT_EQ(clip(), answer) << "the watcher answers a piece that lands";
+    RunFor(answersFor);
+    EXPECT_EQ(clip(), rest);
+  }
   void Carry(Ref<Node> piece, Ref<Node> to) {
     Press(piece);
     Step();
@@ -191,13 +201,8 @@ TEST_F(MusicBoxTest, EachTapOfTheBoxIsTakenOnceAndTheMusicComesBackAfterThePlayi
   EXPECT_FALSE(box->handClickTip->IsActive());
   ASSERT_TRUE(AwaitPuzzle(box));
   EXPECT_EQ(box->container->Find("Content/TopParts")->LocalScale(), Vec3(1));
-  box->OnClickOpen();  // a late tap must not break the placed pieces apart again
-  const auto clip = [this] { return box->watcher->animator->CurrentClip()->name; };
-  Place(box, "lid0");
-  RunFor(0.3f);
-  EXPECT_EQ(clip(), "placed") << "the little Tavi answers a piece that lands";
-  RunFor(1);
-  EXPECT_EQ(clip(), "opened");
+  box->OnClickOpen();                                 // a late tap must not break the placed pieces apart again
+  PlaceAndWatch(box, "lid0", "placed", "opened", 1);  // the little Tavi on the box
   for (int i = 1; i < 6; ++i) Place(box, "lid" + std::to_string(i));
   RunFor(1.3f);
   EXPECT_EQ(Anim("clickStart")->LocalScale(), Vec3(1));
@@ -249,13 +254,8 @@ TEST_F(MusicBoxTest, ClosingWhileTheBoxPlaysGivesTheMusicBack) {
 TEST_F(JigsawTest, TheNecklaceCountsTapsOfTearsAndClosesAfterTheFifthGem) {
   const Ref<JigsawSecondPopController> popup = Open("JigsawNecklacePopup");
   ASSERT_TRUE(AwaitPuzzle(popup));
-  const auto wenna = [&] { return popup->watcher->animator->CurrentClip()->name; };
   const Ref<Node> counter = popup->container->Find("Content/Counter");
-  Place(popup, "neck0");
-  RunFor(0.3f);
-  EXPECT_EQ(wenna(), "cheer") << "Wenna answers a piece of her necklace that lands";
-  RunFor(2);
-  EXPECT_EQ(wenna(), "sad");
+  PlaceAndWatch(popup, "neck0", "cheer", "sad", 2);  // Wenna, at her necklace
   for (int i = 1; i < 5; ++i) Place(popup, "neck" + std::to_string(i));
   EXPECT_EQ(counter->LocalScale(), Vec3(1));
   Place(popup, "neck5");

@@ -20,7 +20,6 @@ namespace tavi {
 namespace {
 
 constexpr float kRestingFinger = 1.5f;
-constexpr int kRemindersInARow = 2;
 
 /// Caught on its way in, a tool would take that spot for its home, and the step that waits for it would never go on.
 Tween Untouchable(Ref<Node> tool, Tween arrival) {
@@ -214,27 +213,14 @@ void Stagehand::HideArrow(Ref<CollisionTriggerTool> tool) {
 
 Routine Stagehand::WatchStillness(Ref<Node> tools) {
   float touchedAt = Time::Now();
-  float heardAt = Time::Now();
-  int reminders = 0;
+  Voice::Reminder reminder(style_.repeatAfter, style_.nudge);
   while (tools) {
     const float now = Time::Now();
-    if (const PointerState& finger = Input::Pointer(); finger.pressed || (finger.held && finger.moved)) {
-      touchedAt = now;
-      reminders = 0;
-    }
-    if (Voice::IsSpeaking()) heardAt = now;
-
+    if (const PointerState& finger = Input::Pointer(); finger.pressed || (finger.held && finger.moved)) touchedAt = now;
     if (now - touchedAt >= kRestingFinger && !DragHand()->IsActive() && !SwingHand()->IsActive()) {
       PointForHeldTool(tools);
     }
-    if (style_.repeatAfter > 0 && now - std::max(touchedAt, heardAt) >= style_.repeatAfter && IsWaiting()) {
-      if (reminders++ < kRemindersInARow) {
-        Voice::SayAgain();
-      } else {
-        PlaySound(style_.nudge);
-      }
-      heardAt = now;
-    }
+    if (style_.repeatAfter > 0) reminder.Look([this] { return IsWaiting(); }, [] { Voice::SayAgain(); });
     co_await NextFrame();
   }
 }

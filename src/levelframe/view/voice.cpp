@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world_local.h"
@@ -67,24 +68,29 @@ void DropWaiting() {
   CutIf([](const Line& line) { return line.start > Time::Now(); });
 }
 
+Reminder::Reminder(float after, std::string nudge)
+    : after_(after), nudge_(std::move(nudge)), quietSince_(Time::Now()) {}
+
+void Reminder::Look(const std::function<bool()>& waits, const std::function<void()>& say) {
+  const float now = Time::Now();
+  if (const PointerState& finger = Input::Pointer(); finger.pressed || (finger.held && finger.moved)) {
+    quietSince_ = now;
+    reminders_ = 0;
+  }
+  if (IsSpeaking()) quietSince_ = now;
+  if (now - quietSince_ < after_) return;
+  if (!waits()) {
+    quietSince_ = now - after_ + 1;  // It looks again in a second.
+    return;
+  }
+  reminders_++ < kRemindersInARow ? say() : PlaySound(nudge_);
+  quietSince_ = now;
+}
+
 Routine RemindWhileStill(std::string line, std::function<bool()> waits) {
-  float quietSince = Time::Now();
-  int reminders = 0;
+  Reminder reminder;
   while (true) {
-    const float now = Time::Now();
-    if (const PointerState& finger = Input::Pointer(); finger.pressed || (finger.held && finger.moved)) {
-      quietSince = now;
-      reminders = 0;
-    }
-    if (IsSpeaking()) quietSince = now;
-    if (now - quietSince >= kQuietBeforeAReminder) {
-      if (!waits()) {
-        quietSince = now - kQuietBeforeAReminder + 1;  // It looks again in a second.
-      } else {
-        reminders++ < kRemindersInARow ? Say(line) : PlaySound("UI/nudge");
-        quietSince = now;
-      }
-    }
+    reminder.Look(waits, [&line] { Say(line); });
     co_await NextFrame();
   }
 }

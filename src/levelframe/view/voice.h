@@ -24,6 +24,23 @@ void DropWaiting();
 
 /// The quiet after which a child who waits is reminded.
 inline constexpr float kQuietBeforeAReminder = 6;
+
+/// Reminds a child who waits: after `after` seconds with no touch and no word, the stage's words, twice at most in a
+/// row, and after that the soft nudge each time. A touch starts the count again.
+class Reminder {
+ public:
+  explicit Reminder(float after = kQuietBeforeAReminder, std::string nudge = "UI/nudge");
+  /// Once a frame. `waits` is asked only when a reminder is due: while it says no, the reminder looks again a second
+  /// later. `say` speaks the words.
+  void Look(const std::function<bool()>& waits, const std::function<void()>& say);
+
+ private:
+  float after_;
+  std::string nudge_;
+  float quietSince_;
+  int reminders_ = 0;
+};
+
 /// For a page that waits for one touch, such as the title page and the map: after that quiet, with no touch either and
 /// while `waits` agrees, says `line`, twice at most in a row, and after that plays the soft nudge each time. Start it
 /// on the page, which it lasts as long as.
