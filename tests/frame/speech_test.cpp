@@ -62,6 +62,11 @@ TEST_F(SpeechTest, ABadRowIsNamedWithItsTableAndSource) {
   Assets::EditIndex().texts["Level9/story"] = {"story-file", "content/level9/story.csv"};
   EXPECT_TRUE(SoundTimeLinePlayer::ReadVoiceData("head\n,,,,,,,,\nshort,row", "Level9/story").empty());
   EXPECT_TRUE(Logged("bad line in the dialogue table \"Level9/story\" (content/level9/story.csv): row 3: short,row"));
+
+  // A damaged table: what it quotes of the row comes out escaped.
+  EXPECT_TRUE(
+      SoundTimeLinePlayer::ReadVoiceData("head\nLeft,Tavi,0.\x01\xff\x1b[2J,Vo/a\r,Hi", "Level9/story").empty());
+  EXPECT_TRUE(Logged("row 2: Left,Tavi,0.\\x01\\xff\\x1b[2J,Vo/a\\r,Hi"));
 }
 
 TEST_F(SpeechTest, ABadDialogueTableHasNoLines) {

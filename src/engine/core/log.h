@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// The development log. A warning or an error always means that something is wrong: tests and the automatic player
-/// fail on them.
+/// fail on them. A message is one line, and may quote what a file holds: a control character, a byte that is not
+/// well-formed UTF-8 and a C1 control reach the sink escaped, as \n, \r, \t or \xNN.
 namespace tavi::Log {
 
 enum class Level { Info, Warning, Error };
