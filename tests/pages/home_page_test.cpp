@@ -1,4 +1,8 @@
+#include <filesystem>
+
 #include "engine/audio/audio_listener.h"
+#include "engine/host/platform.h"
+#include "engine/host/storage.h"
 #include "engine/input/input.h"
 #include "engine/motion/skeleton.h"
 #include "engine/ui/button.h"
@@ -6,6 +10,7 @@
 #include "frame/Bone2D/armature.h"
 #include "frame/popups/base_pop_up.h"
 #include "frame/popups/dialogs.h"
+#include "levelframe/page/progress_note.h"
 #include "pages/home/home_page_manager.h"
 #include "pages/page_test.h"
 #include "platform/headless_platform.h"
@@ -26,6 +31,11 @@ class HomePageTest : public PageTest {
     RunFor(1.5f);
     Tap(Named(button));
     RunFor(1.5f);
+  }
+
+  static Ref<ProgressNote> Note() {
+    const std::vector<Ref<ProgressNote>> notes = Node::Root().AllInChildren<ProgressNote>();
+    return notes.empty() ? nullptr : notes.front();
   }
 
   static bool Shows(std::string_view words) {
@@ -151,6 +161,65 @@ TEST_F(HomePageTest, PrivacyOpensItsAddressOrSaysThatNothingIsCollected) {
   On<HomePageManager>("HomePage")->androidPrivacyUrl = "https://example.org/privacy";
   Tap(Named("PrivacyBtn"));
   EXPECT_THAT(Host().programsStarted, ElementsAre(testing::Contains("https://example.org/privacy")));
+}
+
+TEST_F(HomePageTest, ANoteTellsWhyProgressIsNotKeptOnceForEachTroubleAndInNobodysWay) {
+  using enum Settings::Trouble;
+  Storage& storage = Platform::Current().GetStorage();
+  ASSERT_TRUE(
+      storage.Write(storage.DataFolder() + "/" + std::string(Settings::kFileName), "CurrentLv=2\nbro\xffken\n"));
+  OpenAndWait();
+  EXPECT_TRUE(Logged("is damaged"));
+  ASSERT_TRUE(Note());
+  EXPECT_TRUE(Shows(ProgressNote::Words(Damaged)));
+  EXPECT_TRUE(Input::IsOnScreen(PointOf(Note()->card)));
+  EXPECT_EQ(TimesPlayed("UI/tray_in"), 1);
+
+  Tap(Named("PlayBtn"));  // The child plays on with the note up.
+  ASSERT_TRUE(Reaches("StoryPage"));
+  RunFor(2);
+  EXPECT_FALSE(Note()) << "told once";
+
+  std::filesystem::remove_all(storage.DataFolder());
+  ASSERT_TRUE(storage.Write(storage.DataFolder(), "a file in the folder's place"));
+  UnlockManager::instance().SaveCurrentlv();
+  EXPECT_TRUE(Logged("cannot write"));
+  EXPECT_FALSE(Note()) << "until the next page";
+  Loading::Create("MapPage");
+  ASSERT_TRUE(Reaches("MapPage"));
+  RunFor(1.5f);
+  ASSERT_TRUE(Note());
+  EXPECT_TRUE(Shows(ProgressNote::Words(Unwritable)));
+  EXPECT_FALSE(Shows(ProgressNote::Words(Damaged)));
+
+  Tap(Note()->card);
+  RunFor(1);
+  EXPECT_FALSE(Note());
+  EXPECT_EQ(TimesPlayed("UI/tray_out"), 1);
+  Loading::Create("HomePage");
+  ASSERT_TRUE(Reaches("HomePage"));
+  RunFor(2);
+  EXPECT_FALSE(Note());
+}
+
+TEST_F(HomePageTest, TheNotesCrossPutsItAwayAndTheNextTroubleFollows) {
+  Storage& storage = Platform::Current().GetStorage();
+  // A damaged file whose copy can be made, in a folder that then takes no more writes.
+  ASSERT_TRUE(storage.Write(storage.DataFolder() + "/" + std::string(Settings::kFileName), "broken\n"));
+  Settings::GetInt("CurrentLv");
+  EXPECT_TRUE(Logged("is damaged"));
+  std::filesystem::remove_all(storage.DataFolder());
+  ASSERT_TRUE(storage.Write(storage.DataFolder(), "a file in the folder's place"));
+  Settings::Save();
+  EXPECT_TRUE(Logged("cannot write"));
+
+  OpenAndWait();
+  EXPECT_TRUE(Logged("the data folder"));
+  EXPECT_TRUE(Shows(ProgressNote::Words(Settings::Trouble::Damaged)));
+  Tap(Note()->node()->Find("Top/Card/Close"));
+  RunFor(2);
+  EXPECT_TRUE(Shows(ProgressNote::Words(Settings::Trouble::Unwritable)));
+  EXPECT_FALSE(Shows(ProgressNote::Words(Settings::Trouble::Damaged)));
 }
 
 TEST_F(HomePageTest, TheRateButtonOpensItsPopup) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
@@ -22,11 +23,34 @@ namespace {
 class Store {
  public:
   Store() {
+    Load();
+    // Written once now, so that a folder that cannot be written is known before any progress is made.
+    Save();
+  }
+
+  void Save() {
+    if (keepOff_) return;
+    std::string text;
+    for (const auto& [key, value] : values) text += fmt::format("{}={}\n", key, value);
+    if (!storage_.Write(path_, text) && Meet(Trouble::Unwritable)) {
+      Log::Warning(fmt::format("cannot write {}: progress will not be kept", path_));
+    }
+  }
+
+  std::map<std::string, int, std::less<>> values;
+  Event<std::string, int> onSet;
+  std::vector<Trouble> troubles;
+
+ private:
+  static constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+  void Load() {
     if (!storage_.Exists(path_)) return;
     std::optional<std::string> text = storage_.Read(path_);
     if (!text) {
       // Perhaps only for now: writing over it would lose what it holds for good.
       Log::Warning(fmt::format("cannot read {}: it is left as it is, and this run's progress will not be kept", path_));
+      Meet(Trouble::Unreadable);
       keepOff_ = true;
       return;
     }
@@ -34,25 +58,26 @@ class Store {
     if (ReadLines(*text)) return;
     // A copy, so that the readable keys are in place at every moment, under a name that no later damage takes.
     const std::string aside = FreeName(path_ + ".damaged");
-    const bool keptAside = storage_.Write(aside, *text);
-    Log::Warning(fmt::format("{} is damaged{}", path_, keptAside ? "; it is set aside as " + aside : ""));
-    if (keptAside) Save();
-  }
-
-  void Save() {
-    if (keepOff_) return;
-    std::string text;
-    for (const auto& [key, value] : values) text += fmt::format("{}={}\n", key, value);
-    if (!storage_.Write(path_, text) && !std::exchange(warnedOfWriting_, true)) {
-      Log::Warning(fmt::format("cannot write {}: progress will not be kept", path_));
+    if (storage_.Write(aside, *text)) {
+      Log::Warning(fmt::format("{} is damaged; it is set aside as {}", path_, aside));
+      Meet(Trouble::Damaged);
+      return;
     }
+    // Without its copy, writing over it would lose what it holds.
+    Log::Warning(
+        fmt::format("{} is damaged and cannot be set aside: it is left as it is, and this run's progress will "
+                    "not be kept",
+                    path_));
+    Meet(Trouble::Unwritable);
+    keepOff_ = true;
   }
 
-  std::map<std::string, int, std::less<>> values;
-  Event<std::string, int> onSet;
-
- private:
-  static constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+  /// Whether the trouble is new in this run.
+  bool Meet(Trouble trouble) {
+    if (std::ranges::find(troubles, trouble) != troubles.end()) return false;
+    troubles.push_back(trouble);
+    return true;
+  }
 
   std::string FreeName(const std::string& wanted) const {
     std::string name = wanted;
@@ -81,8 +106,7 @@ class Store {
 
   Storage& storage_ = Platform::Current().GetStorage();
   std::string path_ = fmt::format("{}/{}", storage_.DataFolder(), kFileName);
-  bool warnedOfWriting_ = false;
-  bool keepOff_ = false;  ///< The file is there but cannot be read.
+  bool keepOff_ = false;  ///< Nothing is saved over the file: it cannot be read, or not set aside.
 };
 WorldLocal<Store> store;
 
@@ -101,5 +125,7 @@ void SetInt(std::string_view key, int value) {
 void Save() { store->Save(); }
 
 Event<std::string, int>& OnSet() { return store->onSet; }
+
+std::vector<Trouble> Troubles() { return store->troubles; }
 
 }  // namespace tavi::Settings

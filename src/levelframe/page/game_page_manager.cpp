@@ -8,6 +8,7 @@
 #include "frame/pages/block_layer.h"
 #include "frame/pages/loading.h"
 #include "frame/pages/unlock_manager.h"
+#include "levelframe/page/progress_note.h"
 #include "levelframe/ui/base_game_ui_controller.h"
 #include "levelframe/view/base_game_view_controller.h"
 
@@ -62,9 +63,14 @@ void GamePageManager::PreLoadComplete() {
 }
 
 void GamePageManager::RemoveLoading() {
-  if (!Loading::current) return OnLoadingRemoved();
-  Loading::current->OnRemoved.AddOnce(this, &GamePageManager::OnLoadingRemoved);
+  if (!Loading::current) return InSight();
+  Loading::current->OnRemoved.AddOnce(this, &GamePageManager::InSight);
   Loading::current->Remove();
+}
+
+void GamePageManager::InSight() {
+  ProgressNote::ShowIfDue();
+  OnLoadingRemoved();
 }
 
 Routine GamePageManager::PreloadView(Ref<BaseView> view) {

@@ -16,7 +16,8 @@ class BaseGameViewController;
 class BaseView;
 class ParticleSystem;
 
-/// The base of every page. It preloads, runs Init, takes the loading overlay away and runs OnLoadingRemoved.
+/// The base of every page. It preloads, runs Init, takes the loading overlay away, offers the ProgressNote and runs
+/// OnLoadingRemoved.
 class GamePageManager : public BasePageManager, public ToolPage {
  public:
   /// Under this key of `sharedData`, a finished level leaves the map the number of the node that it opened: an int.
@@ -78,6 +79,7 @@ class GamePageManager : public BasePageManager, public ToolPage {
 
  private:
   void BecomeCurrent();
+  void InSight();
   Routine CompleteLevel();
   void Praise();
   Ref<AudioSource> soundAudio();

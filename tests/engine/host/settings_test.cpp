@@ -1,6 +1,10 @@
 #include "engine/host/settings.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "engine/host/platform.h"
 #include "engine/host/storage.h"
@@ -69,6 +73,63 @@ TEST_F(SettingsTest, AnUnwritableFolderWarnsOnceAndTheValuesHold) {
   EXPECT_TRUE(Logged("cannot write"));
   Settings::Save();
   EXPECT_EQ(Settings::GetInt("level"), 2);
+}
+
+TEST_F(SettingsTest, EachTroubleWithTheFileIsKnownFromTheFirstUseAndOnce) {
+  using enum Settings::Trouble;
+  const std::string folder = storage_.DataFolder();
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    std::vector<Settings::Trouble> troubles;
+    const char* complaint;
+  } cases[] = {
+      {"sound", [&] { ASSERT_TRUE(storage_.Write(path_, "level=4\n")); }, {}, ""},
+      {"none yet", [] {}, {}, ""},
+      {"damaged", [&] { ASSERT_TRUE(storage_.Write(path_, "level=4\nbroken\n")); }, {Damaged}, "is damaged"},
+      {"not readable", [&] { std::filesystem::create_directory(path_); }, {Unreadable}, "cannot read"},
+      {"not writable",
+       [&] {
+         std::filesystem::remove_all(folder);
+         ASSERT_TRUE(storage_.Write(folder, "a file in the folder's place"));
+       },
+       {Unwritable},
+       "cannot write"},
+      // The copy's draft has a folder in its way, so the copy cannot be made: what the file holds must stay.
+      {"damaged, and no copy",
+       [&] {
+         ASSERT_TRUE(storage_.Write(path_, "level=4\nbroken\n"));
+         std::filesystem::create_directory(fmt::format("{}.damaged.{}.new", path_, getpid()));
+       },
+       {Unwritable},
+       "cannot be set aside"},
+  };
+  for (const auto& [name, make, troubles, complaint] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    make();
+    Restart();
+    EXPECT_EQ(Settings::Troubles(), troubles);
+    if (*complaint) EXPECT_TRUE(Logged(complaint));
+    Settings::SetInt("level", 5);
+    Settings::Save();
+    Settings::Save();
+    EXPECT_EQ(Settings::Troubles(), troubles) << "each once";
+    EXPECT_EQ(Settings::GetInt("level"), 5) << "the run goes on with it";
+  }
+  EXPECT_EQ(storage_.Read(path_), "level=4\nbroken\n") << "left as it is";
+}
+
+TEST_F(SettingsTest, AFolderThatStopsTakingWritesIsATroubleFromThen) {
+  Settings::SetInt("level", 2);
+  Settings::Save();
+  EXPECT_TRUE(Settings::Troubles().empty());
+  std::filesystem::remove_all(storage_.DataFolder());
+  ASSERT_TRUE(storage_.Write(storage_.DataFolder(), "a file in the folder's place"));
+  Settings::Save();
+  EXPECT_EQ(Settings::Troubles(), std::vector{Settings::Trouble::Unwritable});
+  EXPECT_TRUE(Logged("cannot write"));
 }
 
 }  // namespace
