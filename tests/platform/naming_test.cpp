@@ -80,5 +80,14 @@ TEST_F(NamingTest, AMissingOrDamagedResourceIsNamedWithItsSource) {
   }
 }
 
+TEST_F(NamingTest, AFontThatCannotBeReadIsNamedOnceAndNotSoughtAgain) {
+  Assets::EditIndex().fonts["Face"] = {"gone.ttf", "content/fonts/Face.ttf"};
+  EXPECT_FALSE(Font::Find("Face"));
+  EXPECT_TRUE(Logged("cannot read the font \"Face\""));
+  Assets::AddFile("gone.ttf", "not what it should be");
+  EXPECT_FALSE(Font::Find("Face")) << "not read again";
+  EXPECT_FALSE(Logged("font"));
+}
+
 }  // namespace
 }  // namespace tavi

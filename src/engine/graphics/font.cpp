@@ -33,7 +33,8 @@ FontPtr Font::Find(std::string_view name) {
   const Manifest::File* entry = Assets::Find(Assets::Index().fonts, name);
   const std::string what = Assets::Described("font", name, entry ? entry->source : "");
   std::optional<std::string> bytes = entry ? Assets::ReadFile(entry->file, what) : std::nullopt;
-  if (!bytes) return nullptr;
+  // Not sought again: every text would read the disk, and name it, at every frame.
+  if (!bytes) return (*fonts)[std::string(name)] = nullptr;
   std::unique_ptr<Typeface> face = GraphicsBackend::Current().OpenTypeface(std::move(*bytes));
   if (!face) Log::Error(fmt::format("{} is damaged: its baked file {} cannot be opened", what, entry->file));
   return (*fonts)[std::string(name)] = face ? std::make_shared<Font>(std::move(face)) : nullptr;
