@@ -70,8 +70,8 @@ TEST_F(SpeechTest, ABadRowIsNamedWithItsTableAndSource) {
 }
 
 TEST_F(SpeechTest, ABadDialogueTableHasNoLines) {
-  for (const char* table :
-       {"", "h\n,,,,,,,,\nshort,row", "h\n,,soon,,,,,,", "h\n,,,,,,,,\"1,a;\"", "h\n\n\n,,,,,,,,"}) {
+  for (const char* table : {"", "h\n,,,,,,,,\nshort,row", "h\n,,soon,,,,,,", "h\n,,,,,,,,\"1,a;\"", "h\n\n\n,,,,,,,,",
+                            "header,only\n", "not what it should be\x01\xff\n"}) {
     EXPECT_TRUE(SoundTimeLinePlayer::ReadVoiceData(table).empty()) << table;
     EXPECT_TRUE(Logged("dialogue"));
   }

@@ -45,7 +45,8 @@ void SoundTimeLinePlayer::Created() {
 std::vector<TimeLineData> SoundTimeLinePlayer::ReadVoiceData(std::string_view text, std::string_view table) {
   constexpr std::string_view kKind = "dialogue table";
   const std::vector<CSV::Row> rows = CSV::Decode(text);
-  if (rows.empty()) Log::Error(CSV::Describe(kKind, table) + " is empty");
+  // A story always has lines, so a table that holds no more than a header row is damaged.
+  if (rows.size() < 2) Log::Error(CSV::Describe(kKind, table) + (rows.empty() ? " is empty" : " has no lines"));
   std::vector<TimeLineData> lines;
   for (std::size_t i = 1; i < rows.size(); ++i) {
     std::optional<TimeLineData> line = ReadLine(rows[i]);
