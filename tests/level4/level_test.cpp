@@ -119,6 +119,16 @@ TEST_F(Level4Test, TheSpoonTakesEachPowderOnceAndEmptiesOnlyIntoTheBowl) {
   EXPECT_THAT(spoon->LiveTargets(), testing::Not(testing::Contains(powder->Get<Collider>())));
 }
 
+TEST_F(Level4Test, TheMagicPotIsPlacedClearOfTheFlintStone) {
+  const Ref<Node> trench = view->bg->Find("1");
+  const Ref<Node> pot = trench->Find("Pot/Placed"), flint = trench->Find("Flint");
+  pot->SetActive(true);
+  flint->SetActive(true);
+  const Rect potBox = pot->Get<SpriteRenderer>()->Bounds(), flintBox = flint->Get<SpriteRenderer>()->Bounds();
+  EXPECT_FALSE(potBox.Overlaps(flintBox))
+      << "the pot " << potBox.x << ".." << potBox.Max().x << ", the flint " << flintBox.x << ".." << flintBox.Max().x;
+}
+
 TEST_F(Level4Test, TheHuntEndsWithNoHandLeftOverAnEmptyHole) {
   const Ref<MoleManager> game = view->bg->Find("MoleManager")->Get<MoleManager>();
   const Vec3 hole1 = game->fish[0]->LocalPosition(), hole2 = game->fish[1]->LocalPosition();

@@ -20,14 +20,14 @@ class SteakTest : public HandFollower<MakeSteakPopup> {
  protected:
   SteakTest() : HandFollower("MakeSteakPopup") {}
 
-  /// Up to the bars: the fish salted and patted, the stoves, the pan and the cut.
+  /// Up to the bars: the steak salted and patted, the stoves, the pan and the cut.
   void Cook() {
-    CarryAsShown(2);  // The fish to the board, the salt over it.
+    CarryAsShown(2);  // The steak to the board, the salt over it.
     TapAsShown(2);    // Patted twice.
     TapAsShown();     // The old stove's knob.
     CarryAsShown();   // The bubble sprayer.
     TapAsShown();     // The new stove's knob.
-    CarryAsShown();   // The fish into the pan.
+    CarryAsShown();   // The steak into the pan.
     TapAsShown(2);
     CarryAsShown(2);  // The butter, the herbs.
     TapAsShown(2);

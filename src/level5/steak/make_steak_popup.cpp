@@ -54,7 +54,7 @@ Routine MakeSteakPopup::SlideIn(Ref<CollisionTriggerTool> tool, std::string line
   Say({std::move(line)});
 }
 
-// The fish on the board
+// The steak on the board
 
 Routine MakeSteakPopup::Intro() {
   fireScale_ = fire.at(0)->node()->LocalScale();
@@ -107,21 +107,21 @@ Routine MakeSteakPopup::OnToolSaltHover(Ref<CollisionTriggerTool> tool) {
 
 Routine MakeSteakPopup::OnClickSteak(Ref<UIToolCompleteCheck> check) {
   const Ref<CollisionTriggerTool> steak = check->Get<CollisionTriggerTool>();
-  const Ref<Bone2D::Armature> fish = RigOf(steak);
+  const Ref<Bone2D::Armature> meat = RigOf(steak);
   steak->InChildren<ParticleSystem>()->Play();
   PlaySound("UI/button");
   HideHandClickTip();
   steak->drager()->SetEnabled(false);
-  if (fish->AnimIndex() == 1) {  // Still as the salt left it: patted once, and once more to come.
-    co_await fish->PlayThrough("3knead");
+  if (meat->AnimIndex() == 1) {  // Still as the salt left it: patted once, and once more to come.
+    co_await meat->PlayThrough("3knead");
     ShowHandClickTip(steak);
     Say({"level5/steak_pat_again"});
     steak->drager()->SetEnabled(true);
     co_return;
   }
 
-  co_await fish->PlayThrough("4salt");
-  fish->PlayAnimation("5standby");
+  co_await meat->PlayThrough("4salt");
+  meat->PlayAnimation("5standby");
   OnGoodffMusic();
   React(animTavi);
   MoveX(steak, -5, 0.5f);

@@ -11,9 +11,9 @@
 
 namespace tavi::Level5 {
 
-/// A fish supper on Wenna's magic stove: the fish on the board, salted and patted; the old stove's puffing fire put out
-/// and the new one lit; the fish tossed in the pan with butter and herbs, cut with the spatula, and served with the
-/// toppings and the plate that the child chooses from two bars.
+/// A steak supper on Wenna's magic stove: the steak on the board, salted and patted; the old stove's puffing fire put
+/// out and the new one lit; the steak tossed in the pan with butter and herbs, cut with the spatula, and served with
+/// the toppings and the plate that the child chooses from two bars.
 class MakeSteakPopup final : public MiniGame {
  public:
   Routine OnToolSteakHover(Ref<CollisionTriggerTool> tool);
