@@ -1,8 +1,10 @@
 #include "levelframe/view/stagehand.h"
 
 #include "engine/input/input.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/timers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/Bone2D/armature.h"
@@ -32,6 +34,17 @@ void ScaleArrow(Ref<Collider> target, const std::string& name, float scale) {
   if (const Ref<Node> arrow = target->node()->Find(name)) arrow->SetLocalScale(scale);
 }
 
+bool InSight(Ref<Node> node) {
+  const Vec2 scale = node->WorldScale();
+  return node->IsActive() && scale.x != 0 && scale.y != 0;
+}
+
+/// What the watcher goes back to: the loop that it plays, or else its idle.
+std::string RestOf(const Bone2D::Armature& who) {
+  const RigData::Clip* playing = who.animator ? who.animator->CurrentClip() : nullptr;
+  return playing && playing->loop && playing->name != Stagehand::kMissAnswer ? playing->name : "idle";
+}
+
 }  // namespace
 
 void Stagehand::PlayTool(std::string_view name, float delay) { PlaySound("Tool/" + std::string(name), delay); }
@@ -58,12 +71,35 @@ void Stagehand::React(Ref<Bone2D::Armature> who, std::string_view answer, std::s
   who->PlayAnimation(answer, {who, [who, rest] { who->PlayAnimation(rest, kBlend); }}, kBlend);
 }
 
+void Stagehand::AnswerMiss(Ref<CollisionTriggerTool> tool) {
+  const float now = Time::Now();
+  if (!tool || now - missAnsweredAt_ < kMissGap || succeededAt_ >= tool->PickedUpAt()) return;
+  missAnsweredAt_ = now;
+  PlaySound(kMissSound);
+  const auto answers = [](Ref<Bone2D::Armature> who) {
+    return who && InSight(who->node()) && std::ranges::count(who->anims, kMissAnswer) > 0;
+  };
+  if (const auto who = std::ranges::find_if(watchers, answers); who != watchers.end()) {
+    React(*who, kMissAnswer, RestOf(**who));
+  }
+  const Ref<CanvasDrag> drag = tool->drager();
+  CallLater(drag->backDuring + 0.1f, {self_, [this, tool, drag] {
+                                        if (!tool || !drag->CanBePickedUp() || drag->IsHeld()) return;
+                                        if (DragHand()->IsActive() || TapHand()->IsActive()) return;
+                                        if (const Ref<Collider> target = HintTarget(tool)) ShowHandTip(tool, target);
+                                      }});
+}
+
+void Stagehand::NoteSuccess() { succeededAt_ = Time::Now(); }
+
 void Stagehand::Celebrate(int effect, Aim place) {
+  NoteSuccess();
   PlayAt(Effects().at(effect), place);
   PlayMagicLoop();
 }
 
 void Stagehand::Celebrate(Aim place) {
+  NoteSuccess();
   PlayAt(Sparkle(), place);
   PlayMagicLoop();
 }
