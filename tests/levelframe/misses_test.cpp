@@ -156,13 +156,25 @@ TEST_F(MissTest, AnswersOnceASecondAtMostAndNotWhenTheDragWasPraised) {
   EXPECT_EQ(Answers(), 2);
 }
 
-TEST_F(MissTest, AWatcherOutOfSightKeepsItsPoseAndTheMissStillSounds) {
+TEST_F(MissTest, AWatcherOutOfSightOrBusyKeepsToItAndTheMissStillSounds) {
   Launch();
   tavi->node()->SetLocalScale(0);
   LetGoAside();
   Step();
   EXPECT_EQ(Playing(tavi), "idle");
   EXPECT_EQ(Answers(), 1);
+
+  WaitForHome();
+  tavi->node()->SetLocalScale(0.45f);
+  bool cheered = false;
+  tavi->PlayAnimation("cheer", {this, [&] { cheered = true; }});
+  Step();
+  LetGoAside();
+  Step();
+  EXPECT_EQ(Playing(tavi), "cheer") << "an answer that runs once, or a clip that the stage awaits, goes on";
+  EXPECT_EQ(Answers(), 2);
+  RunFor(1.6f);
+  EXPECT_TRUE(cheered);
 }
 
 TEST_F(MissTest, ALevelsViewAnswersThroughTheFirstOfItsWatchersInSight) {

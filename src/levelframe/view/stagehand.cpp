@@ -39,10 +39,14 @@ bool InSight(Ref<Node> node) {
   return node->IsActive() && scale.x != 0 && scale.y != 0;
 }
 
-/// What the watcher goes back to: the loop that it plays, or else its idle.
-std::string RestOf(const Bone2D::Armature& who) {
+/// What a watcher that answers goes back to: the loop that it rests in, or its idle once a clip that runs once is
+/// over. Until then it is busy, answering or doing what its stage awaits, and gives nothing.
+std::optional<std::string> RestOf(const Bone2D::Armature& who) {
   const RigData::Clip* playing = who.animator ? who.animator->CurrentClip() : nullptr;
-  return playing && playing->loop && playing->name != Stagehand::kMissAnswer ? playing->name : "idle";
+  if (!playing) return std::nullopt;
+  if (playing->loop) return playing->name;
+  if (who.animator->Elapsed() < playing->length) return std::nullopt;
+  return "idle";
 }
 
 }  // namespace
@@ -76,11 +80,10 @@ void Stagehand::AnswerMiss(Ref<CollisionTriggerTool> tool) {
   if (!tool || now - missAnsweredAt_ < kMissGap || succeededAt_ >= tool->PickedUpAt()) return;
   missAnsweredAt_ = now;
   PlaySound(kMissSound);
-  const auto answers = [](Ref<Bone2D::Armature> who) {
-    return who && InSight(who->node()) && std::ranges::count(who->anims, kMissAnswer) > 0;
-  };
-  if (const auto who = std::ranges::find_if(watchers, answers); who != watchers.end()) {
-    React(*who, kMissAnswer, RestOf(**who));
+  const auto inSight = [](Ref<Bone2D::Armature> who) { return who && InSight(who->node()); };
+  if (const auto who = std::ranges::find_if(watchers, inSight); who != watchers.end()) {
+    const std::optional<std::string> rest = RestOf(**who);
+    if (rest && std::ranges::count((*who)->anims, kMissAnswer)) React(*who, kMissAnswer, *rest);
   }
   const Ref<CanvasDrag> drag = tool->drager();
   CallLater(drag->backDuring + 0.1f, {self_, [this, tool, drag] {

@@ -86,8 +86,9 @@ class Stagehand {
   static void React(Ref<Bone2D::Armature> who, std::string_view answer = "cheer", std::string rest = "idle");
 
   /// A tool was let go with its work undone. Once a second at most, and not if the stage has praised anything since
-  /// the tool was picked up: a watcher in sight answers "oops" kindly and goes back to what it was
-  /// playing, the miss sounds, and once the tool is home, the hand shows its way again unless a hand shows already.
+  /// the tool was picked up: the first watcher in sight answers "oops" kindly and goes back to the loop it was
+  /// playing (one that is busy with a clip that runs once is left to it), the miss sounds, and once the tool is home,
+  /// the hand shows its way again unless a hand shows already.
   void AnswerMiss(Ref<CollisionTriggerTool> tool);
   /// Who watch from the edge of the stage: the first of them that is in sight answers the child's misses. A stage may
   /// have none, and one that changes its scene may name one for each.
