@@ -197,5 +197,35 @@ TEST_F(MissTest, ALevelsViewAnswersThroughTheFirstOfItsWatchersInSight) {
   EXPECT_EQ(Playing(hidden), "idle");
 }
 
+TEST_F(MissTest, AWatcherWithoutAnIdleAnswersOnlyFromTheLoopItRestsIn) {
+  Open(R"(
+  - {name: GameView/Runner, rig: [level2/tavi#tavi, stand], position: [-3, -2], scale: 0.4})");
+  RunFor(3);
+  const auto runner = Named("Runner")->Get<Bone2D::Armature>();
+  view->watchers = {runner};
+  const Ref<CollisionTriggerTool> soap = view->soap;
+  soap->node()->SetActive(true);
+  ASSERT_TRUE(RunUntil([soap] { return soap->drager()->CanBePickedUp(); }));
+  const auto miss = [&] {
+    SoundsPlayed().clear();
+    Drag(PointOf(soap->node()), {700, 150});
+    Step();
+    EXPECT_THAT(SoundsPlayed(), testing::Contains(Stagehand::kMissSound));
+  };
+
+  runner->PlayAnimation("twirl");
+  RunFor(2);
+  miss();
+  EXPECT_EQ(Playing(runner), "twirl") << "it holds the end of the twirl, and has no idle to go back to";
+
+  RunFor(2);
+  runner->PlayAnimation("stand");
+  RunFor(1);
+  miss();
+  EXPECT_EQ(Playing(runner), "oops");
+  RunFor(2);
+  EXPECT_EQ(Playing(runner), "stand");
+}
+
 }  // namespace
 }  // namespace tavi

@@ -39,13 +39,13 @@ bool InSight(Ref<Node> node) {
   return node->IsActive() && scale.x != 0 && scale.y != 0;
 }
 
-/// What a watcher that answers goes back to: the loop that it rests in, or its idle once a clip that runs once is
-/// over. Until then it is busy, answering or doing what its stage awaits, and gives nothing.
+/// What a watcher that answers goes back to: the loop that it rests in, or its idle, if it has one, once a clip that
+/// runs once is over. Until then it is busy, answering or doing what its stage awaits, and gives nothing.
 std::optional<std::string> RestOf(const Bone2D::Armature& who) {
   const RigData::Clip* playing = who.animator ? who.animator->CurrentClip() : nullptr;
   if (!playing) return std::nullopt;
   if (playing->loop) return playing->name;
-  if (who.animator->Elapsed() < playing->length) return std::nullopt;
+  if (who.animator->Elapsed() < playing->length || !std::ranges::count(who.anims, "idle")) return std::nullopt;
   return "idle";
 }
 
