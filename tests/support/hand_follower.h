@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,16 @@ class HandFollower : public GameTest {
   void RubAsShown(Ref<CollisionTriggerTool> tool) {
     FollowHand();
     EXPECT_TRUE(Rub(5, [tool] { return !tool->drager()->IsHeld(); }));
+    Release();
+  }
+  /// Picks up what the drag hand shows and lets it go a little way off, short of its target.
+  void MissAsShown() {
+    AwaitHand(game->handTip);
+    const Vec2 start = Fingertip(game->handTip);
+    RunFor(0.8f);
+    const Vec2 away = start - Fingertip(game->handTip);
+    Press(start);
+    MoveTo(start + away * (60 / std::max(1.f, std::hypot(away.x, away.y))), 8);
     Release();
   }
   void TapAsShown(int taps = 1) {

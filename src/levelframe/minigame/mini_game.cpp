@@ -20,7 +20,7 @@ Ref<Node> Require(const Node& parent, std::string_view path) {
 }  // namespace
 
 TAVI_COMPONENT(MiniGame, BasePopUp) {
-  TAVI_FIELDS(bg, bottom, handTip, handClickTip, tip, progress, par);
+  TAVI_FIELDS(bg, bottom, handTip, handClickTip, tip, progress, par, watchers);
   TAVI_METHODS(ShowArrow, HideArrow, ShowYoYoTip, HideYoyo, HideHandTip, HideHandClickTip);
 }
 
@@ -37,6 +37,9 @@ void MiniGame::ShowForStep(std::string_view name, Ref<Node> from, Callback<> won
 
 void MiniGame::OnShow() {
   BasePopUp::OnShow();
+  for (const Ref<CollisionTriggerTool> tool : node()->AllInChildren<CollisionTriggerTool>(Search::All)) {
+    tool->onToolMissed.Add(this, [this, tool] { AnswerMiss(tool); });
+  }
   Start(Intro());
   Start(WatchStillness(node()));
 }
@@ -155,6 +158,7 @@ void MiniGame::HideProgress() {
 // Success
 
 void MiniGame::PlayMagicLoop() {
+  NoteSuccess();
   if (const Ref<LevelView> level = LevelView::Current()) level->PlayMagicLoop();
 }
 

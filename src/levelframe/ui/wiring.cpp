@@ -67,6 +67,7 @@ void ConnectTool(Ref<Node> tool, Ref<Node> view, Ref<Node> handTip) {
     const Receiver hover = tool->Get<PaintTool>() ? Receiver::Optional : Receiver::Required;
     Relay(trigger->onHoverCollisionsEvt, view, onTool + "Hover", trigger, hover);
     Relay(trigger->onHoverOutCollisionsEvt, view, onTool + "HoverOut", trigger, Receiver::Optional);
+    Relay(trigger->onToolMissed, view, "OnToolsMissed", trigger, Receiver::Optional);
   }
 
   const std::string onComplete = "On" + name + "Complete";

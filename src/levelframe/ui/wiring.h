@@ -9,6 +9,7 @@
 ///     [OnToolSoapStart]  [OnToolsStart]        picked up
 ///     OnToolSoapHover    [OnToolSoapHoverOut]  moved over one of its targets, or over nothing
 ///     [OnToolSoapEnd]    [OnToolsEnd]          let go
+///     [OnToolsMissed]                          let go with its work undone
 ///     OnSoapComplete                           a foam or scribble tool has finished
 ///     OnChangeClothes    [OnClothesConfirmed]  an icon was chosen, with its number; the second bar was closed
 namespace tavi::Wiring {

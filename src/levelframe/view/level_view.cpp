@@ -7,6 +7,7 @@
 #include "engine/motion/skeleton.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/pointer.h"
+#include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/block_layer.h"
 #include "levelframe/page/game_page_manager.h"
@@ -30,9 +31,11 @@ void SetShown(Ref<Node> stage, bool shown, const StageSwap& swap) {
 }  // namespace
 
 TAVI_COMPONENT(LevelView, BaseGameViewController) {
-  TAVI_FIELDS(gaming, sceneTools, tools, stepVoices, pars, mask, currentStage, bgMusic_Tool, bgMusic_FinishStory);
+  TAVI_FIELDS(gaming, sceneTools, tools, stepVoices, pars, mask, currentStage, bgMusic_Tool, bgMusic_FinishStory,
+              watchers);
   TAVI_FIELDS(goodfMusic, goodffMusic, goodTaviMusic, awards);
-  TAVI_METHODS(OnToolsEnd, ShowArrow, HideArrow, OkAll, PlayMagicLoop, OnGoodfMusic, OnGoodffMusic, OnGoodTaviMusic);
+  TAVI_METHODS(OnToolsEnd, OnToolsMissed, ShowArrow, HideArrow, OkAll, PlayMagicLoop, OnGoodfMusic, OnGoodffMusic,
+               OnGoodTaviMusic);
 }
 
 Ref<LevelView> LevelView::Current() { return GamePageManager::CurrentView().As<LevelView>(); }
@@ -128,6 +131,7 @@ void LevelView::OkAll() {
 }
 
 void LevelView::PlayMagicLoop() {
+  NoteSuccess();
   PlaySound("Magic/magic" + std::to_string(magicIndex_ + 1));
   magicIndex_ = (magicIndex_ + 1) % kMagicSounds;
 }

@@ -41,6 +41,8 @@ class LevelView : public BaseGameViewController {
 
   /// A tool that is let go before its work is done gets its hand back to its HintTarget, once it is home.
   Routine OnToolsEnd(Ref<CollisionTriggerTool> tool);
+  /// A tool let go with its work undone: see AnswerMiss.
+  void OnToolsMissed(Ref<CollisionTriggerTool> tool) { AnswerMiss(tool); }
 
   // Steps
 

@@ -1,8 +1,10 @@
 #include "levelframe/view/stagehand.h"
 
 #include "engine/input/input.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/timers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/Bone2D/armature.h"
@@ -32,6 +34,21 @@ void ScaleArrow(Ref<Collider> target, const std::string& name, float scale) {
   if (const Ref<Node> arrow = target->node()->Find(name)) arrow->SetLocalScale(scale);
 }
 
+bool InSight(Ref<Node> node) {
+  const Vec2 scale = node->WorldScale();
+  return node->IsActive() && scale.x != 0 && scale.y != 0;
+}
+
+/// What a watcher that answers goes back to: the loop that it rests in, or its idle, if it has one, once a clip that
+/// runs once is over. Until then it is busy, answering or doing what its stage awaits, and gives nothing.
+std::optional<std::string> RestOf(const Bone2D::Armature& who) {
+  const RigData::Clip* playing = who.animator ? who.animator->CurrentClip() : nullptr;
+  if (!playing) return std::nullopt;
+  if (playing->loop) return playing->name;
+  if (who.animator->Elapsed() < playing->length || !std::ranges::count(who.anims, "idle")) return std::nullopt;
+  return "idle";
+}
+
 }  // namespace
 
 void Stagehand::PlayTool(std::string_view name, float delay) { PlaySound("Tool/" + std::string(name), delay); }
@@ -58,12 +75,34 @@ void Stagehand::React(Ref<Bone2D::Armature> who, std::string_view answer, std::s
   who->PlayAnimation(answer, {who, [who, rest] { who->PlayAnimation(rest, kBlend); }}, kBlend);
 }
 
+void Stagehand::AnswerMiss(Ref<CollisionTriggerTool> tool) {
+  const float now = Time::Now();
+  if (!tool || now - missAnsweredAt_ < kMissGap || succeededAt_ >= tool->PickedUpAt()) return;
+  missAnsweredAt_ = now;
+  PlaySound(kMissSound);
+  const auto inSight = [](Ref<Bone2D::Armature> who) { return who && InSight(who->node()); };
+  if (const auto who = std::ranges::find_if(watchers, inSight); who != watchers.end()) {
+    const std::optional<std::string> rest = RestOf(**who);
+    if (rest && std::ranges::count((*who)->anims, kMissAnswer)) React(*who, kMissAnswer, *rest);
+  }
+  const Ref<CanvasDrag> drag = tool->drager();
+  CallLater(drag->backDuring + 0.1f, {self_, [this, tool, drag] {
+                                        if (!tool || !drag->CanBePickedUp() || drag->IsHeld()) return;
+                                        if (DragHand()->IsActive() || TapHand()->IsActive()) return;
+                                        if (const Ref<Collider> target = HintTarget(tool)) ShowHandTip(tool, target);
+                                      }});
+}
+
+void Stagehand::NoteSuccess() { succeededAt_ = Time::Now(); }
+
 void Stagehand::Celebrate(int effect, Aim place) {
+  NoteSuccess();
   PlayAt(Effects().at(effect), place);
   PlayMagicLoop();
 }
 
 void Stagehand::Celebrate(Aim place) {
+  NoteSuccess();
   PlayAt(Sparkle(), place);
   PlayMagicLoop();
 }

@@ -85,6 +85,18 @@ class Stagehand {
   /// A character answers what the child did, and one clip length after the last such call goes back to `rest`.
   static void React(Ref<Bone2D::Armature> who, std::string_view answer = "cheer", std::string rest = "idle");
 
+  /// A tool was let go with its work undone. Once a second at most, and not if the stage has praised anything since
+  /// the tool was picked up: the first watcher in sight answers "oops" kindly and goes back to the loop it was
+  /// playing (one that is busy with a clip that runs once is left to it), the miss sounds, and once the tool is home,
+  /// the hand shows its way again unless a hand shows already.
+  void AnswerMiss(Ref<CollisionTriggerTool> tool);
+  /// Who watch from the edge of the stage: the first of them that is in sight answers the child's misses. A stage may
+  /// have none, and one that changes its scene may name one for each.
+  std::vector<Ref<Bone2D::Armature>> watchers;
+  static constexpr char kMissSound[] = "Tool/oops";
+  static constexpr char kMissAnswer[] = "oops";
+  static constexpr float kMissGap = 1;
+
   /// The next of ten chimes, for any small success. Outside a level there is none.
   virtual void PlayMagicLoop() {}
   /// A success: the stage's effect of that place in its list (`par` of a mini-game, `pars` of a view) plays there, and
@@ -171,6 +183,8 @@ class Stagehand {
   virtual Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const;
   /// Whether the stage waits for the child, and may remind them.
   virtual bool IsWaiting() const { return true; }
+  /// Something was praised: a miss of a tool picked up before it is no miss.
+  void NoteSuccess();
   /// Until the stage ends: a tool under `tools` that is held still is shown how to rub, and with `repeatAfter`, a
   /// child who neither touches nor hears anything for that long hears the latest line again, and then the nudge.
   Routine WatchStillness(Ref<Node> tools);
@@ -182,6 +196,8 @@ class Stagehand {
   Owner self_;
   HintStyle style_;
   Ref<Node> currentShakeTarget_;
+  float succeededAt_ = -1;
+  float missAnsweredAt_ = -kMissGap;
 };
 
 }  // namespace tavi

@@ -84,6 +84,7 @@ void CanvasDrag::OnEndDrag(PointerEvent& event) {
   pressAccepted_ = held_ = dragging_ = false;
   Relax();
   if (sendHoverEvent) ReportDrop();
+  OnReleaseAction.Raise(this, &event);
   if (releaseAutoBack) return BackPosition();
   MoveInDepth(-dragOffsetZ);
   Target()->SetParent(homeParent_);

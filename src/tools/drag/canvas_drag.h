@@ -26,6 +26,8 @@ class CanvasDrag final : public Draggable, public PointerDownHandler, public Poi
   DragEvent OnPrevBeginDragAction, OnBeginDragAction, OnDragAction;
   /// At a release, and at every BackPosition, where it has no pointer event.
   DragEvent OnEndDragAction;
+  /// The finger let go of what it held: after the drop is told, before the target goes home or back.
+  DragEvent OnReleaseAction;
   /// In each frame in which the target is still catching up with the finger.
   Event<Ref<CanvasDrag>> OnDragTargetMoveAction;
   /// Round every back effect. The last list is emptied each time.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/scene/describe.h"
 #include "tools/trimmings.h"
 
@@ -14,7 +15,7 @@ Ref<Node> ArrowOf(Ref<Collider> target) { return target ? target->node()->Find("
 
 TAVI_COMPONENT(CollisionTriggerTool, BaseTool) {
   TAVI_FIELDS(colliders, collidersContainer, sendHoverEvtOnce, dragingParticle, hoverParticle, onHoverCollisionsEvt,
-              onHoverOutCollisionsEvt);
+              onHoverOutCollisionsEvt, onToolMissed);
   TAVI_METHODS(OnToolHover, OnToolHoverOut, ResetTempRemoveTarget, ClearAllTargets);
 }
 
@@ -24,6 +25,7 @@ void CollisionTriggerTool::Begin() {
     drag->sendHoverEvent = true;
     drag->onHoverMethodName = "OnToolHover";
     drag->onHoverOutMethodName = "OnToolHoverOut";
+    drag->OnReleaseAction.Add(this, &CollisionTriggerTool::OnReleased);
   }
   if (collidersContainer) colliders = collidersContainer->AllInChildren<Collider>();
   live_ = colliders;
@@ -36,6 +38,15 @@ void CollisionTriggerTool::OnDragToolBegin() {
   Trimmings::Enable(live_, true);
   Trimmings::Run(dragingParticle, true);
   hoverSent_ = false;
+  pickedUpAt_ = Time::Now();
+  hadWork_ = !LiveTargets().empty();
+  finishedOne_ = false;
+}
+
+void CollisionTriggerTool::OnReleased(Ref<CanvasDrag>, const PointerEvent* release) {
+  if (!hadWork_ || finishedOne_ || LiveTargets().empty() || !CanMiss()) return;
+  if (release && glm::distance(release->pressPosition, release->position) < kTapReach) return;
+  onToolMissed.Raise();
 }
 
 void CollisionTriggerTool::OnToolHover(const ColliderHits& hoverObjs) {
@@ -78,7 +89,7 @@ void CollisionTriggerTool::AddCollider(Ref<Collider> col, Ref<Node> indicator) {
 }
 
 void CollisionTriggerTool::Retire(Ref<Collider> col) {
-  std::erase(live_, col);
+  if (std::erase(live_, col) > 0) finishedOne_ = true;
   std::erase(draggingTips, ArrowOf(col));
 }
 

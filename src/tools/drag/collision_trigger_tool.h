@@ -23,6 +23,11 @@ class CollisionTriggerTool : public BaseTool {
 
   /// At every move over a live target; and at every move over no collider at all.
   Event<> onHoverCollisionsEvt, onHoverOutCollisionsEvt;
+  /// The finger let go of the tool, which had targets left and finished none in that drag: it was over none of them,
+  /// or the hold or rub on one was not over. A tap, which moves the finger less than `kTapReach`, is no miss; nor is a
+  /// drag that was taken out of the finger, or that a bar scrolled instead.
+  Event<> onToolMissed;
+  static constexpr float kTapReach = 12;
 
   /// The target of the last hover. It stays until it is removed as the current one.
   Ref<Collider> currentCollider;
@@ -31,6 +36,8 @@ class CollisionTriggerTool : public BaseTool {
   int targetColliderCount() const { return static_cast<int>(LiveTargets().size()); }
   /// Counts the removed ones too.
   int totalColliderCount() const { return totalCount_; }
+  /// When the last drag began.
+  float PickedUpAt() const { return pickedUpAt_; }
 
   /// `colliders` becomes the live targets. The indicator joins the dragging tips.
   void AddCollider(Ref<Collider> col, Ref<Node> indicator = {});
@@ -56,14 +63,20 @@ class CollisionTriggerTool : public BaseTool {
   void Begin() override;
   void OnDragToolBegin() override;
   void OnDragToolEnd() override;
+  /// Whether letting go with nothing finished is a miss. A pen's every stroke is its work.
+  virtual bool CanMiss() const { return true; }
 
  private:
+  void OnReleased(Ref<CanvasDrag> drag, const PointerEvent* release);
   /// Takes a target out of the live ones, and its arrow out of the tips.
   void Retire(Ref<Collider> col);
 
   std::vector<Ref<Collider>> live_, resting_;
   int totalCount_ = 0;
   bool hoverSent_ = false;
+  // Of the present or the last drag.
+  float pickedUpAt_ = -1;
+  bool hadWork_ = false, finishedOne_ = false;
 };
 
 }  // namespace tavi

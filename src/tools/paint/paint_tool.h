@@ -13,6 +13,7 @@ namespace tavi {
 /// (`onHoverOutCollisionsEvt`): a pen with no targets tells only of the latter.
 class PaintTool : public CollisionTriggerTool {
  protected:
+  bool CanMiss() const override { return false; }
   Vec2 PenPoint() const { return ScreenPointOf(drager()->TriggerPoint()); }
   /// `texture`, or else the page's preloaded one of that path; null with neither. A path that was not preloaded logs
   /// an error.

@@ -1,0 +1,231 @@
+// A tool let go with its work undone, and the friend who answers it: in a mini-game and in a level's view.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/motion/animator.h"
+#include "engine/scene/describe.h"
+#include "frame/Bone2D/armature.h"
+#include "levelframe/minigame/mini_game.h"
+#include "levelframe/practice_level.h"
+#include "tools/drag/collision_trigger_tool.h"
+
+namespace tavi {
+
+/// Rub the two spots off the pebble, each with twenty moves of the sponge, while Tavi watches.
+class RubbingGame final : public MiniGame {
+ public:
+  void OnToolSpongeHover(Ref<CollisionTriggerTool> sponge) {
+    if (++strokes % kStrokes == 0) sponge->RemoveCurrentCollider();
+  }
+
+  static constexpr int kStrokes = 20;
+  int strokes = 0;
+
+ private:
+  Routine Intro() override {
+    Offer(bottom);
+    co_return;
+  }
+};
+
+TAVI_COMPONENT(RubbingGame, MiniGame) { TAVI_METHODS(OnToolSpongeHover); }
+
+namespace {
+
+std::string Playing(Ref<Bone2D::Armature> who) {
+  const RigData::Clip* clip = who->animator->CurrentClip();
+  return clip ? clip->name : "";
+}
+
+class MissTest : public PracticeLevelTest {
+ protected:
+  MissTest() {
+    DefineTemplate("RubbingGame", R"(
+use: MiniGameFrame
+RubbingGame: {watchers: [Container/bg/Tavi]}
+children:
+  - name: Container/bg
+    children:
+      - {name: Tavi, rig: [cast/tavi#tavi, idle], position: [-380, -150], scale: 0.45}
+      - {name: Spot1, use: PopupTarget, position: [0, 250]}
+      - {name: Spot2, use: PopupTarget, position: [250, 250]}
+  - name: Container/bottom
+    children:
+      - name: SpongeTool
+        use: GameTool
+        sprite: level1/bath#soap
+        position: [150, -300]
+        CollisionTriggerTool: {colliders: [Spot1, Spot2], onHoverCollisionsEvt: {call: RubbingGame.OnToolSpongeHover, with: .}}
+)");
+  }
+
+  void Launch() {
+    Open();
+    RunFor(3);
+    game = BasePopUp::Show<RubbingGame>("RubbingGame");
+    sponge = game->Tool("SpongeTool");
+    tavi = game->InBg("Tavi")->Get<Bone2D::Armature>();
+    // The game is offered once it has come in, with the hand.
+    ASSERT_TRUE(RunUntil([this] { return game->handTip->IsActive(); }));
+    SoundsPlayed().clear();
+  }
+
+  int Answers() { return static_cast<int>(std::ranges::count(SoundsPlayed(), Stagehand::kMissSound)); }
+  Vec2 Aside() const { return PointOf(sponge->node()) + Vec2(-120, 0); }
+  void LetGoAside() { Drag(PointOf(sponge->node()), Aside()); }
+  /// Home again, and more than the second between two answers.
+  void WaitForHome() { RunFor(1.2f); }
+
+  Ref<RubbingGame> game;
+  Ref<CollisionTriggerTool> sponge;
+  Ref<Bone2D::Armature> tavi;
+};
+
+TEST_F(MissTest, OnlyAReleaseThatDidNoWorkIsAnswered) {
+  Launch();
+  struct Case {
+    const char* what;
+    std::function<void()> gesture;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"a tap on the tool", [&] { Tap(sponge->node()); }, false},
+      {"let go over no target", [&] { LetGoAside(); }, true},
+      {"let go on a target before its rub was done",
+       [&] {
+         Press(sponge->node());
+         MoveTo(game->InBg("Spot1"), 10);
+         Rub(0.1f);
+         Release();
+       },
+       true},
+      {"let go once a target was rubbed away",
+       [&] {
+         Press(sponge->node());
+         MoveTo(game->InBg("Spot1"), 10);
+         Rub(3, [&] { return sponge->targetColliderCount() == 1; });
+         Release();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(RunUntil([&] { return sponge->drager()->CanBePickedUp(); }));
+    SoundsPlayed().clear();
+    c.gesture();
+    Step();
+    EXPECT_EQ(Answers(), c.answered ? 1 : 0);
+    EXPECT_EQ(Playing(tavi), c.answered ? "oops" : "idle");
+    WaitForHome();
+    RunFor(1);
+  }
+}
+
+TEST_F(MissTest, TheWatcherAnswersKindlyAndGoesBackToItsLoopWhileTheHandShowsTheWayAgain) {
+  Launch();
+  game->HideHandTip();
+  LetGoAside();
+  Step();
+  EXPECT_EQ(Playing(tavi), "oops");
+  EXPECT_EQ(Answers(), 1);
+
+  ASSERT_TRUE(RunUntil([&] { return game->handTip->IsActive(); }, 1));
+  EXPECT_TRUE(sponge->drager()->CanBePickedUp()) << "the hand comes once the tool is home";
+  RunFor(2);
+  EXPECT_EQ(Playing(tavi), "idle");
+}
+
+TEST_F(MissTest, AnswersOnceASecondAtMostAndNotWhenTheDragWasPraised) {
+  Launch();
+  LetGoAside();
+  RunFor(0.6f);
+  LetGoAside();
+  EXPECT_EQ(Answers(), 1);
+  WaitForHome();
+  LetGoAside();
+  EXPECT_EQ(Answers(), 2);
+
+  WaitForHome();
+  Press(sponge->node());
+  MoveTo(Aside(), 5);
+  game->Celebrate();
+  Release();
+  EXPECT_EQ(Answers(), 2);
+}
+
+TEST_F(MissTest, AWatcherOutOfSightOrBusyKeepsToItAndTheMissStillSounds) {
+  Launch();
+  tavi->node()->SetLocalScale(0);
+  LetGoAside();
+  Step();
+  EXPECT_EQ(Playing(tavi), "idle");
+  EXPECT_EQ(Answers(), 1);
+
+  WaitForHome();
+  tavi->node()->SetLocalScale(0.45f);
+  bool cheered = false;
+  tavi->PlayAnimation("cheer", {this, [&] { cheered = true; }});
+  Step();
+  LetGoAside();
+  Step();
+  EXPECT_EQ(Playing(tavi), "cheer") << "an answer that runs once, or a clip that the stage awaits, goes on";
+  EXPECT_EQ(Answers(), 2);
+  RunFor(1.6f);
+  EXPECT_TRUE(cheered);
+}
+
+TEST_F(MissTest, ALevelsViewAnswersThroughTheFirstOfItsWatchersInSight) {
+  Open(R"(
+  - {name: GameView/Hidden, rig: [cast/wenna#wenna, idle], scale: 0}
+  - {name: GameView/Tavi, rig: [cast/tavi#tavi, idle], position: [-3, -2], scale: 0.4})");
+  RunFor(3);
+  const auto hidden = Named("Hidden")->Get<Bone2D::Armature>();
+  const auto watcher = Named("Tavi")->Get<Bone2D::Armature>();
+  view->watchers = {hidden, watcher};
+  const Ref<CollisionTriggerTool> soap = view->soap;
+  soap->node()->SetActive(true);
+  ASSERT_TRUE(RunUntil([soap] { return soap->drager()->CanBePickedUp(); }));
+  SoundsPlayed().clear();
+
+  Drag(PointOf(soap->node()), {700, 150});
+  Step();
+  EXPECT_THAT(SoundsPlayed(), testing::Contains(Stagehand::kMissSound));
+  EXPECT_EQ(Playing(watcher), "oops");
+  EXPECT_EQ(Playing(hidden), "idle");
+}
+
+TEST_F(MissTest, AWatcherWithoutAnIdleAnswersOnlyFromTheLoopItRestsIn) {
+  Open(R"(
+  - {name: GameView/Runner, rig: [level2/tavi#tavi, stand], position: [-3, -2], scale: 0.4})");
+  RunFor(3);
+  const auto runner = Named("Runner")->Get<Bone2D::Armature>();
+  view->watchers = {runner};
+  const Ref<CollisionTriggerTool> soap = view->soap;
+  soap->node()->SetActive(true);
+  ASSERT_TRUE(RunUntil([soap] { return soap->drager()->CanBePickedUp(); }));
+  const auto miss = [&] {
+    SoundsPlayed().clear();
+    Drag(PointOf(soap->node()), {700, 150});
+    Step();
+    EXPECT_THAT(SoundsPlayed(), testing::Contains(Stagehand::kMissSound));
+  };
+
+  runner->PlayAnimation("twirl");
+  RunFor(2);
+  miss();
+  EXPECT_EQ(Playing(runner), "twirl") << "it holds the end of the twirl, and has no idle to go back to";
+
+  RunFor(2);
+  runner->PlayAnimation("stand");
+  RunFor(1);
+  miss();
+  EXPECT_EQ(Playing(runner), "oops");
+  RunFor(2);
+  EXPECT_EQ(Playing(runner), "stand");
+}
+
+}  // namespace
+}  // namespace tavi
