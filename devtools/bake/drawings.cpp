@@ -90,8 +90,19 @@ class DrawingBaker {
     const Piece& first = pieces.front();
     switch (first.kind) {
       case Piece::Kind::Sprite: {
-        const std::vector<AtlasPage> pages =
-            PackAtlas(CutsOf(pieces), IsCast(drawing_.Name()) ? kCastAtlasSide : kAtlasSide);
+        // A page has one density: first come the pieces of the drawing's own, then those that ask for another.
+        std::vector<std::vector<CutRef>> byDensity(1);
+        std::map<float, std::size_t> densities{{drawing_.Density(), 0}};
+        for (const Piece& piece : pieces) {
+          const auto [entry, added] = densities.emplace(piece.cut->density, byDensity.size());
+          if (added) byDensity.emplace_back();
+          byDensity[entry->second].push_back(piece.cut);
+        }
+        std::vector<AtlasPage> pages;
+        for (const std::vector<CutRef>& cuts : byDensity) {
+          std::ranges::move(PackAtlas(cuts, IsCast(drawing_.Name()) ? kCastAtlasSide : kAtlasSide),
+                            std::back_inserter(pages));
+        }
         // Pages of a rig of their own are named after it: cast/tavi@tavi_tail0.
         ParallelFor(pages.size(), [&](std::size_t i) {
           AddImage(fmt::format("{}@{}{}", drawing_.Name(), first.holder, i), pages[i], pieces);

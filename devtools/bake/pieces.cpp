@@ -34,7 +34,7 @@ void AddOrders(const Drawing& drawing, const Element& element, std::vector<Order
   };
   const std::string sprite = drawing.Name() + "#" + element.Text("data-sprite");
   const std::string texture = element.Text("data-texture");
-  const CutOptions fine{drawing.Density(), box};
+  const CutOptions fine{drawing.DensityOf(element), box};
 
   if (element.Has("data-texture")) {
     const std::string& image = texture.empty() ? sprite : texture;

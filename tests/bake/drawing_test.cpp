@@ -82,6 +82,23 @@ TEST_F(DrawingTest, AtlasesAreTightAndKeepSpritesApart) {
   EXPECT_LT(manifest.images.at("twins@0").size.x, 20);
 }
 
+TEST_F(DrawingTest, APieceOrAPartCanHaveADensityOfItsOwn) {
+  Draw("a", R"svg(<rect data-sprite="fine" width="20" height="20" fill="red"/>
+    <rect data-sprite="soft" data-density="0.5" width="40" height="40" fill="blue"/>
+    <g data-rig="story"><g data-slot="set" data-density="1"><rect width="30" height="30" fill="lime"/></g>
+                        <rect data-slot="face" x="50" width="10" height="10" fill="red"/></g>)svg");
+  Bake();
+  const auto imageOf = [this](const char* sprite) { return manifest.images.at(manifest.sprites.at(sprite).image); };
+  EXPECT_EQ(imageOf("a#fine").density, 1.5f);
+  EXPECT_EQ(imageOf("a#story/face/face").density, 1.5f);
+  EXPECT_EQ(manifest.sprites.at("a#fine").image, manifest.sprites.at("a#story/face/face").image);
+  EXPECT_EQ(imageOf("a#soft").density, 0.5f);
+  EXPECT_EQ(imageOf("a#story/set/set").density, 1);
+  EXPECT_THAT(manifest.sprites.at("a#soft").rect.Size(), IsAbout(40, 40)) << "measured in design pixels all the same";
+  EXPECT_EQ(Pixel("a#soft"), kBlue);
+  EXPECT_EQ(Pixel("a#story/set/set"), kLime);
+}
+
 TEST_F(DrawingTest, ACharactersLooksCanHavePagesOfTheirOwn) {
   const auto write = [this](const char* pages) {
     Write("cast/duo.svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" {}>

@@ -80,6 +80,7 @@ TEST_F(DriverTest, BadDrawingsAreNamedByFileAndLine) {
       {R"(<rect data-sprite="x" width="5" height="5" fill="#ffd95e1"/>)", "fill=\"#ffd95e1\" is no colour"},
       {R"(<stop stop-color="#12345g"/>)", "stop-color=\"#12345g\" is no colour"},
       {R"(<circle data-sprite="x" r="5" data-pivot="1"/>)", "data-pivot takes 2"},
+      {R"(<circle data-sprite="x" r="5" data-density="0.3"/>)", "data-density is 0.5, 1, 1.5 or 2"},
       {R"(<circle data-sprite="first" r="4"/>)", "already taken, at content/a.svg:1"},
       {R"(<g data-rig="r"><g data-bone="b"/><g data-bone="b"/></g>)", "already has a part \"b\""},
       {R"(<g data-rig="r"><g data-slot="s" data-shown="x"/></g>)", "no display \"x\""},

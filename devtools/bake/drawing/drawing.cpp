@@ -13,6 +13,14 @@ namespace {
 
 constexpr float kSpriteDensity = 1.5f;
 
+float ReadDensity(const Element& element, float fallback) {
+  const float density = element.Number("data-density", fallback);
+  if (density <= 0 || density > 2 || Repeat(density, 0.5f) != 0) {
+    throw SourceError(element.At(), "data-density is 0.5, 1, 1.5 or 2");
+  }
+  return density;
+}
+
 Variant ReadVariant(const YamlFile& yaml, const YAML::Node& node, const SvgFile& file) {
   Variant variant{&file, yaml.At(node)};
   for (const auto& [key, value] : yaml.Entries(node)) {
@@ -28,11 +36,15 @@ Variant ReadVariant(const YamlFile& yaml, const YAML::Node& node, const SvgFile&
 }  // namespace
 
 Drawing::Drawing(const Content& content, SvgLibrary& library, const SvgFile& file)
-    : root_(Element::Expand(library, file, file.Root())), density_(root_->Number("data-density", kSpriteDensity)) {
-  if (density_ <= 0 || density_ > 2 || Repeat(density_, 0.5f) != 0) {
-    throw SourceError(root_->At(), "data-density is 0.5, 1, 1.5 or 2");
-  }
+    : root_(Element::Expand(library, file, file.Root())), density_(ReadDensity(*root_, kSpriteDensity)) {
   if (const Source* source = content.Find(Name() + ".variants.yaml")) ReadVariants(*source);
+}
+
+float Drawing::DensityOf(const Element& piece) const {
+  for (const Element* element = &piece; element && element != root_.get(); element = element->parent) {
+    if (element->Has("data-density")) return ReadDensity(*element, density_);
+  }
+  return density_;
 }
 
 void Drawing::ReadVariants(const Source& source) {

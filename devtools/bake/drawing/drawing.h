@@ -33,6 +33,9 @@ class Drawing {
   bool IsCast() const { return Name().starts_with("cast/"); }
   /// Stored pixels for each design pixel of its sprites.
   float Density() const { return density_; }
+  /// The same for one piece: that of the nearest element round it that names one, or else the drawing's. A layer that
+  /// is never shown enlarged, or a soft glow, needs fewer pixels than the drawing's closest shots.
+  float DensityOf(const Element& piece) const;
   /// A point of the page as the game knows it: from the centre, y up.
   Vec2 Position(Vec2 onPage) const { return (onPage - Size() / 2.f) * Vec2(1, -1); }
 

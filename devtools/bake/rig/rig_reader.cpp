@@ -237,7 +237,8 @@ class RigReader {
     const bool ownBox = picture.display && picture.display->Has("data-box");
     const Element& boxed = ownBox ? *picture.display : *picture.shapes.front();
     const std::optional<Rect> box = picture.shapes.size() == 1 ? boxed.Box(picture.space.From(boxed)) : std::nullopt;
-    return studio_.Cut(picture, {.density = rig_.drawing->Density(), .box = box, .clearEdge = true});
+    const Element& piece = picture.display ? *picture.display : *picture.shapes.front();
+    return studio_.Cut(picture, {.density = rig_.drawing->DensityOf(piece), .box = box, .clearEdge = true});
   }
 
   void Flatten(const std::vector<Joint>& siblings, int parent) {
