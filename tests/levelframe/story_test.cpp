@@ -105,6 +105,23 @@ TEST_F(StoryTest, ATapGoesOnAndTheOldVoiceLeavesTheNewLineAlone) {
   EXPECT_TRUE(NextIsOffered());
 }
 
+TEST_F(StoryTest, AChildWhoWaitsToTapHearsTheLineTwiceMoreThenTheNudgeAndNothingOnceItIsTapped) {
+  Tell("Left,,0,short,Tap the wand,reach,,Wand,\nLeft,,0,long,Two,grab,,,\n");
+  ASSERT_TRUE(RunUntil([] { return Named("Wand")->IsActive(); }, 3));
+  const auto heard = [this](std::string_view sound) { return std::ranges::count(SoundsPlayed(), sound); };
+  RunFor(7);
+  EXPECT_EQ(heard("short"), 2);
+  RunFor(13);
+  EXPECT_EQ(heard("short"), 3);
+  EXPECT_EQ(heard("UI/nudge"), 1);
+  EXPECT_FALSE(NextIsOffered());
+
+  Tap(Named("Wand"));
+  RunFor(20);
+  EXPECT_EQ(heard("short"), 3);
+  EXPECT_EQ(bar->bottomText->GetText(), "Two");
+}
+
 TEST_F(StoryTest, ALineWithNothingToTapOffersTheNextButton) {
   Tell("Left,,0,short,No object,reach,,Hat,\nLeft,,0,short,No animation,fly,,Wand,\nLeft,,0,,,grab,,Cap,\n");
   for (int line = 0; line < 3; ++line) PressNext();

@@ -13,11 +13,13 @@
 #include "engine/ui/image.h"
 #include "frame/Bone2D/armature.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/popups/base_pop_up.h"
 #include "frame/speech/audio_helper.h"
 #include "frame/speech/bottom_text.h"
 #include "frame/widgets/ui_touch_scale.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/ui/base_game_ui_controller.h"
+#include "levelframe/view/voice.h"
 #include "tools/sprite/sprite_touch.h"
 
 namespace tavi {
@@ -151,9 +153,13 @@ Routine LevelStoryBase::Speak(Line line) {
 
   if (line.delay > 0) co_await Seconds(line.delay);
   if (turn != turn_) co_return;
-  const auto onSpoken = [this, turn, tapped] {
+  const auto onSpoken = [this, turn, tapped, voice = line.filePath, object = line.interaction] {
     if (turn != turn_) return;
-    if (tapped) return bottomText->HideText();
+    if (tapped) {
+      bottomText->HideText();
+      Start(RemindToTap(voice, _interactionGo.at(object)));
+      return;
+    }
     bottomText->ShowNext();
     Start(PointAtNext());
   };
@@ -264,6 +270,17 @@ Routine LevelStoryBase::PointAtNext() {
   if (!ui || !bottomText->btnNext || finished_) co_return;
   ui->ShowHandClickTip(bottomText->btnNext->node()->Position());
   pointsAtNext_ = true;
+}
+
+Routine LevelStoryBase::RemindToTap(std::string voice, Ref<Node> object) {
+  const int turn = turn_;
+  Voice::Reminder reminder;
+  const auto waits = [&object] { return object && object->IsActiveSelf() && !SomethingIsInFront(); };
+  const auto say = [&voice] { Voice::Say(voice); };
+  while (turn == turn_) {
+    reminder.Look(waits, say);
+    co_await NextFrame();
+  }
 }
 
 void LevelStoryBase::Skip() {

@@ -129,6 +129,9 @@ class LevelStoryBase : public Component {
   Routine Speak(Line line);
   /// Until the line is left, which stops it.
   Routine PointAtNext();
+  /// While the line's object waits for a tap, as a level's step does: its voice again, then the nudge. Until the line
+  /// is left.
+  Routine RemindToTap(std::string voice, Ref<Node> object);
   /// Stops the story's routines, and whatever the present line was still going to do.
   void LeaveLine();
   Callback<> AfterAnimation(Ref<Rig> character, const Line& line);
