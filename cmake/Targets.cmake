@@ -5,6 +5,13 @@ add_library(game INTERFACE)
 set(TAVI_STANDARD_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
 set(TAVI_GAME_HEADERS ${TAVI_STANDARD_HEADERS} [["engine/scene/describe.h"]] [["engine/scene/node.h"]])
 
+# The sanitizer build (the check preset) compiles each target's sources in batches of eight, one file each, which
+# nearly halves its time. A source whose file-local names clash with those of another in its batch is compiled on its
+# own: name it here, in the folder whose targets compile it.
+function(tavi_apart)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # tavi_layer(<folder> [ON <lower layers>] [USES <libraries>])
 #
 # Layers are object libraries because components register themselves: a static library would drop those that only
