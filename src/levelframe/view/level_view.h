@@ -41,6 +41,8 @@ class LevelView : public BaseGameViewController {
 
   /// A tool that is let go before its work is done gets its hand back to its HintTarget, once it is home.
   Routine OnToolsEnd(Ref<CollisionTriggerTool> tool);
+  /// That hand: a drag from the tool to the target. A tool whose work is rubbing along a way shows that way again.
+  virtual void ShowWayBack(Ref<CollisionTriggerTool> tool, Ref<Collider> target) { ShowHandTip(tool, target); }
 
   // Steps
 
