@@ -343,7 +343,6 @@ Routine MakeCureLegPopup::OnToolGrindHover(Ref<CollisionTriggerTool> grinder) {
   Celebrate(kBurst, InBg("Stone"));
   grinder->SetDragEnable(false);
   StopIfPlaying(grinder->node()->Find("huohua")->Get<ParticleSystem>());
-  MoveY(InBg("shell"), -8, 0.5f);  // below the tray
   co_await MoveX(grinder, 7, 0.5f);
   co_await NextStoneTool(grinder->node(), "Wand", "stone_wand");
 }
