@@ -141,6 +141,7 @@ TEST_F(CureTest, APackTappedAfterTheTickChangesNothing) {
   game->Start(game->ChooseIce());
   RunFor(1.5f);
   game->Start(game->OnChangeIce(Pack(2)));
+  EXPECT_TRUE(Plays(game->animWenna, "better")) << "Wenna answers the pack chosen";
   RunFor(1);
   const SpritePtr chosen = Ice()->GetSprite();
   EXPECT_EQ(chosen, Sprite::Find("level3/cure/leg#pack2")) << "the third icon's pack";

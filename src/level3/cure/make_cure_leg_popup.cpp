@@ -95,6 +95,7 @@ Routine MakeCureLegPopup::OnChangeIce(Ref<Node> icon) {
   if (iceConfirmed_) co_return;
   HideHandClickTip();
   PlayAward();
+  React(animWenna, "better");
   pack_ = Choice::NumberOf(*icon);
   const Ref<Node> ice = InBottom("IceSpot/IceTool");
   ice->Get<Image>()->SetSprite(PackSprite(pack_));
