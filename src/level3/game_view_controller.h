@@ -111,6 +111,10 @@ class GameViewController final : public LevelView {
   /// The potion brush and the bubble wand go to the pot and then to the shell.
   Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const override;
 
+  /// The gem, let go before the shell is cut, is shown to and fro along the seam again.
+  void ShowWayBack(Ref<CollisionTriggerTool> tool, Ref<Collider> target) override;
+  void ShowGemWay(Ref<CollisionTriggerTool> gem);
+
   Routine StartFinishStory() override;
   Routine AfterMidPassage(Completion passage, void (GameViewController::*then)());
   void PlayCorinAward() { PlayAward(); }

@@ -33,14 +33,23 @@ Routine GameViewController::OfferGem() {
   const Ref<CollisionTriggerTool> gem = SceneTool("GemTool");
   co_await ObsDomoveInAndWait(gem, {.delay = 0.2f});
   co_await Seconds(kUnblocked);
-  // The gem cuts only while it is rubbed along the seam: the hand takes it there, and to and fro.
-  const Vec3 seam = animShell->GetSlot("shell_line")->node()->Child(0)->Position();
-  const Vec3 along(kSeamReach, 0, 0);
-  ShowPathTip({gem, seam - along, seam + along, seam - along, seam + along});
+  ShowGemWay(gem);
   PlayVo(137);
   SceneTool("GemTool")->colliders[0]->node()->Find("Arrow")->SetActive(true);
   animShell->ChangeSlotDisplayIndex("shell_line", 0);
   DoFadeSlotColor(animShell->GetSlot("shell_line"), Color(1), 0.5f).SetLoops(5, Loop::Yoyo);
+}
+
+// The gem cuts only while it is rubbed along the seam: the hand takes it there, and to and fro.
+void GameViewController::ShowGemWay(Ref<CollisionTriggerTool> gem) {
+  const Vec3 seam = animShell->GetSlot("shell_line")->node()->Child(0)->Position();
+  const Vec3 along(kSeamReach, 0, 0);
+  ShowPathTip({gem, seam - along, seam + along, seam - along, seam + along});
+}
+
+void GameViewController::ShowWayBack(Ref<CollisionTriggerTool> tool, Ref<Collider> target) {
+  if (tool == SceneTool("GemTool") && !cutting_) return ShowGemWay(tool);
+  LevelView::ShowWayBack(tool, target);
 }
 
 Routine GameViewController::OnToolGemHover(Ref<CollisionTriggerTool> gem) {

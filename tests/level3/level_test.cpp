@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
+#include "frame/widgets/hand.h"
 #include "level3/cure/make_cure_leg_popup.h"
 #include "level3/gem/make_gem_stone_popup.h"
 #include "level3/level_page_manager.h"
@@ -98,6 +100,27 @@ TEST_F(Level3Test, AGemTappedIsWonEvenIfTheGameIsClosedBeforeItCloses) {
   EXPECT_TRUE(RunUntil([this] { return Heard("Vo/137"); }, 4)) << "the gem comes to cut the shell";
 }
 
+TEST_F(Level3Test, TheGemLetGoBeforeTheShellIsCutIsShownToAndFroAlongTheSeamAgain) {
+  view->bg->Find("liquid")->Get<SpriteRenderer>()->color.a = 1;  // As the potions have left it on the shell.
+  view->OnEndOfGem();
+  const Ref<Node> hand = LevelView::UI()->handTip;
+  const Ref<Node> gem = view->SceneTool("GemTool")->node();
+  ASSERT_TRUE(RunUntil([&] { return hand->IsActive() && !IsBlocked(); }, 4));
+  ASSERT_TRUE(hand->Get<HandPath>());
+  const std::vector<Vec3> way = hand->Get<HandPath>()->points;
+  ASSERT_EQ(way.size(), 5u);
+
+  // The gem is brought to the seam, and the finger is lifted before it has cut.
+  Press(gem);
+  Step();
+  MoveTo(ToScreen(way[1]), 20);
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return hand->IsActive(); }, 3)) << "the hand comes back once the gem is home";
+  ASSERT_TRUE(hand->Get<HandPath>());
+  EXPECT_EQ(hand->Get<HandPath>()->points.size(), way.size()) << "a rub, not a drag";
+  EXPECT_FALSE(Heard("Vo/135")) << "the shell is not cut yet";
+}
+
 class CureTest : public Level3Test {
  protected:
   CureTest() {
@@ -118,6 +141,7 @@ TEST_F(CureTest, APackTappedAfterTheTickChangesNothing) {
   game->Start(game->ChooseIce());
   RunFor(1.5f);
   game->Start(game->OnChangeIce(Pack(2)));
+  EXPECT_TRUE(Plays(game->animWenna, "better")) << "Wenna answers the pack chosen";
   RunFor(1);
   const SpritePtr chosen = Ice()->GetSprite();
   EXPECT_EQ(chosen, Sprite::Find("level3/cure/leg#pack2")) << "the third icon's pack";

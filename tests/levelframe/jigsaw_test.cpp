@@ -237,6 +237,37 @@ TEST_F(MusicBoxTest, EachTapOfTheBoxIsTakenOnceAndTheMusicComesBackAfterThePlayi
   EXPECT_EQ(finished, 1);
 }
 
+TEST_F(MusicBoxTest, AChildWhoWaitsHearsTheLineAgainAndIsShownAPieceThatIsLeft) {
+  box = Open("JigsawBoxPopup");
+  ASSERT_TRUE(RunUntil([&] { return Anim("clickOpen")->LocalScale() == Vec3(1); }, 3));
+  RunFor(11);  // its line, and then 6 s of quiet
+  EXPECT_EQ(std::ranges::count(SoundsPlayed(), "Vo/box_open"), 2) << "the closed box waits for its tap";
+  Tap(Anim("clickOpen"));
+  ASSERT_TRUE(AwaitPuzzle(box));
+  Place(box, "lid0");
+  ASSERT_FALSE(box->handTip->IsActive());
+  const auto heard = [this] { return std::ranges::count(SoundsPlayed(), "Vo/box_mend"); };
+  const auto before = heard();
+  RunFor(7);
+  EXPECT_EQ(heard(), before + 1);
+  ASSERT_TRUE(box->handTip->IsActive()) << "the hand shows a piece that is left";
+  const auto [from, to] = HandWay(box->handTip);
+  EXPECT_LT(glm::distance(to, ToScreen(box->topPartsPoints->Find("lid1")->Position())), 2);
+  EXPECT_LT(glm::distance(from, ToScreen(box->topParts->Find("lid1")->Position())), 2);
+
+  Press(box->topParts->Find("lid1"));
+  Step();
+  EXPECT_FALSE(box->handTip->IsActive()) << "a piece picked up takes the hand away";
+  Release();
+  for (int i = 1; i < 6; ++i) Place(box, "lid" + std::to_string(i));
+  RunFor(1.3f);
+  Tap(Anim("clickStart"));
+  const auto count = SoundsPlayed().size();
+  RunFor(10);
+  EXPECT_EQ(std::ranges::count(SoundsPlayed().begin() + count, SoundsPlayed().end(), "Vo/box_key"), 0)
+      << "no reminder over the box's own music";
+}
+
 TEST_F(MusicBoxTest, ClosingWhileTheBoxPlaysGivesTheMusicBack) {
   box = Open("JigsawBoxPopup");
   ASSERT_TRUE(RunUntil([&] { return Anim("clickOpen")->LocalScale() == Vec3(1); }, 3));

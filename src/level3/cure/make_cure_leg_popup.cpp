@@ -95,6 +95,7 @@ Routine MakeCureLegPopup::OnChangeIce(Ref<Node> icon) {
   if (iceConfirmed_) co_return;
   HideHandClickTip();
   PlayAward();
+  React(animWenna, "better");
   pack_ = Choice::NumberOf(*icon);
   const Ref<Node> ice = InBottom("IceSpot/IceTool");
   ice->Get<Image>()->SetSprite(PackSprite(pack_));
@@ -343,7 +344,6 @@ Routine MakeCureLegPopup::OnToolGrindHover(Ref<CollisionTriggerTool> grinder) {
   Celebrate(kBurst, InBg("Stone"));
   grinder->SetDragEnable(false);
   StopIfPlaying(grinder->node()->Find("huohua")->Get<ParticleSystem>());
-  MoveY(InBg("shell"), -8, 0.5f);  // below the tray
   co_await MoveX(grinder, 7, 0.5f);
   co_await NextStoneTool(grinder->node(), "Wand", "stone_wand");
 }

@@ -39,8 +39,11 @@ Routine MakeColorLightPopup::OnToolLightHover(Ref<CollisionTriggerTool> light) {
   if (lightCount_ <= 0) co_return co_await LightWork();
 
   light->drager()->BackPosition(DragBackEffect::TweenScale, 0.5f);
-  // On the light itself, not on the game.
-  light->After(0.5f, [light] { light->SetDragEnable(true); });
+  // On the light itself, not on the game. Once it can be picked up again, the hand shows it the way to a dark lamp.
+  light->After(0.5f, [this, light] {
+    light->SetDragEnable(true);
+    PointAtNext(light->node());
+  });
   lighting_ = false;
 }
 

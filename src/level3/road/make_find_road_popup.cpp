@@ -31,6 +31,7 @@ Routine MakeFindRoadPopup::PlayIsland(std::string_view animation) {
 Routine MakeFindRoadPopup::OnClickNecklace(Ref<Button> btn) {
   TakeTap(btn);
   MagicTap(btn);
+  React(animTavi, havefly_ ? "cheer" : "clap");
   if (!havefly_) {
     co_await Seconds(0.5f);
     co_await MoveLocalY(animNecklace, 320, 1).SetEase(Ease::Linear);

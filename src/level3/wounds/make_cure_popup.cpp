@@ -129,6 +129,7 @@ Routine MakeCurePopup::OnToolAloeHover(Ref<CollisionTriggerTool> aloe) {
 
   PlayVo("m_perfect");
   React(animTavi, "cheer");
+  React(animTurtle, "happy", "well");
   aloe->SetDragEnable(false);
   co_await MoveX(aloe, -7, 0.5f);
   DelayFinish();

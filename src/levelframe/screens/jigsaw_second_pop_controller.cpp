@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
@@ -12,6 +13,7 @@
 #include "frame/pages/block_layer.h"
 #include "levelframe/page/game_page_manager.h"
 #include "levelframe/view/base_game_view_controller.h"
+#include "levelframe/view/voice.h"
 #include "tools/drag/canvas_drag.h"
 
 namespace tavi {
@@ -56,6 +58,7 @@ void JigsawSecondPopController::OnStart() {
 
 void JigsawSecondPopController::OnShow() {
   BasePopUp::OnShow();
+  Start(RemindWhileWaiting());
   if (Variant() == "JigsawBox") {
     ShowTapTarget("anim/clickOpen", BoxStep::Closed);
   } else {
@@ -78,11 +81,43 @@ Routine JigsawSecondPopController::Init() {
   }
   co_await Seconds(2);
   for (const Ref<Node> piece : topParts->Children()) SetDragging(piece, true);
+  piecesWait_ = true;
   co_await Seconds(0.3f);
   if (!handTip) co_return;
   handTip->SetPosition(bottomPartsPoints->Child(0)->Position());
   handTip->SetActive(true);
   firstDragHint_ = Move(handTip, topPartsPoints->Child(0)->Position(), 2).SetLoops(kForever, Loop::Restart);
+}
+
+Routine JigsawSecondPopController::RemindWhileWaiting() {
+  Voice::Reminder reminder;
+  while (true) {
+    // A piece picked up is on its way: the hand that showed one goes.
+    if (pointing_ && Input::Pointer().pressed) {
+      pointing_ = false;
+      HideHandTip();
+    }
+    reminder.Look([this] { return WaitsForTheChild(); },
+                  [this] {
+                    Voice::SayAgain();
+                    if (piecesWait_) PointAtNextPiece();
+                  });
+    co_await NextFrame();
+  }
+}
+
+bool JigsawSecondPopController::WaitsForTheChild() const {
+  if (over_) return false;
+  return piecesWait_ || (Variant() == "JigsawBox" && boxStep_ != BoxStep::Busy);
+}
+
+void JigsawSecondPopController::PointAtNextPiece() {
+  for (const Ref<Node> piece : topParts->Children()) {
+    const Ref<CollisionTriggerTool> tool = piece->Get<CollisionTriggerTool>();
+    if (!tool || tool->drager()->IsHeld()) continue;  // Placed, or on its way.
+    pointing_ = true;
+    return ShowHandTip(piece->Position(), tool->colliders[0]->node()->Position(), 1.5f);
+  }
 }
 
 void JigsawSecondPopController::StopFirstDragHint() {
@@ -123,6 +158,7 @@ void JigsawSecondPopController::Land(Ref<Node> piece) {
   if (watcher) Stagehand::React(watcher, watcherAnswer, watcherRest);
   currentText->SetText(std::to_string(++m_Count));
   if (m_Count == bottomPartsPoints->ChildCount()) {
+    piecesWait_ = false;
     if (counter) Scale(counter, 0, 0.3f).SetDelay(kFullCountShown);
     BlockLayer::Show();
     BlockLayer::Remove(1);
@@ -239,7 +275,7 @@ void JigsawSecondPopController::OnClickPaper() {
   InContent("anim/clickPaper")->SetLocalScale(0);
   const Ref<Node> love = InContent("anim/love");
   Scale(love, 1, 2.2f);
-  PlaySound("Vo/57");
+  Voice::Say("Vo/57");  // The heart's line, which a child who waits hears again.
   PlayEffect(doneParticle, 6);
   MoveLocal(love, Vec3(-41, 96, 0), 2.2f).OnComplete(this, [this, love] {
     Scale(love, 0.9f, 1.2f).SetLoops(kForever, Loop::Yoyo);

@@ -74,6 +74,11 @@ class JigsawSecondPopController final : public BasePopUp {
   void Destroyed() override;
 
   Routine Init();
+  /// While the pieces or a tap of the box wait for the child, one who waits hears the latest line again, and the
+  /// hand shows a piece that is left the way to its slot.
+  Routine RemindWhileWaiting();
+  bool WaitsForTheChild() const;
+  void PointAtNextPiece();
   void Land(Ref<Node> piece);
   void Sort();
   Routine Complete();
@@ -90,6 +95,8 @@ class JigsawSecondPopController final : public BasePopUp {
   Tween m_HandTipQue;
   Tween firstDragHint_;
   BoxStep boxStep_ = BoxStep::Closed;
+  bool piecesWait_ = false;             // From the scattering until the last piece has landed.
+  bool pointing_ = false;               // The reminder's hand shows a piece its way.
   std::optional<float> silencedMusic_;  // The background music's volume before the box played.
   bool over_ = false;
 };

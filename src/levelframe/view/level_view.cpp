@@ -54,7 +54,7 @@ Routine LevelView::OnToolsEnd(Ref<CollisionTriggerTool> tool) {
   const Ref<CanvasDrag> drag = tool->drager();
   co_await Seconds(drag->backDuring + 0.1f);
   if (!drag || !drag->CanBePickedUp() || drag->IsHeld()) co_return;
-  if (const Ref<Collider> target = HintTarget(tool)) ShowHandTip(tool, target);
+  if (const Ref<Collider> target = HintTarget(tool)) ShowWayBack(tool, target);
 }
 
 // Steps

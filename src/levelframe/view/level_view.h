@@ -43,6 +43,8 @@ class LevelView : public BaseGameViewController {
   Routine OnToolsEnd(Ref<CollisionTriggerTool> tool);
   /// A tool let go with its work undone: see AnswerMiss.
   void OnToolsMissed(Ref<CollisionTriggerTool> tool) { AnswerMiss(tool); }
+  /// That hand: a drag from the tool to the target. A tool whose work is rubbing along a way shows that way again.
+  virtual void ShowWayBack(Ref<CollisionTriggerTool> tool, Ref<Collider> target) { ShowHandTip(tool, target); }
 
   // Steps
 
