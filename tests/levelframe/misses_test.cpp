@@ -94,14 +94,22 @@ TEST_F(MissTest, OnlyAReleaseThatDidNoWorkIsAnswered) {
   const Case cases[] = {
       {"a tap on the tool", [&] { Tap(sponge->node()); }, false},
       {"let go over no target", [&] { LetGoAside(); }, true},
-      {"let go on a target before its rub was done",
+      {"let go on a target before its rub was done: a stroke of it, which a child may add to",
        [&] {
          Press(sponge->node());
          MoveTo(game->InBg("Spot1"), 10);
          Rub(0.1f);
          Release();
        },
-       true},
+       false},
+      {"let go after passing over a target",
+       [&] {
+         Press(sponge->node());
+         MoveTo(game->InBg("Spot1"), 10);
+         MoveTo(PointOf(game->InBg("Spot1")) + Vec2(0, 260), 10);
+         Release();
+       },
+       false},
       {"let go once a target was rubbed away",
        [&] {
          Press(sponge->node());

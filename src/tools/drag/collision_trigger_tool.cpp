@@ -40,17 +40,18 @@ void CollisionTriggerTool::OnDragToolBegin() {
   hoverSent_ = false;
   pickedUpAt_ = Time::Now();
   hadWork_ = !LiveTargets().empty();
-  finishedOne_ = false;
+  metOne_ = finishedOne_ = false;
 }
 
 void CollisionTriggerTool::OnReleased(Ref<CanvasDrag>, const PointerEvent* release) {
-  if (!hadWork_ || finishedOne_ || LiveTargets().empty() || !CanMiss()) return;
+  if (!hadWork_ || metOne_ || finishedOne_ || LiveTargets().empty() || !CanMiss()) return;
   if (release && glm::distance(release->pressPosition, release->position) < kTapReach) return;
   onToolMissed.Raise();
 }
 
 void CollisionTriggerTool::OnToolHover(const ColliderHits& hoverObjs) {
   const Ref<Collider> target = FirstListed(hoverObjs, live_);
+  if (target) metOne_ = true;
   if (!target || (sendHoverEvtOnce && hoverSent_)) return;
   currentCollider = target;
   if (hoverParticle && !hoverParticle->IsPlaying()) hoverParticle->Play();

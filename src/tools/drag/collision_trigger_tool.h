@@ -23,9 +23,9 @@ class CollisionTriggerTool : public BaseTool {
 
   /// At every move over a live target; and at every move over no collider at all.
   Event<> onHoverCollisionsEvt, onHoverOutCollisionsEvt;
-  /// The finger let go of the tool, which had targets left and finished none in that drag: it was over none of them,
-  /// or the hold or rub on one was not over. A tap, which moves the finger less than `kTapReach`, is no miss; nor is a
-  /// drag that was taken out of the finger, or that a bar scrolled instead.
+  /// The finger let go of the tool, which had targets left and met none of them in that drag. A stroke that reached a
+  /// target did some of its work, as a rub does bit by bit. A tap, which moves the finger less than `kTapReach`, is no
+  /// miss; nor is a drag that was taken out of the finger, or that a bar scrolled instead.
   Event<> onToolMissed;
   static constexpr float kTapReach = 12;
 
@@ -76,7 +76,7 @@ class CollisionTriggerTool : public BaseTool {
   bool hoverSent_ = false;
   // Of the present or the last drag.
   float pickedUpAt_ = -1;
-  bool hadWork_ = false, finishedOne_ = false;
+  bool hadWork_ = false, metOne_ = false, finishedOne_ = false;
 };
 
 }  // namespace tavi
