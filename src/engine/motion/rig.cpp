@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -19,13 +21,19 @@ namespace {
 WorldLocal<SharedByName<const RigData>> loadedRigs;
 
 std::shared_ptr<const RigData> Load(const Manifest::Rig& entry, const Data& name) {
+  bool missing = false;
   try {
-    return loadedRigs->Get(entry.file, [&entry, &name] {
+    return loadedRigs->Get(entry.file, [&entry, &name, &missing] {
       const std::string what = Assets::Described("rig", name.Text(), "");
-      return std::make_shared<RigData>(RigData::Decode(Assets::ReadFile(entry.file, what).value_or("")));
+      const std::optional<std::string> bytes = Assets::ReadFile(entry.file, what);
+      missing = !bytes;
+      if (missing) throw std::runtime_error("");
+      return std::make_shared<RigData>(RigData::Decode(*bytes));
     });
   } catch (const std::runtime_error& damage) {
-    name.Fail("the rig \"" + name.Text() + "\" is damaged: " + damage.what());
+    // A missing file has been named already, as missing: it is not damaged as well.
+    name.Fail("the rig \"" + name.Text() +
+              (missing ? "\" is missing" : "\" is damaged: " + std::string(damage.what())));
   }
 }
 

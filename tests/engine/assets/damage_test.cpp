@@ -35,6 +35,12 @@ TEST_F(Damage, ToARigFailsItsTemplate) {
   }
   Assets::AddFile("kettle.rig", rig.Encode());
   EXPECT_TRUE(Make("skeleton: [kettle, boil]"));
+
+  Assets::EditIndex().rigs["kettle"] = {"gone.rig"};
+  ASSERT_FALSE(Make("skeleton: [kettle, boil]"));
+  EXPECT_TRUE(Logged("its baked file gone.rig is missing"));
+  EXPECT_TRUE(Logged("Test.yaml:1: the rig \"kettle\" is missing"));
+  EXPECT_FALSE(Logged("is damaged")) << "a file that is not there is not damaged too";
 }
 
 }  // namespace
