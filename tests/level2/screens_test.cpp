@@ -60,5 +60,26 @@ TEST_F(Level2ScreensTest, TheHatComesWithTheSecondStepAndClosesWithNoCallToTheLe
   EXPECT_EQ(view->StepsDone(), 2) << "the hat finishes no step";
 }
 
+TEST_F(Level2ScreensTest, TheHatSaysWhatToDoAgainToAChildWhoOnlyLooks) {
+  FinishStep(0);
+  Shut();
+  FinishStep(1);
+  ASSERT_TRUE(Offers("DecoratePopup"));
+  Tap(Named("DecoratePopupEntry"));
+  ASSERT_TRUE(RunUntil([this] { return std::ranges::count(SoundsPlayed(), "Vo/decorate/start") == 1; }, 5));
+  SoundsPlayed().clear();
+  RunFor(20);
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("Vo/decorate/start")) << "said again";
+
+  SoundsPlayed().clear();
+  const Ref<Node> crayons =
+      On<BaseDecoratePopupController>("DecoratePopup")->node()->Find("Container/Content/BottomUI/FirstBar/Pens");
+  for (int look = 0; look < 3; ++look) {
+    Tap(crayons);
+    RunFor(4);
+  }
+  EXPECT_THAT(SoundsPlayed(), testing::Not(testing::Contains("Vo/decorate/start"))) << "not to a child who plays";
+}
+
 }  // namespace
 }  // namespace tavi

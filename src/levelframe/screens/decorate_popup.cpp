@@ -141,7 +141,10 @@ void BaseDecoratePopupController::OnStart() {
 void BaseDecoratePopupController::OnShow() {
   BasePopUp::OnShow();
   ShowSecondBar(pencilIcons);
-  if (!instruction.empty()) Voice::Say(instruction);
+  if (instruction.empty()) return;
+  Voice::Say(instruction);
+  // A child who sits and looks hears what to do again, but not over the question whether to clear it all.
+  Start(Voice::RemindWhileStill(instruction, [this] { return !IsAsking(); }));
 }
 
 void BaseDecoratePopupController::OnClose() {
