@@ -1,33 +1,12 @@
 // Whoever watches a game of the level answers a tool that is let go short of its target: the games whose first
 // step is to carry a tool.
 
-#include <gmock/gmock.h>
+#include "support/miss_test.h"
 
-#include <string>
-
-#include "frame/Bone2D/armature.h"
-#include "support/hand_follower.h"
-
-namespace tavi::Level2 {
-namespace {
-
-class MissTest : public HandFollower<MiniGame>, public testing::WithParamInterface<std::string> {
- protected:
-  MissTest() : HandFollower(GetParam()) {}
-};
-
-TEST_P(MissTest, TheWatcherAnswersAToolLetGoShortOfItsTarget) {
-  ASSERT_FALSE(game->watchers.empty()) << "no one watches";
-  const Ref<Bone2D::Armature> watcher = game->watchers.front();
-  MissAsShown();
-  EXPECT_THAT(SoundsPlayed(), testing::Contains(Stagehand::kMissSound));
-  Step();
-  EXPECT_EQ(watcher->anims.at(static_cast<int>(watcher->AnimIndex())), Stagehand::kMissAnswer);
-}
+namespace tavi {
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, MissTest,
                          testing::Values("MakeFoodPopup", "MakeMassagePopup", "MakeEyebrowPopup", "MakeSteamPopup"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         MissTest::Named);
 
-}  // namespace
-}  // namespace tavi::Level2
+}  // namespace tavi
