@@ -13,7 +13,10 @@
 #include "level3/gem/make_gem_stone_popup.h"
 #include "level3/level_page_manager.h"
 #include "support/level_player.h"
+#include "tools/drag/drag_zone.h"
 #include "tools/drag/draggable.h"
+#include "tools/paint/paint_complete_checker.h"
+#include "tools/paint/render_texture_painter.h"
 #include "tools/sprite/sprite_touch.h"
 
 namespace tavi::Level3 {
@@ -119,6 +122,36 @@ TEST_F(Level3Test, TheGemLetGoBeforeTheShellIsCutIsShownToAndFroAlongTheSeamAgai
   ASSERT_TRUE(hand->Get<HandPath>());
   EXPECT_EQ(hand->Get<HandPath>()->points.size(), way.size()) << "a rub, not a drag";
   EXPECT_FALSE(Heard("Vo/135")) << "the shell is not cut yet";
+}
+
+TEST_F(Level3Test, ARingThatThePenShowsDrawnIsDrawn) {
+  // As the last pearl leaves the pen to draw the ring with.
+  view->bg->Find("line")->SetActive(true);
+  const Ref<Node> pen = view->sceneTools->Find("PenTool");
+  pen->SetActive(true);
+  pen->Get<CanvasDragTool>()->SetEnabled(true);
+  RunFor(1);
+  const Ref<PaintCompleteChecker> ring = view->sceneTools->Find("Ring")->Get<PaintCompleteChecker>();
+  const std::vector<Vec2> points = ring->UnpaintedPoints();
+  ASSERT_GT(points.size(), 8u);
+  // The pen uncovers the ring wherever it comes within its reach. A child who follows the line with the finger rather
+  // than the pen's tip keeps the tip a little off it all round, within that reach, and sees the ring drawn.
+  const Vec2 penSize = ring->painter->penTex->Size();
+  const float reach =
+      ring->painter->brushScale * std::min(penSize.x, penSize.y) / 2 / kPixelsPerUnit * ring->node()->WorldScale().x;
+  const Vec2 grip = PointOf(pen);
+  Press(grip);
+  Step();
+  const Vec2 tipFromFinger = ToScreen(pen->Find("Tip")->Position()) - grip;
+  for (int lap = 0; lap < 2; ++lap) {
+    for (const Vec2& point : points) {
+      const Vec2 tip = point + glm::normalize(Vec2(-20, -48)) * 0.95f * reach;
+      MoveTo(ToScreen(Vec3(tip, 0)) - tipFromFinger, 3);
+    }
+  }
+  Release();
+  EXPECT_TRUE(RunUntil([&] { return view->bg->Find("fazhenP")->IsActive(); }, 2))
+      << "the ring is drawn, at " << ring->Progress() * 100 << "%";
 }
 
 class CureTest : public Level3Test {
