@@ -76,6 +76,13 @@ children:
   int Answers() { return static_cast<int>(std::ranges::count(SoundsPlayed(), Stagehand::kMissSound)); }
   Vec2 Aside() const { return PointOf(sponge->node()) + Vec2(-120, 0); }
   void LetGoAside() { Drag(PointOf(sponge->node()), Aside()); }
+  /// Picks up the sponge, brings it onto the first spot, does `there` and lets go.
+  void StrokeOverSpot(const std::function<void()>& there) {
+    Press(sponge->node());
+    MoveTo(game->InBg("Spot1"), 10);
+    there();
+    Release();
+  }
   /// Home again, and more than the second between two answers.
   void WaitForHome() { RunFor(1.2f); }
 
@@ -95,29 +102,11 @@ TEST_F(MissTest, OnlyAReleaseThatDidNoWorkIsAnswered) {
       {"a tap on the tool", [&] { Tap(sponge->node()); }, false},
       {"let go over no target", [&] { LetGoAside(); }, true},
       {"let go on a target before its rub was done: a stroke of it, which a child may add to",
-       [&] {
-         Press(sponge->node());
-         MoveTo(game->InBg("Spot1"), 10);
-         Rub(0.1f);
-         Release();
-       },
-       false},
+       [&] { StrokeOverSpot([&] { Rub(0.1f); }); }, false},
       {"let go after passing over a target",
-       [&] {
-         Press(sponge->node());
-         MoveTo(game->InBg("Spot1"), 10);
-         MoveTo(PointOf(game->InBg("Spot1")) + Vec2(0, 260), 10);
-         Release();
-       },
-       false},
+       [&] { StrokeOverSpot([&] { MoveTo(PointOf(game->InBg("Spot1")) + Vec2(0, 260), 10); }); }, false},
       {"let go once a target was rubbed away",
-       [&] {
-         Press(sponge->node());
-         MoveTo(game->InBg("Spot1"), 10);
-         Rub(3, [&] { return sponge->targetColliderCount() == 1; });
-         Release();
-       },
-       false},
+       [&] { StrokeOverSpot([&] { Rub(3, [&] { return sponge->targetColliderCount() == 1; }); }); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
