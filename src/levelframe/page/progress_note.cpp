@@ -22,6 +22,7 @@ constexpr float kRise = 420;
 constexpr float kComeInAfter = 0.8f;
 
 WorldLocal<std::vector<Trouble>> told;
+WorldLocal<Ref<ProgressNote>> shown;
 
 }  // namespace
 
@@ -43,7 +44,7 @@ std::string_view ProgressNote::Words(Trouble trouble) {
 }
 
 void ProgressNote::ShowIfDue() {
-  if (shown_) return;
+  if (*shown) return;
   const std::vector<Trouble> troubles = Settings::Troubles();
   const auto untold =
       std::ranges::find_if(troubles, [](Trouble trouble) { return std::ranges::find(*told, trouble) == told->end(); });
@@ -55,14 +56,14 @@ void ProgressNote::ShowIfDue() {
 }
 
 void ProgressNote::Created() {
-  shown_ = this;
+  *shown = this;
   place_ = card->AnchoredPosition();
   card->SetAnchoredPosition(place_ + Vec2{0, kRise});
   Start(ComeIn());
 }
 
 void ProgressNote::Destroyed() {
-  if (shown_ == this) shown_ = {};
+  if (*shown == this) *shown = {};
 }
 
 Routine ProgressNote::ComeIn() {
@@ -78,11 +79,14 @@ void ProgressNote::OnClickClose() {
   for (const Ref<Button> button : AllInChildren<Button>()) button->SetEnabled(false);
   PlaySound("UI/button_common");
   PlaySound("UI/tray_out");
-  MoveAnchored(card, place_ + Vec2{0, kRise}, 0.45f).SetEase(Ease::InBack).OnSettled(this, [this] {
-    shown_ = {};
-    Destroy(node());
-    ShowIfDue();  // One trouble at a time: the next one follows.
-  });
+  Start(GoAway());
+}
+
+Routine ProgressNote::GoAway() {
+  co_await Settled(MoveAnchored(card, place_ + Vec2{0, kRise}, 0.45f).SetEase(Ease::InBack));
+  *shown = {};
+  ShowIfDue();  // One trouble at a time: the next one follows.
+  Destroy(node());
 }
 
 }  // namespace tavi

@@ -25,8 +25,8 @@ class ProgressNote final : public Component {
   void Created() override;
   void Destroyed() override;
   Routine ComeIn();
+  Routine GoAway();
 
-  static inline Ref<ProgressNote> shown_;
   Vec2 place_;
 };
 
