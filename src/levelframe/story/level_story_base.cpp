@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -274,13 +275,9 @@ Routine LevelStoryBase::PointAtNext() {
 
 Routine LevelStoryBase::RemindToTap(std::string voice, Ref<Node> object) {
   const int turn = turn_;
-  Voice::Reminder reminder;
-  const auto waits = [&object] { return object && object->IsActiveSelf() && !SomethingIsInFront(); };
-  const auto say = [&voice] { Voice::Say(voice); };
-  while (turn == turn_) {
-    reminder.Look(waits, say);
-    co_await NextFrame();
-  }
+  co_await Voice::RemindWhileStill(
+      std::move(voice), [object] { return object && object->IsActiveSelf() && !SomethingIsInFront(); },
+      [this, turn] { return turn == turn_; });
 }
 
 void LevelStoryBase::Skip() {

@@ -88,8 +88,12 @@ void Reminder::Look(const std::function<bool()>& waits, const std::function<void
 }
 
 Routine RemindWhileStill(std::string line, std::function<bool()> waits) {
+  return RemindWhileStill(std::move(line), std::move(waits), [] { return true; });
+}
+
+Routine RemindWhileStill(std::string line, std::function<bool()> waits, std::function<bool()> goesOn) {
   Reminder reminder;
-  while (true) {
+  while (goesOn()) {
     reminder.Look(waits, [&line] { Say(line); });
     co_await NextFrame();
   }

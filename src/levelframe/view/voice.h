@@ -45,5 +45,7 @@ class Reminder {
 /// while `waits` agrees, says `line`, twice at most in a row, and after that plays the soft nudge each time. Start it
 /// on the page, which it lasts as long as.
 Routine RemindWhileStill(std::string line, std::function<bool()> waits);
+/// The same until `goesOn` says no, such as for as long as a story's line waits for its tap.
+Routine RemindWhileStill(std::string line, std::function<bool()> waits, std::function<bool()> goesOn);
 
 }  // namespace tavi::Voice
