@@ -111,7 +111,7 @@ class GameViewController final : public LevelView {
   /// The potion brush and the bubble wand go to the pot and then to the shell.
   Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const override;
 
-  /// The gem, let go before the shell is cut, is shown to and fro along the seam again.
+  /// The gem, let go before the shell is cut, is shown to and fro along the seam again, and the spoon round the pot.
   void ShowWayBack(Ref<CollisionTriggerTool> tool, Ref<Collider> target) override;
   void ShowGemWay(Ref<CollisionTriggerTool> gem);
 
@@ -123,6 +123,8 @@ class GameViewController final : public LevelView {
   Routine OfferTweezers();
   Routine OnToolPosionHover(Ref<CollisionTriggerTool> bottle, bool haveLid);
   Routine OfferSpoon();
+  /// The hand shows the spoon going round and round in the pot.
+  void ShowStirTip(Ref<CollisionTriggerTool> spoon);
   Routine DipBrush(Ref<CollisionTriggerTool> brush);
   Routine LoadWand(Ref<CollisionTriggerTool> wand);
   Routine BlowBubble(Ref<CollisionTriggerTool> wand);

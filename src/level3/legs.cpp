@@ -49,6 +49,7 @@ void GameViewController::ShowGemWay(Ref<CollisionTriggerTool> gem) {
 
 void GameViewController::ShowWayBack(Ref<CollisionTriggerTool> tool, Ref<Collider> target) {
   if (tool == SceneTool("GemTool") && !cutting_) return ShowGemWay(tool);
+  if (tool == SceneTool("SpoonTool")) return ShowStirTip(tool);
   LevelView::ShowWayBack(tool, target);
 }
 

@@ -3,6 +3,7 @@
 // the circle too.
 
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/tweens.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/block_layer.h"
 #include "level3/game_view_controller.h"
@@ -21,6 +22,8 @@ constexpr int kPearls = 5;
 constexpr int kSymbols = 4;
 constexpr Color kShadow{0, 0, 0, 0.5f};
 constexpr Color kGone{0, 0, 0, 0};
+constexpr float kSocketSwell = 1.12f;
+constexpr float kSocketBreath = 0.7f;
 
 }  // namespace
 
@@ -82,6 +85,12 @@ Ref<Node> GameViewController::PearlPlace(int index) const {
 }
 
 Routine GameViewController::OfferPearlTool() {
+  // Each place glows, breathing, until its pearl is set.
+  const Ref<Node> sockets = bg->Find("pearlSockets");
+  sockets->SetActive(true);
+  for (const Ref<Node>& socket : sockets->Children()) {
+    Scale(socket, kSocketSwell, kSocketBreath).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+  }
   const Ref<CollisionTriggerTool> tool = SceneTool("PearlTool");
   co_await ObsDomoveInAndWait(tool, {.aim = PearlPlace(pearlNum_), .delay = 0.2f});
 }
@@ -104,6 +113,7 @@ Routine GameViewController::OnToolPearlHover(Ref<CollisionTriggerTool> tool) {
   place->SetActive(true);
   place->Get<SpriteRenderer>()->color = Color(1);
   bg->Find("pearlPos")->Child(pearlNum_)->Get<SpriteRenderer>()->color = kGone;
+  bg->Find("pearlSockets")->Child(pearlNum_)->SetActive(false);
   PlayMagicLoop();
   PlayAt(pars[kPearlSet], place);
   React(animTavi, "clap");
@@ -114,6 +124,7 @@ Routine GameViewController::OnToolPearlHover(Ref<CollisionTriggerTool> tool) {
     co_return;
   }
   tool->node()->SetActive(false);
+  bg->Find("pearlSockets")->SetActive(false);
   const Ref<Node> pen = sceneTools->Find("PenTool");
   PlayVo(153);
   bg->Find("line")->SetActive(true);

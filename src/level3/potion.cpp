@@ -1,7 +1,12 @@
 // Step 2: the pliers pull at the shell, and the middle story begins. Then three potions go into the pot, it is stirred,
 // painted on the chains, made to bubble, and the bubble rusts the chains away.
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/graphics/drawable.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/tweens.h"
 #include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/block_layer.h"
@@ -17,6 +22,13 @@ constexpr int kPulls = 3;
 constexpr int kPotions = 3;
 constexpr float kPotionAlpha[] = {0.5f, 0.8f, 1};
 constexpr float kPaintSpeed = 0.35f;
+constexpr float kShellGive = 0.06f;
+/// The stirring hand's round in the pot, in world units across and up, and its time for one round.
+constexpr Vec2 kStirRound{0.75f, 0.3f};
+constexpr float kStirLap = 1.2f;
+constexpr int kStirPoints = 12;
+/// The stirred potion is done at this alpha, so the bar is full there.
+constexpr float kStirDone = 0.9f;
 
 /// Dips a tool into the pot: down and up twice.
 Tween Dip(Ref<Node> tool) { return MoveY(tool, -0.5f, 0.3f).SetLoops(4, Loop::Yoyo); }
@@ -56,7 +68,10 @@ Routine GameViewController::OnToolPliersHover(Ref<CollisionTriggerTool> pliers) 
     jaws->PlayAnimation("0_rest");
   }(jaws));
   if (curPliersTimes_ == 0) PlayVo(124);
-  React(animTavi, "surprised");
+  // Each pull gives a little: the shell rocks, it sparkles where the pliers bit, and Tavi cheers them on.
+  Shake(animShell->node(), kShellGive, 0.4f);
+  Celebrate(grip);
+  React(animTavi, "cheer");
   if (++curPliersTimes_ < kPulls) {
     GoHome(pliers);
     co_await Seconds(0.5f);
@@ -133,9 +148,36 @@ Routine GameViewController::OnToolPosionHover(Ref<CollisionTriggerTool> bottle, 
 
 Routine GameViewController::OfferSpoon() {
   const Ref<CollisionTriggerTool> spoon = SceneTool("SpoonTool");
-  co_await ObsDomoveInAndWait(spoon, {.aim = bg->Find("Pot"), .delay = 0.2f});
+  co_await ObsDomoveInAndWait(spoon, {.delay = 0.2f});
   spoon->Get<CanvasDragTool>()->SetEnabled(true);
+  ShowStirTip(spoon);
   PlayVo("level3/stir");
+}
+
+void GameViewController::ShowStirTip(Ref<CollisionTriggerTool> spoon) {
+  // The hand takes the spoon to the pot and goes round in it twice, smoothly: a stir, not a drag.
+  const Vec3 middle = bg->Find("PotTarget")->Position();
+  std::vector<Vec3> round;
+  for (int point = 0; point <= kStirPoints; ++point) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / kStirPoints;
+    round.push_back(middle + Vec3(kStirRound.x * std::cos(angle), kStirRound.y * std::sin(angle), 0));
+  }
+  const Vec3 start = spoon->node()->Position();
+  std::vector<Aim> way{start};
+  way.insert(way.end(), round.begin(), round.end());
+  ShowPathTip(way);  // Whoever reads the hands follows this way.
+  const Ref<Node> hand = DragHand();
+  const Ref<Drawable> picture = hand->InChildren<Drawable>();
+  KillTweens(hand);
+  picture->color.a = 0;
+  Sequence(hand)
+      .Then(Fade(picture, 1, 0.2f))
+      .Then(Move(hand, round.front(), Hand::kDragTime).SetEase(Ease::OutSine))
+      .Then(MoveAlong(hand, round, kStirLap).SetEase(Ease::Linear).SetLoops(2))
+      .Then(Fade(picture, 0, 0.2f))
+      .Then(Move(hand, start, 0))
+      .Pause(0.2f)
+      .SetLoops(kForever);
 }
 
 Routine GameViewController::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
@@ -144,10 +186,20 @@ Routine GameViewController::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
   potion->Find("blue")->Get<ParticleSystem>()->Play();
   potion->Find("green")->Get<ParticleSystem>()->Stop();
   const Ref<ParticleSystem> mixing = bg->Find("Pot/Mix_P")->Get<ParticleSystem>();
-  co_await OnWipeHover(spoon, potion->Child(0)->Get<SpriteRenderer>()->color,
-                       {.speed = kPaintSpeed, .sound = "Tool/stir", .onStep = Callback<>(this, [mixing] {
-                                                                      if (!mixing->IsPlaying()) mixing->Play();
-                                                                    })});
+  const Ref<SpriteRenderer> stirred = potion->Child(0)->Get<SpriteRenderer>();
+  // However small the circles, the bar shows them count, and the sparkles rise on the potion where the spoon goes.
+  progress->showProgress("stir");
+  co_await OnWipeHover(
+      spoon, stirred->color,
+      {.speed = kPaintSpeed, .sound = "Tool/stir", .onStep = Callback<>(this, [this, spoon, mixing, stirred] {
+                                                     Vec3 at = mixing->node()->Position();
+                                                     at.x = spoon->node()->Position().x;
+                                                     mixing->node()->SetPosition(at);
+                                                     if (!mixing->IsPlaying()) mixing->Play();
+                                                     progress->setProgress("stir",
+                                                                           std::min(1.f, stirred->color.a / kStirDone));
+                                                   })});
+  progress->setProgress("stir", 1);
 
   const Ref<CanvasDragTool> zone = spoon->Get<CanvasDragTool>();
   zone->SetEnabled(false);

@@ -12,6 +12,7 @@
 #include "level3/cure/make_cure_leg_popup.h"
 #include "level3/gem/make_gem_stone_popup.h"
 #include "level3/level_page_manager.h"
+#include "levelframe/indicators/progress_indicator.h"
 #include "support/level_player.h"
 #include "tools/drag/drag_zone.h"
 #include "tools/drag/draggable.h"
@@ -152,6 +153,121 @@ TEST_F(Level3Test, ARingThatThePenShowsDrawnIsDrawn) {
   Release();
   EXPECT_TRUE(RunUntil([&] { return view->bg->Find("fazhenP")->IsActive(); }, 2))
       << "the ring is drawn, at " << ring->Progress() * 100 << "%";
+}
+
+/// The child carries a tool to a point of the world and lets go there.
+class StepTest : public Level3Test {
+ protected:
+  void BringAndDrop(Ref<Node> tool, Vec3 to) {
+    ASSERT_TRUE(RunUntil([&] { return tool->Get<CanvasDrag>()->CanBePickedUp() && !IsBlocked(); }, 6));
+    RunFor(0.3f);
+    Press(ToScreen(tool->Position()));
+    Step();
+    Carry(tool->Get<Draggable>(), ToScreen(to));
+    Release();
+  }
+  Ref<Node> Hand() const { return LevelView::UI()->handTip; }
+};
+
+TEST_F(StepTest, APullThatOpensTheShellALittleIsCheeredAndOnlyAPullAtNothingIsAMiss) {
+  const Ref<CollisionTriggerTool> pliers = view->SceneTool("PliersTool");
+  view->ObsDomoveInAndWait(pliers, {.aim = pliers->colliders[0]});
+  BringAndDrop(pliers->node(), view->bg->Find("PliersTarget")->Position());
+  RunFor(0.6f);
+  EXPECT_TRUE(Plays(view->animTavi, "cheer")) << "Tavi cheers the pull on";
+  RunFor(1.5f);
+  EXPECT_TRUE(Heard("Tool/fail_2"));
+  EXPECT_TRUE(std::ranges::any_of(SoundsPlayed(), [](const std::string& sound) { return sound.starts_with("Magic/"); }))
+      << "the pull chimes as a success";
+  EXPECT_FALSE(Heard(Stagehand::kMissSound));
+
+  // Let go over the sand far from the shell, it does nothing, and that is a miss.
+  SoundsPlayed().clear();
+  BringAndDrop(pliers->node(), view->bg->Find("Pot")->Position());
+  EXPECT_TRUE(RunUntil([this] { return Heard(Stagehand::kMissSound); }, 2));
+  EXPECT_FALSE(Heard("Tool/fail_2"));
+}
+
+TEST_F(StepTest, TheHandStirsRoundThePotAndSmallCirclesFillTheBar) {
+  view->EndOfStoryTool2();
+  const Ref<Node> pot = view->bg->Find("PotTarget");
+  for (int bottle : {1, 3, 6}) {
+    const Ref<Node> tool = view->sceneTools->Find("Posions/Bottle" + std::to_string(bottle) + "Tool");
+    BringAndDrop(tool, pot->Position());
+    ASSERT_TRUE(RunUntil([&] { return !tool->IsActive(); }, 8));
+  }
+  const Ref<Node> spoon = view->SceneTool("SpoonTool")->node();
+  ASSERT_TRUE(RunUntil([&] { return Hand()->IsActive() && !IsBlocked(); }, 8));
+  ASSERT_TRUE(Hand()->Get<HandPath>());
+  const std::vector<Vec3> way = Hand()->Get<HandPath>()->points;
+  ASSERT_GT(way.size(), 8u) << "a round, not a drag";
+  Vec2 least(1e9f), most(-1e9f);
+  for (std::size_t point = 1; point < way.size(); ++point) {
+    least = glm::min(least, Vec2(way[point]));
+    most = glm::max(most, Vec2(way[point]));
+    EXPECT_TRUE(pot->Get<Collider>()->Bounds().Contains(Vec2(way[point]))) << "the round stays in the pot";
+  }
+  EXPECT_GT(std::min(most.x - least.x, most.y - least.y), 0.4f) << "it goes round, not to and fro";
+  // The hand goes round smoothly: in a tenth of a second it is never at rest.
+  RunFor(1);
+  const Vec3 before = Hand()->Position();
+  RunFor(0.1f);
+  EXPECT_GT(glm::distance(before, Hand()->Position()), 0.05f);
+
+  // A small child's small circles, for a second.
+  Press(spoon);
+  Step();
+  Carry(spoon->Get<Draggable>(), ToScreen(pot->Position()));
+  Rub(1, {}, 12);
+  EXPECT_GT(view->progress->GetProgress("stir"), 0.25f) << "the bar shows the stirring count";
+  EXPECT_TRUE(view->progress->background->node()->IsActive());
+  EXPECT_TRUE(Rub(4, [&] { return !spoon->Get<CanvasDrag>()->IsHeld(); }, 12)) << "and they stir it done";
+  Release();
+  EXPECT_TRUE(RunUntil([this] { return Heard("Vo/128"); }, 3));
+}
+
+TEST_F(StepTest, EachPearlsPlaceGlowsUntilItsPearlIsSet) {
+  view->OnClickShell();
+  const Ref<Node> clip = view->SceneTool("ClipTool")->node();
+  for (int pearl = 0; pearl < 5; ++pearl) {
+    BringAndDrop(clip, view->bg->Find("Pearls")->Position());
+    RunFor(1.5f);
+  }
+  const Ref<Node> sockets = view->bg->Find("pearlSockets");
+  const Ref<Node> tool = view->SceneTool("PearlTool")->node();
+  ASSERT_TRUE(RunUntil([&] { return tool->IsActive() && Hand()->IsActive() && !IsBlocked(); }, 8));
+  ASSERT_TRUE(sockets->IsActive());
+  for (const Ref<Node>& socket : sockets->Children()) {
+    EXPECT_TRUE(socket->IsActive());
+    EXPECT_GT(socket->Get<SpriteRenderer>()->color.a, 0.9f);
+    EXPECT_TRUE(
+        Near(Vec2(socket->Position()), Vec2(view->bg->Find("pearlPos")->Child(socket->SiblingIndex())->Position())));
+  }
+  BringAndDrop(tool, view->bg->Find("pearlPos")->Child(0)->Position());
+  RunFor(1);
+  EXPECT_FALSE(sockets->Child(0)->IsActive()) << "the first place is filled";
+  EXPECT_TRUE(sockets->Child(1)->IsActive());
+}
+
+TEST_F(StepTest, TheDiggerDigsOnTheSandByTheHolesAndNotInTheWater) {
+  const Ref<MakeGemStonePopup> game = BasePopUp::Show<MakeGemStonePopup>("MakeGemStonePopup");
+  ASSERT_TRUE(RunUntil([&] { return game->handTip->IsActive(); }, 5));
+  // A point of the picture, in its pixels, in the world.
+  const Vec3 first = game->InBg("Hole/hole1")->Position();
+  const float unit = (game->InBg("Hole/hole2")->Position().x - first.x) / (560 - 200);
+  const auto at = [&](float x, float y) { return first + Vec3((x - 200) * unit, (640 - y) * unit, 0); };
+  const Ref<Node> digger = game->InBottom("DiggerTool");
+
+  // Round the side of the picture, and into the water over the sand's far edge.
+  Press(ToScreen(digger->Position()));
+  Step();
+  for (const Vec3& way : {at(740, 910), at(740, 420), at(384, 420)}) Carry(digger->Get<Draggable>(), ToScreen(way));
+  Release();
+  RunFor(1.5f);
+  EXPECT_TRUE(Heard("UI/tools_picked"));
+  EXPECT_FALSE(Heard("Tool/shovel")) << "a shovel let go in the water digs nothing";
+  BringAndDrop(digger, at(380, 850));  // on the gem's own hole
+  EXPECT_TRUE(RunUntil([this] { return Heard("Tool/shovel"); }, 2));
 }
 
 class CureTest : public Level3Test {
