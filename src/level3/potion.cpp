@@ -189,16 +189,15 @@ Routine GameViewController::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
   const Ref<SpriteRenderer> stirred = potion->Child(0)->Get<SpriteRenderer>();
   // However small the circles, the bar shows them count, and the sparkles rise on the potion where the spoon goes.
   progress->showProgress("stir");
-  co_await OnWipeHover(
-      spoon, stirred->color,
-      {.speed = kPaintSpeed, .sound = "Tool/stir", .onStep = Callback<>(this, [this, spoon, mixing, stirred] {
-                                                     Vec3 at = mixing->node()->Position();
-                                                     at.x = spoon->node()->Position().x;
-                                                     mixing->node()->SetPosition(at);
-                                                     if (!mixing->IsPlaying()) mixing->Play();
-                                                     progress->setProgress("stir",
-                                                                           std::min(1.f, stirred->color.a / kStirDone));
-                                                   })});
+  const auto stroke = [this, spoon, mixing, stirred] {
+    Vec3 at = mixing->node()->Position();
+    at.x = spoon->node()->Position().x;
+    mixing->node()->SetPosition(at);
+    if (!mixing->IsPlaying()) mixing->Play();
+    progress->setProgress("stir", std::min(1.f, stirred->color.a / kStirDone));
+  };
+  co_await OnWipeHover(spoon, stirred->color,
+                       {.speed = kPaintSpeed, .sound = "Tool/stir", .onStep = Callback<>(this, stroke)});
   progress->setProgress("stir", 1);
 
   const Ref<CanvasDragTool> zone = spoon->Get<CanvasDragTool>();
