@@ -21,7 +21,7 @@ Tween PopIn(Ref<Node> node) {
 }  // namespace
 
 TAVI_COMPONENT(MakePickPopup, MiniGame) {
-  TAVI_FIELDS(grass1, grass2, grass3, animBody);
+  TAVI_FIELDS(grass1, grass2, grass3, animBody, keeper);
   TAVI_METHODS(OnToolBasketHover, OnClickGrass, OnToolShovel2Hover, OnToolShovelHover, OnClickRoot, ShowTip, HideTip,
                OnEnableUITool);
 }
@@ -43,6 +43,7 @@ Routine MakePickPopup::OnToolBasketHover(Ref<CollisionTriggerTool> basket) {
   HideTip(basket);
   PlayTool("knock");
   React(animBody);
+  React(keeper);
   co_await Scale(InBg("bg1/Basket"), 1, 0.5f).SetEase(Ease::Linear);
   EnablePick();
 }
@@ -89,7 +90,9 @@ Routine MakePickPopup::OnClickGrass(Ref<Button> tuft) {
 
   React(animBody);
   co_await PopIn(sprig);
-  if (++pickGrassTimes_ % kTuftsInRow == 0) EnablePick();
+  if (++pickGrassTimes_ % kTuftsInRow != 0) co_return;
+  React(keeper);  // A row is picked.
+  EnablePick();
 }
 
 // Digging
@@ -186,6 +189,7 @@ Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
   TakeTap(root);
   OnGoodTaviMusic();
   React(animBody);
+  React(keeper);
   co_await PullOut(root);
 
   Celebrate(root);
@@ -199,6 +203,7 @@ Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
 
   Retire(Tool("ShovelTool"));
   animBody->PlayAnimation("delighted", 1);
+  React(keeper);
   PlayMagicLoop();
   Say({"pick_done"});
   DelayFinish();
