@@ -146,6 +146,7 @@ Routine GameViewController::FallAsleep() {
   PlayTool("music_box");
   PlayTool("infant_sleep", 4.5f);
   bg2->Find("ToysPos/2")->InChildren<ParticleSystem>()->Play();
+  keeperRoom->PlayAnimation("goodnight", kBlend);
   co_await animBg2->PlayThrough("51", kBlend);
   StopSounds();
   EndStep(kSleepStep);
