@@ -12,8 +12,8 @@
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
 #include "level1/level_page_manager.h"
-#include "level1/milk/make_milk_popup.h"
 #include "levelframe/indicators/progress_indicator.h"
+#include "levelframe/minigame/mini_game.h"
 #include "levelframe/story/level_story.h"
 #include "support/level_player.h"
 #include "tools/sprite/sprite_drag.h"
@@ -302,7 +302,7 @@ TEST_F(Level1Test, SheKeepsTheLastOutfitWithItsHatAndAChoiceSheCannotWearBlocksN
   EXPECT_FALSE(view->blackMask->IsActive());
 }
 
-TEST_F(Level1Test, TheOutfitThatSheChoseIsWhatSheWearsInTheMilkGameInBedAndInTheFinishStory) {
+TEST_F(Level1Test, TheOutfitThatSheChoseIsWhatSheWearsInTheGamesInBedAndInTheFinishStory) {
   SkipTo(2);
   AwaitHand(ui->handClickTip);
   Tap(Named("icon_cloth_3"));
@@ -310,25 +310,30 @@ TEST_F(Level1Test, TheOutfitThatSheChoseIsWhatSheWearsInTheMilkGameInBedAndInThe
   for (int tap = 0; tap < 3; ++tap) TapAsShown();
   ASSERT_TRUE(RunUntil([this] { return view->StepsDone() == 3; }));
   // The wardrobe's display of the outfit, and of its hat, shown in a rig's slots of the same names.
-  const auto wears = [](Ref<RigSlot> outfit, Ref<RigSlot> hat) {
-    return outfit->DisplayIndex() == 3 && outfit->CurrentDisplay()->IsActive() && hat->DisplayIndex() == 3;
+  const auto wears = [](const Rig& baby) {
+    const Ref<RigSlot> outfit = baby.FindSlot("Babyclothe_0");
+    const Ref<RigSlot> hat = baby.FindSlot("hat");
+    return outfit && hat && outfit->DisplayIndex() == 3 && outfit->CurrentDisplay()->IsActiveSelf() &&
+           hat->DisplayIndex() == 3;
   };
 
-  Tap(view->tools[3]);
-  const Ref<MakeMilkPopup> game = ui->InChildren<MakeMilkPopup>();
-  ASSERT_TRUE(game);
-  RunFor(1);
-  EXPECT_TRUE(wears(game->animBody->GetSlot("Babyclothe_0"), game->animBody->GetSlot("hat"))) << "making her milk";
-  game->Close();
-  ASSERT_TRUE(RunUntil([&] { return !game && !IsBlocked(); }));
+  // Her milk, and the games of the toy box; the check-up leaves her tummy bare.
+  for (const char* name : {"MakeMilkPopup", "MakeGrindPopup", "MakePickPopup", "MakeRepairPopup"}) {
+    const Ref<MiniGame> game = MiniGame::Show<MiniGame>(name);
+    ASSERT_TRUE(game) << name;
+    RunFor(1);
+    const auto rigs = game->node()->AllInChildren<Bone2D::Armature>(Search::All);
+    EXPECT_TRUE(std::ranges::any_of(rigs, [&](Ref<Bone2D::Armature> rig) { return wears(*rig); })) << name;
+    game->Close();
+    ASSERT_TRUE(RunUntil([&] { return !game && !IsBlocked(); })) << name;
+  }
 
   view->SetToolDone(view->tools[3]);
   view->SetToolDone(view->tools[4]);
-  EXPECT_TRUE(wears(view->animBg2->GetSlot("Babyclothe_0"), view->animBg2->GetSlot("hat"))) << "in bed";
+  EXPECT_TRUE(wears(*view->animBg2)) << "in bed";
   ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level1/stories/finish_1"); }, 10));
-  const Ref<Skeleton> story = view->finishStory->node()->Find("Story")->Get<Skeleton>();
   RunFor(1);
-  EXPECT_TRUE(wears(story->GetSlot("Babyclothe_0"), story->GetSlot("hat"))) << "in the finish story";
+  EXPECT_TRUE(wears(*view->finishStory->node()->Find("Story")->Get<Skeleton>())) << "in the finish story";
 }
 
 TEST_F(Level1Test, TheMilkGameCanBeOpenedAgainAndTheBottleIsDrunkOnce) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "frame/audio/audio_manager.h"
+#include "level1/game_view_controller.h"
 
 namespace tavi::Level1 {
 namespace {
@@ -31,6 +32,11 @@ void MakePickPopup::ShowTip(Ref<CollisionTriggerTool> tool) {
 }
 
 // The basket
+
+void MakePickPopup::OnStart() {
+  DressAsChosen(animBody);
+  MiniGame::OnStart();
+}
 
 Routine MakePickPopup::Intro() {
   co_await BringIn(Tool("BasketTool"));

@@ -44,6 +44,7 @@ class MakePickPopup final : public MiniGame {
     void Deepen(float amount) const;
   };
 
+  void OnStart() override;
   Routine Intro() override;
 
   void EnablePick();

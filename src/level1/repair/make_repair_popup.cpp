@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "frame/audio/audio_manager.h"
+#include "level1/game_view_controller.h"
 
 namespace tavi::Level1 {
 namespace {
@@ -19,6 +20,11 @@ TAVI_COMPONENT(MakeRepairPopup, MiniGame) {
 }
 
 // The box
+
+void MakeRepairPopup::OnStart() {
+  DressAsChosen(animbg);
+  MiniGame::OnStart();
+}
 
 Routine MakeRepairPopup::Intro() {
   animbg->PlayAnimation("sad", 1);

@@ -27,6 +27,7 @@ class MakeRepairPopup final : public MiniGame {
   /// The putty's children: what it turns into.
   enum Look { kBall, kSurplus, kPatch };
 
+  void OnStart() override;
   Routine Intro() override;
 
   Routine OpenBox(Ref<Node> box);
