@@ -84,6 +84,7 @@ void GameViewController::AddFoam(Vec3 place) {
 Routine GameViewController::OfferShower(Ref<CollisionTriggerTool> soap) {
   soap->InChildren<ParticleSystem>()->Stop();
   Celebrate(kCared, soap);
+  React(keeperBath);
   co_await Retire(soap);
   co_await ObsDomoveInAndWait(SceneTool("ShowerTool"), {.aim = bg->Find("Pao")});
   PlayVo("level1/shower");
@@ -120,6 +121,7 @@ Routine GameViewController::OfferTowel(Ref<CollisionTriggerTool> shower) {
   splashes->color = animBaby->GetSlot("face_water")->color = animBaby->GetSlot("body_water")->color = Color::White();
   StopSounds();
   Celebrate(kRinsed, splashes);
+  React(keeperBath);
   co_await Retire(shower);
   PlayVo(20);  // "Rub the towel on Tavi to dry her!"
   ObsDomoveInAndWait(SceneTool("TowelTool"), {.aim = splashes, .punch = false});
@@ -140,6 +142,7 @@ Routine GameViewController::OnToolTowelHover(Ref<CollisionTriggerTool> towel) {
                        {.speed = -kDryingSpeed, .onStep = {this, dryTheRest}});
 
   PlayMagicLoop();
+  React(keeperBath);
   blackMask->SetActive(true);
   animBaby->node()->SetActive(false);
   co_await Scale(bg->Find("baby"), 1, 0.5f);

@@ -1,6 +1,9 @@
 // Step 3: an outfit and then a pacifier, from the second bar.
 
+#include <array>
+
 #include "engine/core/log.h"
+#include "engine/motion/skeleton.h"
 #include "engine/motion/tweens.h"
 #include "level1/game_view_controller.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -9,6 +12,8 @@ namespace tavi::Level1 {
 namespace {
 
 enum IconGroup { kClothes, kPacifiers };
+
+constexpr std::array kOutfitSlots{"Babyclothe_0", "hat"};
 
 /// The slot's display for choice `number`, where choice `first` is display 0.
 std::optional<int> DisplayFor(const Node& icon, int number, int first, const RigSlot& slot) {
@@ -35,6 +40,7 @@ Routine GameViewController::OnToolMouthClick(Ref<UIToolCompleteCheck> step) {
   PlayVo("f_beautiful");
   co_await CloseDressing(animBaby3->node(), 0.3f);  // So that the bars are not left bright on a dark room.
   React(animBg2, "pleased", "hungry");
+  React(keeperRoom);
 }
 
 Routine GameViewController::OnChangeClothes(Ref<Node> icon, int number) {
@@ -44,11 +50,28 @@ Routine GameViewController::OnChangeClothes(Ref<Node> icon, int number) {
   Log::Info(std::to_string(*outfit));
 
   co_await FlyChoice(icon, slot->Display(*outfit)->Position() + Vec3(-0.5f, 0.2f, 0), kItemOn);
-  for (const Ref<Bone2D::Armature> baby : {animBaby3, animBg2}) {
-    baby->ChangeSlotDisplayIndex("Babyclothe_0", *outfit);
-    baby->ChangeSlotDisplayIndex("hat", *outfit);
-  }
+  outfit_ = *outfit;
+  for (const Ref<Bone2D::Armature> baby : {animBaby3, animBg2}) Dress(*baby);
   React(animBaby3, "clothed");
+}
+
+void GameViewController::DressAsChosen(Ref<Bone2D::Armature> baby) const {
+  if (StepsDone() > kBathStep || outfit_ > 0) Dress(*baby);
+}
+
+void GameViewController::DressFinishStory() {
+  if (const Ref<Node> story = finishStory ? finishStory->node()->Find("Story") : Ref<Node>()) {
+    Dress(*story->Get<Skeleton>());
+  }
+}
+
+// As her pose, which a rig goes back to whenever it is switched off.
+void GameViewController::Dress(const Rig& baby) const {
+  for (const char* slot : kOutfitSlots) baby.GetSlot(slot)->SetSetupDisplayIndex(outfit_);
+}
+
+void DressAsChosen(Ref<Bone2D::Armature> baby) {
+  if (const Ref<GameViewController> view = LevelView::Current().As<GameViewController>()) view->DressAsChosen(baby);
 }
 
 Routine GameViewController::OnChangePacifier(Ref<Node> icon, int number) {

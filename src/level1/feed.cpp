@@ -40,6 +40,7 @@ Routine GameViewController::OnToolBottleHover(Ref<CollisionTriggerTool> bottle) 
   PlayTool("baby_smile");
   Celebrate(kCared, mouth);
   React(animBg2, "pleased", "sleepy");
+  React(keeperRoom);
   co_await Seconds(0.5f);
   co_await Retire(bottle);
   EndStep(kMilkStep);

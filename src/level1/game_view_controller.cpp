@@ -11,7 +11,7 @@ namespace tavi::Level1 {
 
 TAVI_COMPONENT(GameViewController, LevelView) {
   TAVI_FIELDS(progress, midStory, bg2, blackMask, animBaby, animBaby2, animBaby3, animBg2, hotSwitch, coldSwitch,
-              babyTouch, waterPs, perfabsPao, toolsof2);
+              babyTouch, waterPs, perfabsPao, toolsof2, keeperBath, keeperRoom);
   TAVI_METHODS(OnToolWaterClick, OnClickHotSwitch, OnClickColdSwitch, OnBabyTouch, OnClickDuck, OnClickFish,
                OnClickPao);
   TAVI_METHODS(OnToolShowerGelHover, OnToolSoapHover, OnToolShowerStart, OnToolShowerEnd, OnToolShowerHover,
@@ -36,6 +36,7 @@ Routine GameViewController::StartFinishStory() {
     effect->Stop();
     effect->Clear();
   }
+  DressFinishStory();
   co_await PlayFinishStory();
 }
 

@@ -29,6 +29,10 @@ class GameViewController final : public LevelView {
   void OnEndOfMakeMilk();
   /// Celebrates the dress step once more.
   void EndOfTool3() { SetToolDone(tools.at(kDressStep)); }
+  /// Dresses another picture of the baby, with the slots "Babyclothe_0" and "hat" of the wardrobe's, as she is now: in
+  /// her striped top alone before her bath, in the clothes of the bath after it, and then in the outfit that the child
+  /// chose.
+  void DressAsChosen(Ref<Bone2D::Armature> baby) const;
 
   // water.cpp
   Routine OnToolWaterClick(Ref<UIToolCompleteCheck> step);
@@ -83,6 +87,8 @@ class GameViewController final : public LevelView {
   Ref<Bone2D::Armature> animBaby2;  ///< Under the washing line.
   Ref<Bone2D::Armature> animBaby3;  ///< At the wardrobe.
   Ref<Bone2D::Armature> animBg2;    ///< In bed.
+  /// Corin, who looks on from the side of each room, cheers what the child does and, as the watchers, answers a miss.
+  Ref<Bone2D::Armature> keeperBath, keeperRoom;
 
   Ref<SpriteTouch> hotSwitch, coldSwitch, babyTouch;
   Ref<ParticleSystem> waterPs;
@@ -98,6 +104,10 @@ class GameViewController final : public LevelView {
   }
 
   Routine StartFinishStory() override;
+  /// The finish story's baby wears her outfit in the cradle.
+  void DressFinishStory();
+  /// Her outfit and its hat, whatever she wore before.
+  void Dress(const Rig& baby) const;
   /// A dressing screen shrinks away, and the dim behind it lifts with it, so that the room lights up as it goes.
   Routine CloseDressing(Ref<Node> screen, float seconds, Ease ease = Ease::OutQuad);
 
@@ -132,11 +142,15 @@ class GameViewController final : public LevelView {
   int paoNum_ = 0;  // Blobs of foam on the baby.
   bool canInitPao_ = true;
   int curAnimbabyIndex_ = 1;  // The garment that goes on next, from 1.
+  int outfit_ = 0;            // Her outfit in the wardrobe's displays: 0 is the clothes of the bath.
   int carpetsLaid_ = 0;
   int partsFitted_ = 0;
   int curToy_ = 0;      // Toys given.
   float musicNum_ = 0;  // Seconds that the handle has been turned.
 };
+
+/// The level's DressAsChosen, for a mini-game that shows the baby. Opened on its own, it leaves her as she is drawn.
+void DressAsChosen(Ref<Bone2D::Armature> baby);
 
 }  // namespace Level1
 }  // namespace tavi

@@ -72,6 +72,7 @@ Routine GameViewController::OnDropSceneObject(Ref<Node> carpet) {
   PlaceOf(carpet)->SetActive(false);
   Celebrate(kCarpetLaid, carpet);
   React(animBg2, "pleased", "sitting");
+  React(keeperRoom);
   if (++carpetsLaid_ < std::ssize(toolsof2)) {
     OfferCarpet();
     co_return PlayVo("level1/carpet");
@@ -105,6 +106,7 @@ Routine GameViewController::OnAssemleHover(Ref<Node> part) {
   FittedPicture(part) = Color::White();
   Celebrate(kPartFitted, part);
   React(animBg2, "pleased", "sitting");
+  React(keeperRoom);
   if (++partsFitted_ == 2) PlayVo("m_great");
   if (partsFitted_ < part->Parent()->ChildCount()) co_return PointAtNextPart();
 
@@ -123,6 +125,7 @@ Routine GameViewController::OnClickBell(Ref<SpriteTouch> bell) {
   pars[kBellMagic]->Play();
   React(bg2->Find("bellanim")->Get<Bone2D::Armature>(), "ring");
   React(animBg2, "delighted", "sitting");
+  React(keeperRoom);
   co_await Seconds(3);
   pars[kBellMagic]->Stop();
   EndStep(kRoomStep);

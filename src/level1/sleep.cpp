@@ -34,6 +34,7 @@ Routine GameViewController::OnToolQuiltHover(Ref<CollisionTriggerTool> quilt) {
   quilt->node()->SetActive(false);
   PlayAt(pars[kCared], quilt);
   React(animBg2, "tuck_in", "lying");
+  React(keeperRoom);
 
   PlayTool("thought_bubble");
   co_await Scale(bg2->Find("Pao"), 1, 1);
@@ -77,6 +78,7 @@ Routine GameViewController::GiveToy(Ref<SpriteDrag> toy) {
   PlayVo(kThanksForToy.at(curToy_));
   PlayTool("baby_smile");
   React(animBg2, "4_happy", "lying");
+  React(keeperRoom);
 
   const Ref<Node> inBed = bg2->Find("ToysPos")->Find(toy->node()->name);
   co_await Move(toy, Vec2(inBed->Position()), 0.3f);
@@ -144,6 +146,7 @@ Routine GameViewController::FallAsleep() {
   PlayTool("music_box");
   PlayTool("infant_sleep", 4.5f);
   bg2->Find("ToysPos/2")->InChildren<ParticleSystem>()->Play();
+  keeperRoom->PlayAnimation("goodnight", kBlend);
   co_await animBg2->PlayThrough("51", kBlend);
   StopSounds();
   EndStep(kSleepStep);

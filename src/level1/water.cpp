@@ -85,6 +85,7 @@ void GameViewController::OnFinishAddWater() {
   StopSounds();
   PlayTool("baby_smile");
   PlayAt(pars[kCared], babyTouch);
+  React(keeperBath);
   bg->Find("Water")->SetActive(false);
   hotSwitch->node()->SetActive(false);
   coldSwitch->node()->SetActive(false);

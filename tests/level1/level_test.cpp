@@ -7,11 +7,13 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/particle_system.h"
+#include "engine/motion/skeleton.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
 #include "level1/level_page_manager.h"
 #include "levelframe/indicators/progress_indicator.h"
+#include "levelframe/minigame/mini_game.h"
 #include "levelframe/story/level_story.h"
 #include "support/level_player.h"
 #include "tools/sprite/sprite_drag.h"
@@ -60,6 +62,15 @@ class Level1Test : public LevelPlayer {
     EXPECT_THAT(dim->color.a, testing::AllOf(testing::Gt(0), testing::Lt(0.8f * dimmed)));
     ASSERT_TRUE(RunUntil([this] { return !view->blackMask->IsActive(); }, 1));
     EXPECT_FLOAT_EQ(dim->color.a, dimmed) << "ready for the next screen";
+  }
+  /// Carries a tool away from its target and lets it go there.
+  void MissWith(Ref<Node> tool, Vec2 away, Ref<Bone2D::Armature> keeper) {
+    AwaitHand(ui->handTip);
+    SoundsPlayed().clear();
+    Drag(PointOf(tool), ToScreen(away));
+    Step();
+    EXPECT_THAT(SoundsPlayed(), Contains(Stagehand::kMissSound));
+    EXPECT_TRUE(Plays(keeper, Stagehand::kMissAnswer));
   }
   void GiveToy(std::string_view name) { Deliver(view->bg2->Find("Toys")->Find(name), view->bg2->Find("Pao")); }
 
@@ -199,6 +210,17 @@ TEST_F(Level1Test, TheDimLiftsAsTheWashingLineGoes) {
   EXPECT_TRUE(RunUntil([this] { return view->StepsDone() == 1; }));
 }
 
+TEST_F(Level1Test, CorinAnswersASoapLetGoShortOfTheBabyInTheBathroom) {
+  EXPECT_THAT(view->watchers, ElementsAre(view->keeperBath, view->keeperRoom));
+  RunTheBath();
+  MissWith(Named("SoapTool"), {-3, -5}, view->keeperBath);
+}
+
+TEST_F(Level1Test, CorinAnswersAQuiltLetGoShortOfTheBedInTheBedroom) {
+  SkipTo(4);
+  MissWith(Named("QuiltTool"), {-3.3f, -5.3f}, view->keeperRoom);
+}
+
 TEST_F(Level1Test, AFingerThatRestsWithTheSoapIsShownHowToRub) {
   RunTheBath();
   Bring(Named("SoapTool"), Named("BabyTarget")->Position());
@@ -278,6 +300,40 @@ TEST_F(Level1Test, SheKeepsTheLastOutfitWithItsHatAndAChoiceSheCannotWearBlocksN
   EXPECT_EQ(view->animBg2->GetSlot("hat")->DisplayIndex(), 4);
   EXPECT_EQ(view->animBg2->GetSlot("Milk_1")->DisplayIndex(), 0);
   EXPECT_FALSE(view->blackMask->IsActive());
+}
+
+TEST_F(Level1Test, TheOutfitThatSheChoseIsWhatSheWearsInTheGamesInBedAndInTheFinishStory) {
+  SkipTo(2);
+  AwaitHand(ui->handClickTip);
+  Tap(Named("icon_cloth_3"));
+  RunFor(0.6f);
+  for (int tap = 0; tap < 3; ++tap) TapAsShown();
+  ASSERT_TRUE(RunUntil([this] { return view->StepsDone() == 3; }));
+  // The wardrobe's display of the outfit, and of its hat, shown in a rig's slots of the same names.
+  const auto wears = [](const Rig& baby) {
+    const Ref<RigSlot> outfit = baby.FindSlot("Babyclothe_0");
+    const Ref<RigSlot> hat = baby.FindSlot("hat");
+    return outfit && hat && outfit->DisplayIndex() == 3 && outfit->CurrentDisplay()->IsActiveSelf() &&
+           hat->DisplayIndex() == 3;
+  };
+
+  // Her milk, and the games of the toy box; the check-up leaves her tummy bare.
+  for (const char* name : {"MakeMilkPopup", "MakeGrindPopup", "MakePickPopup", "MakeRepairPopup"}) {
+    const Ref<MiniGame> game = MiniGame::Show<MiniGame>(name);
+    ASSERT_TRUE(game) << name;
+    RunFor(1);
+    const auto rigs = game->node()->AllInChildren<Bone2D::Armature>(Search::All);
+    EXPECT_TRUE(std::ranges::any_of(rigs, [&](Ref<Bone2D::Armature> rig) { return wears(*rig); })) << name;
+    game->Close();
+    ASSERT_TRUE(RunUntil([&] { return !game && !IsBlocked(); })) << name;
+  }
+
+  view->SetToolDone(view->tools[3]);
+  view->SetToolDone(view->tools[4]);
+  EXPECT_TRUE(wears(*view->animBg2)) << "in bed";
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level1/stories/finish_1"); }, 10));
+  RunFor(1);
+  EXPECT_TRUE(wears(*view->finishStory->node()->Find("Story")->Get<Skeleton>())) << "in the finish story";
 }
 
 TEST_F(Level1Test, TheMilkGameCanBeOpenedAgainAndTheBottleIsDrunkOnce) {

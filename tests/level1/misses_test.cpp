@@ -5,6 +5,8 @@
 
 namespace tavi {
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, MissTest, testing::Values("MakeGrindPopup"), MissTest::Named);
+INSTANTIATE_TEST_SUITE_P(EveryGame, MissTest,
+                         testing::Values("MakeGrindPopup", "MakeMilkPopup", "MakeLiverPopup", "MakePickPopup"),
+                         MissTest::Named);
 
 }  // namespace tavi

@@ -67,6 +67,16 @@ TEST_F(RepairTest, DrummingOnThePuttyKneadsItOnlyTwice) {
   EXPECT_TRUE(game->handTip->IsActive());
 }
 
+// Its first step is a tap, so the level's miss test passes it over: the putty is the first thing to carry.
+TEST_F(RepairTest, CorinAnswersThePuttyLetGoShortOfTheCrack) {
+  ASSERT_THAT(game->watchers, testing::ElementsAre(game->keeper));
+  TapAsShown(4);
+  MissAsShown();
+  EXPECT_THAT(SoundsPlayed(), testing::Contains(Stagehand::kMissSound));
+  Step();
+  EXPECT_EQ(game->keeper->anims.at(static_cast<int>(game->keeper->AnimIndex())), Stagehand::kMissAnswer);
+}
+
 TEST_F(RepairTest, ThePotsFrontCoversTheBrushOnlyOnceItIsBack) {
   Patch();
   FollowHand();

@@ -37,6 +37,11 @@ void MakeGrindPopup::OnGivenUp() { AudioManager::Instance()->StopMusicByPath(kCr
 
 // Washing
 
+void MakeGrindPopup::OnStart() {
+  DressAsChosen(taster);
+  MiniGame::OnStart();
+}
+
 Routine MakeGrindPopup::Intro() {
   co_await BringIn(InBottom("DirtyRoots"));
   Say({"grind_lay"});

@@ -31,6 +31,7 @@ class MakeGrindPopup final : public MiniGame {
   /// Places in `par` that the game's steps play. The sparkle at the others is Celebrate's.
   enum Effect { kFire = 1, kFlying = 3, kFirstPour = 4, kSecondPour = 5 };
   std::vector<int> EffectsUsed() const override { return {kFire, kFlying, kFirstPour, kSecondPour}; }
+  void OnStart() override;
   Routine Intro() override;
   void OnGivenUp() override;
   bool NeedsArrow(Ref<Collider> target) const override;

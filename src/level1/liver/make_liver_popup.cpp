@@ -26,7 +26,7 @@ void ShowButton(Ref<Button> button, bool shown) {
 }  // namespace
 
 TAVI_COMPONENT(MakeLiverPopup, MiniGame) {
-  TAVI_FIELDS(animBody);
+  TAVI_FIELDS(animBody, wenna);
   TAVI_METHODS(OnToolFlashlightStart, OnToolFlashlightEnd, OnToolFlashLightHover, OnClickSwitch);
 }
 
@@ -77,6 +77,7 @@ Routine MakeLiverPopup::ShowBubble(Ref<CollisionTriggerTool> torch) {
   co_await Tint(animBody->GetSlot("liver"), Color::White(), 1.5f);
 
   animBody->PlayAnimation("idle", 1);
+  React(wenna);
   const Ref<Button> lightSwitch = torch->InChildren<Button>();
   ShowButton(lightSwitch, true);
   ShowHandClickTip(lightSwitch);
@@ -110,6 +111,7 @@ Routine MakeLiverPopup::FindSorePlace(Ref<CollisionTriggerTool> torch) {
   torch->Get<UIMask>()->SetEnabled(false);
   Retire(torch);
   animBody->PlayAnimation("better", 1);
+  React(wenna);
   Celebrate(InBg("hurt"));
   Say({"24-1"});
   DelayFinish(&GameViewController::EndOfTool3, 1.1f);

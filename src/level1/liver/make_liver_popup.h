@@ -16,6 +16,7 @@ class MakeLiverPopup final : public MiniGame {
   Routine OnClickSwitch(Ref<Button> lightSwitch);
 
   Ref<Bone2D::Armature> animBody;  ///< The baby. Her slot "liver" is the bubble.
+  Ref<Bone2D::Armature> wenna;     ///< Looks on from the bedside.
 
  private:
   void OnStart() override;

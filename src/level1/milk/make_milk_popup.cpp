@@ -24,7 +24,7 @@ constexpr char kBeeping[] = "Tool/number";
 }  // namespace
 
 TAVI_COMPONENT(MakeMilkPopup, MiniGame) {
-  TAVI_FIELDS(waterPrograss, animBody);
+  TAVI_FIELDS(waterPrograss, animBody, keeper);
   TAVI_METHODS(OnToolKettleHover, OnToolThermometerHover, OnToolPotHover, OnToolPotHoverOut, OnToolPotEnd,
                OnToolSpoonHover, OnClicBottlet, OnToolLightTool);
 }
@@ -36,6 +36,11 @@ Ref<Image> MakeMilkPopup::BottleLayer(const std::string& name) const {
 }
 
 // The kettle
+
+void MakeMilkPopup::OnStart() {
+  DressAsChosen(animBody);
+  MiniGame::OnStart();
+}
 
 Routine MakeMilkPopup::Intro() {
   const Ref<CollisionTriggerTool> kettle = Tool("KettleTool");
@@ -58,6 +63,7 @@ Routine MakeMilkPopup::OnToolKettleHover(Ref<CollisionTriggerTool> kettle) {
   co_await Scale(InBottom("PotTool/water"), 1, 1).SetDelay(0.3f);
   drops->Stop();
   React(animBody);
+  React(keeper);
   co_await Retire(kettle);
 
   InBg("Stove/switchbutton")->Get<Button>()->onClick.Add(this, &MakeMilkPopup::OnClickSwitch);
@@ -110,6 +116,7 @@ Routine MakeMilkPopup::ChangeNum(Ref<Node> display) {
   digits->ChangeChildActive(-1);
 
   React(animBody);
+  React(keeper);
   for (const float delay : {0.3f, 0.9f, 1.5f, 2.1f, 2.7f}) PlayTool("number2", delay);
   co_await Fade(display->Get<Image>(), 1, 0.3f).SetLoops(9, Loop::Yoyo);
 }
@@ -129,6 +136,7 @@ Routine MakeMilkPopup::FillBottle() {
   waterPrograss->node()->SetActive(false);
   Celebrate(bottle);
   React(animBody);
+  React(keeper);
   co_await OfferPowder();
 }
 
@@ -298,6 +306,7 @@ Routine MakeMilkPopup::OnClicBottlet(Ref<Button> bottle) {
   PlayTool("lid2");
   co_await ToolJumpIn(InBottom("BottleTool/0"), {.delay = 0.1f});
   animBody->PlayAnimation("yum", 1);
+  React(keeper);
   PlayTool("baby_smile");
   DelayFinish(&GameViewController::OnEndOfMakeMilk, 1.5f);
 }

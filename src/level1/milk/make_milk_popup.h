@@ -23,8 +23,10 @@ class MakeMilkPopup final : public MiniGame {
 
   Ref<Slider> waterPrograss;       ///< The gauge beside the bottle. Its handle has a face for each band.
   Ref<Bone2D::Armature> animBody;  ///< The baby in her high chair.
+  Ref<Bone2D::Armature> keeper;    ///< Corin at his stove.
 
  private:
+  void OnStart() override;
   Routine Intro() override;
   void OnGivenUp() override;
   bool NeedsArrow(Ref<Collider> target) const override;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "frame/audio/audio_manager.h"
+#include "level1/game_view_controller.h"
 
 namespace tavi::Level1 {
 namespace {
@@ -21,7 +22,7 @@ Tween PopIn(Ref<Node> node) {
 }  // namespace
 
 TAVI_COMPONENT(MakePickPopup, MiniGame) {
-  TAVI_FIELDS(grass1, grass2, grass3, animBody);
+  TAVI_FIELDS(grass1, grass2, grass3, animBody, keeper);
   TAVI_METHODS(OnToolBasketHover, OnClickGrass, OnToolShovel2Hover, OnToolShovelHover, OnClickRoot, ShowTip, HideTip,
                OnEnableUITool);
 }
@@ -31,6 +32,11 @@ void MakePickPopup::ShowTip(Ref<CollisionTriggerTool> tool) {
 }
 
 // The basket
+
+void MakePickPopup::OnStart() {
+  DressAsChosen(animBody);
+  MiniGame::OnStart();
+}
 
 Routine MakePickPopup::Intro() {
   co_await BringIn(Tool("BasketTool"));
@@ -43,6 +49,7 @@ Routine MakePickPopup::OnToolBasketHover(Ref<CollisionTriggerTool> basket) {
   HideTip(basket);
   PlayTool("knock");
   React(animBody);
+  React(keeper);
   co_await Scale(InBg("bg1/Basket"), 1, 0.5f).SetEase(Ease::Linear);
   EnablePick();
 }
@@ -89,7 +96,9 @@ Routine MakePickPopup::OnClickGrass(Ref<Button> tuft) {
 
   React(animBody);
   co_await PopIn(sprig);
-  if (++pickGrassTimes_ % kTuftsInRow == 0) EnablePick();
+  if (++pickGrassTimes_ % kTuftsInRow != 0) co_return;
+  React(keeper);  // A row is picked.
+  EnablePick();
 }
 
 // Digging
@@ -186,6 +195,7 @@ Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
   TakeTap(root);
   OnGoodTaviMusic();
   React(animBody);
+  React(keeper);
   co_await PullOut(root);
 
   Celebrate(root);
@@ -199,6 +209,7 @@ Routine MakePickPopup::OnClickRoot(Ref<Button> root) {
 
   Retire(Tool("ShovelTool"));
   animBody->PlayAnimation("delighted", 1);
+  React(keeper);
   PlayMagicLoop();
   Say({"pick_done"});
   DelayFinish();

@@ -26,6 +26,7 @@ class MakePickPopup final : public MiniGame {
 
   std::vector<Ref<Button>> grass1, grass2, grass3;  ///< The rows of herbs, in the order they are picked.
   Ref<Bone2D::Armature> animBody;                   ///< The baby on her rug.
+  Ref<Bone2D::Armature> keeper;                     ///< Corin at the fence.
 
  private:
   /// Places in `par` that the game's steps play. The sparkle at the others is Celebrate's.
@@ -43,6 +44,7 @@ class MakePickPopup final : public MiniGame {
     void Deepen(float amount) const;
   };
 
+  void OnStart() override;
   Routine Intro() override;
 
   void EnablePick();

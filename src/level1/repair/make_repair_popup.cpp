@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "frame/audio/audio_manager.h"
+#include "level1/game_view_controller.h"
 
 namespace tavi::Level1 {
 namespace {
@@ -13,12 +14,17 @@ constexpr float kScrapedScale = 0.5f;
 }  // namespace
 
 TAVI_COMPONENT(MakeRepairPopup, MiniGame) {
-  TAVI_FIELDS(blackPic, animbg);
+  TAVI_FIELDS(blackPic, animbg, keeper);
   TAVI_METHODS(OnClicBox, OnClickPutty, OnToolPuttyHover, OnToolShovelHover, OnToolBrushStart, OnToolBrushEnd,
                OnToolBrushHover);
 }
 
 // The box
+
+void MakeRepairPopup::OnStart() {
+  DressAsChosen(animbg);
+  MiniGame::OnStart();
+}
 
 Routine MakeRepairPopup::Intro() {
   animbg->PlayAnimation("sad", 1);
@@ -79,6 +85,7 @@ Routine MakeRepairPopup::OnToolPuttyHover(Ref<CollisionTriggerTool> putty) {
   Putty(kPatch)->color = Color::White();
   blackPic->color = Color::Clear();
   React(animbg, "cheer");
+  React(keeper);
 
   co_await BringIn(Tool("ShovelTool"));
   Say({"22", "repair_scrape"});  // "Now, the finishing touch!"
@@ -96,6 +103,7 @@ Routine MakeRepairPopup::OnToolShovelHover(Ref<CollisionTriggerTool> shovel) {
 
   Celebrate(Putty(kSurplus));
   React(animbg, "cheer");
+  React(keeper);
   HideArrow(shovel);
   shovel->SetDragEnable(false);
   shovel->hoverParticle->Stop();
@@ -126,6 +134,7 @@ void MakeRepairPopup::OnToolBrushHover(Ref<CollisionTriggerTool> brush) {
   brush->CancelDrag();
   Celebrate(kPainted);
   animbg->PlayAnimation("delighted", 1);
+  React(keeper);
   Say({});
   OnGoodTaviMusic();
   DelayFinish();

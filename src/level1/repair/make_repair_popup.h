@@ -18,6 +18,7 @@ class MakeRepairPopup final : public MiniGame {
 
   Ref<Image> blackPic;           ///< The crack.
   Ref<Bone2D::Armature> animbg;  ///< The boat, with the baby in it.
+  Ref<Bone2D::Armature> keeper;  ///< Corin, who watches from behind its bow.
 
  private:
   /// Places in `par` that the game's steps play. The sparkle at the others is Celebrate's.
@@ -26,6 +27,7 @@ class MakeRepairPopup final : public MiniGame {
   /// The putty's children: what it turns into.
   enum Look { kBall, kSurplus, kPatch };
 
+  void OnStart() override;
   Routine Intro() override;
 
   Routine OpenBox(Ref<Node> box);
