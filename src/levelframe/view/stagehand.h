@@ -16,8 +16,8 @@ class Armature;
 }
 class Button;
 class Collider;
-class ParticleSystem;
 class Draggable;
+class ParticleSystem;
 class SpriteDragHoverListener;
 class SpriteTouch;
 
