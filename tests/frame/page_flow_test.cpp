@@ -127,6 +127,8 @@ TEST_F(PageFlow, APopupKeepsItsTimesAndNestedOnesPauseADirectorOnce) {
   second->Close();
   RunFor(1.5f);
   EXPECT_EQ(sleeper->diary, "pause resume ");
+  EXPECT_FALSE(ButtonWorks()) << "a tap meant for the popup that has just gone";
+  RunFor(0.6f);
   EXPECT_TRUE(ButtonWorks());
 }
 

@@ -182,6 +182,7 @@ TEST_F(MiniGameTest, ClosedInMidStepItLeavesNoBlocker) {
   game->Close();
   RunFor(1.6f);
   EXPECT_FALSE(game);
+  RunFor(0.6f);  // The moment after it went, for a tap that was meant for it.
   EXPECT_FALSE(IsBlocked());
   EXPECT_EQ(givenUp, 1);
 }
@@ -194,7 +195,7 @@ TEST_F(MiniGameTest, WonItBlocksInputAndCallsItsHookBeforeItGoes) {
   EXPECT_EQ(calls, 0);
   RunFor(0.2f);
   EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(RunUntil([&] { return !IsBlocked(); }, 1));
+  EXPECT_TRUE(RunUntil([&] { return !IsBlocked(); }, 1.6f));
   EXPECT_FALSE(game);
   EXPECT_EQ(givenUp, 0);
 }

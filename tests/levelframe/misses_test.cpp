@@ -10,7 +10,9 @@
 #include "frame/Bone2D/armature.h"
 #include "levelframe/minigame/mini_game.h"
 #include "levelframe/practice_level.h"
+#include "levelframe/screens/jigsaw_second_pop_controller.h"
 #include "tools/drag/collision_trigger_tool.h"
+#include "tools/sprite/sprite_drag.h"
 
 namespace tavi {
 
@@ -91,13 +93,15 @@ children:
   Ref<Bone2D::Armature> tavi;
 };
 
+/// A gesture, and whether the stage answers it as a miss.
+struct Case {
+  const char* what;
+  std::function<void()> gesture;
+  bool answered;
+};
+
 TEST_F(MissTest, OnlyAReleaseThatDidNoWorkIsAnswered) {
   Launch();
-  struct Case {
-    const char* what;
-    std::function<void()> gesture;
-    bool answered;
-  };
   const Case cases[] = {
       {"a tap on the tool", [&] { Tap(sponge->node()); }, false},
       {"let go over no target", [&] { LetGoAside(); }, true},
@@ -222,6 +226,86 @@ TEST_F(MissTest, AWatcherWithoutAnIdleAnswersOnlyFromTheLoopItRestsIn) {
   EXPECT_EQ(Playing(runner), "oops");
   RunFor(2);
   EXPECT_EQ(Playing(runner), "stand");
+}
+
+TEST_F(MissTest, ASpriteInTheWorldIsAnsweredAsAToolIs) {
+  Open(R"(
+  - {name: GameView/Tavi, rig: [cast/tavi#tavi, idle], position: [-3, -2], scale: 0.4}
+  - {name: GameView/Place, use: LevelTarget, position: [1.5, 1], size: [1.2, 1.2]}
+  - {name: GameView/Charm, use: DraggableSprite, sprite: level1/bedroom#partStar, position: [-1, -3], SpriteDragHoverListener: {specifiedTargets: [Place]}}
+  - name: GameView/Carpet
+    use: DraggableSprite
+    sprite: level1/carpets#carpet1
+    position: [1.5, -3.5]
+    SpriteDrag: {releaseAutoBack: false}
+    # Laid, and praised, wherever it is dropped.
+    SpriteDragHoverListener: {specifiedTargets: [Place], callBack: {OnDropEvent: LevelView.PlayMagicLoop}})");
+  RunFor(3);
+  view->watchers = {Named("Tavi")->Get<Bone2D::Armature>()};
+  const Ref<Node> charm = Named("Charm"), carpet = Named("Carpet");
+  const auto aside = [](Ref<Node> sprite) { return PointOf(sprite) + Vec2(-150, 0); };
+  const Case cases[] = {
+      {"a tap on the sprite", [&] { Tap(charm); }, false},
+      {"let go over no target", [&] { Drag(PointOf(charm), aside(charm)); }, true},
+      {"let go on its target",
+       [&] {
+         Press(charm);
+         Carry(charm->Get<SpriteDrag>(), PointOf(Named("Place")));
+         Release();
+       },
+       false},
+      {"let go after passing over its target",
+       [&] {
+         Press(charm);
+         MoveTo(Named("Place"), 10);
+         MoveTo(aside(charm), 10);
+         Release();
+       },
+       false},
+      {"a carpet, which a drop anywhere lays and its stage praises", [&] { Drag(PointOf(carpet), aside(carpet)); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(RunUntil([&] { return charm->Get<SpriteDrag>()->CanBePickedUp(); }));
+    SoundsPlayed().clear();
+    c.gesture();
+    Step();
+    EXPECT_EQ(Answers(), c.answered ? 1 : 0);
+    EXPECT_EQ(Playing(view->watchers.front()), c.answered ? "oops" : "idle");
+    WaitForHome();
+    RunFor(1);
+  }
+}
+
+TEST_F(MissTest, AJigsawPieceLetGoAwayFromEverySlotIsAnsweredByItsWatcher) {
+  Open();
+  RunFor(3);
+  const auto puzzle = BasePopUp::Show<JigsawSecondPopController>("JigsawBonePopup");
+  const Ref<Node> piece = puzzle->topParts->Find("bone0");
+  ASSERT_TRUE(RunUntil([&] { return piece->Get<CanvasDrag>()->IsEnabled(); }, 8));
+  RunFor(0.5f);
+  const Case cases[] = {
+      {"a tap on the piece", [&] { Tap(piece); }, false},
+      {"let go away from every slot", [&] { Drag(PointOf(piece), PointOf(piece) + Vec2(-120, 40)); }, true},
+      {"let go in another piece's slot", [&] { Drag(piece, puzzle->topPartsPoints->Find("bone4")); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(RunUntil([&] { return piece->Get<CanvasDrag>()->CanBePickedUp(); }));
+    SoundsPlayed().clear();
+    c.gesture();
+    Step();
+    EXPECT_EQ(Answers(), c.answered ? 1 : 0);
+    EXPECT_EQ(Playing(puzzle->watcher), c.answered ? "oops" : "idle");
+    WaitForHome();
+    RunFor(1);
+  }
+
+  SoundsPlayed().clear();
+  Drag(piece, puzzle->topPartsPoints->Find("bone0"));
+  RunFor(2);
+  EXPECT_EQ(Answers(), 0) << "a piece that lands is praised";
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ namespace {
 // Anchored positions that are off the screen.
 constexpr float kAbove = 1200;
 constexpr float kBeside = 800;
+/// A tap that comes this soon after a popup has gone was meant for it, most often a second tap at a chat or a cross:
+/// it must not reach the page, whose home button would leave the level at once.
+constexpr float kAfterGoing = 0.6f;
 
 }  // namespace
 
@@ -75,6 +78,7 @@ Routine BasePopUp::Leave() {
   co_await MoveOut();
   co_await Fade(mask, 0, 0.35f);
   OnClose();
+  BlockLayer::ShowFor(kAfterGoing);
   Destroy(node());
 }
 

@@ -24,7 +24,8 @@ class BasePopUp : public ImageOwner {
     return popup ? popup->Get<T>() : nullptr;
   }
 
-  /// Blocks input and leaves. OnClose and the popup's end come 1.45 s later.
+  /// Blocks input and leaves. OnClose and the popup's end come 1.45 s later, and input stays blocked for a moment
+  /// after that.
   virtual void Close();
 
   Ref<Graphic> mask;

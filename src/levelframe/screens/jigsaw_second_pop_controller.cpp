@@ -58,6 +58,13 @@ void JigsawSecondPopController::OnStart() {
 
 void JigsawSecondPopController::OnShow() {
   BasePopUp::OnShow();
+  if (watcher) watchers = {watcher};
+  for (const Ref<CollisionTriggerTool> piece : topParts->AllInChildren<CollisionTriggerTool>(Search::All)) {
+    piece->onToolMissed.Add(this, [this, piece] {
+      AnswerMiss(piece);
+      pointing_ = true;  // The hand that may show it the way again goes at the next press, as the reminder's does.
+    });
+  }
   Start(RemindWhileWaiting());
   if (Variant() == "JigsawBox") {
     ShowTapTarget("anim/clickOpen", BoxStep::Closed);
@@ -131,6 +138,7 @@ void JigsawSecondPopController::OnPartHover(Ref<CollisionTriggerTool> tool) {
   const Ref<Node> slot = tool->currentCollider->node();
   tool->SetDragEnable(false);
   StopFirstDragHint();
+  NoteSuccess();
   Move(piece, slot->Position(), 0.5f);
   Scale(piece, 1.2f, 0.4f).SetDelay(0.5f);
   PlaySound("UI/Click");

@@ -8,6 +8,7 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/event.h"
 #include "frame/popups/base_pop_up.h"
+#include "levelframe/view/stagehand.h"
 #include "tools/drag/collision_trigger_tool.h"
 
 namespace tavi {
@@ -21,9 +22,12 @@ class Armature;
 /// A picture puzzle: the pieces break apart and scatter, the child drags each back to its slot, and a finale follows
 /// that the popup's name chooses, up to its first "Popup": "JigsawBone" (the finished picture), "JigsawBox" (a music
 /// box, opened before and played after) or "JigsawNecklace" (tears to tap, then gems to place). It closes with the
-/// result "On" + variant + "Done", called on the level's view.
-class JigsawSecondPopController final : public BasePopUp {
+/// result "On" + variant + "Done", called on the level's view. A piece let go away from every slot is a miss, which
+/// its watcher answers as a stage does.
+class JigsawSecondPopController final : public BasePopUp, public Stagehand {
  public:
+  JigsawSecondPopController() : Stagehand(this, {}) {}
+
   void OnPartHover(Ref<CollisionTriggerTool> tool);
   void OnClickOpen();
   void OnCliclStart();
@@ -71,6 +75,9 @@ class JigsawSecondPopController final : public BasePopUp {
 
   void OnStart() override;
   void OnShow() override;
+  Ref<Node> DragHand() const override { return handTip; }
+  Ref<Node> TapHand() const override { return handClickTip; }
+  Ref<ParticleSystem> Sparkle() const override { return doneParticle.empty() ? nullptr : doneParticle.front(); }
   void Destroyed() override;
 
   Routine Init();

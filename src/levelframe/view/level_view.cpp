@@ -14,6 +14,7 @@
 #include "levelframe/story/level_story_base.h"
 #include "levelframe/view/voice.h"
 #include "tools/drag/ui_tool_complete_check.h"
+#include "tools/sprite/sprite_drag_hover_listener.h"
 
 namespace tavi {
 namespace {
@@ -41,6 +42,13 @@ TAVI_COMPONENT(LevelView, BaseGameViewController) {
 Ref<LevelView> LevelView::Current() { return GamePageManager::CurrentView().As<LevelView>(); }
 
 Ref<BaseGameUIController> LevelView::UI() { return GamePageManager::CurrentUI(); }
+
+void LevelView::Begin() {
+  BaseGameViewController::Begin();
+  for (const Ref<SpriteDragHoverListener> sprite : AllInChildren<SpriteDragHoverListener>(Search::All)) {
+    sprite->onToolMissed.Add(this, [this, sprite] { AnswerMiss(sprite); });
+  }
+}
 
 void LevelView::Destroyed() {
   Voice::DropWaiting();

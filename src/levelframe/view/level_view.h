@@ -101,6 +101,8 @@ class LevelView : public BaseGameViewController {
   Praise goodfMusic, goodffMusic, goodTaviMusic, awards;
 
  protected:
+  /// A sprite of the stage's world that is let go off its targets is answered as a tool's miss is.
+  void Begin() override;
   void Destroyed() override;
   const std::vector<Ref<ParticleSystem>>& Effects() const override { return pars; }
   /// Says the step's line. Until the tool is pressed, a child who leaves it alone is shown it by the tapping hand.

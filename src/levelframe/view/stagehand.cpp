@@ -16,6 +16,7 @@
 #include "levelframe/ui/base_game_ui_controller.h"
 #include "levelframe/view/voice.h"
 #include "tools/drag/collision_trigger_tool.h"
+#include "tools/sprite/sprite_drag_hover_listener.h"
 #include "tools/sprite/sprite_touch.h"
 
 namespace tavi {
@@ -76,8 +77,19 @@ void Stagehand::React(Ref<Bone2D::Armature> who, std::string_view answer, std::s
 }
 
 void Stagehand::AnswerMiss(Ref<CollisionTriggerTool> tool) {
+  if (tool) AnswerMiss(tool->drager(), tool->PickedUpAt(), [this, tool] { return tool ? HintTarget(tool) : nullptr; });
+}
+
+void Stagehand::AnswerMiss(Ref<SpriteDragHoverListener> sprite) {
+  if (!sprite) return;
+  AnswerMiss(sprite->dragger(), sprite->PickedUpAt(), [sprite]() -> Ref<Collider> {
+    return sprite && !sprite->specifiedTargets.empty() ? sprite->specifiedTargets.front() : nullptr;
+  });
+}
+
+void Stagehand::AnswerMiss(Ref<Draggable> drag, float pickedUpAt, std::function<Ref<Collider>()> hint) {
   const float now = Time::Now();
-  if (!tool || now - missAnsweredAt_ < kMissGap || succeededAt_ >= tool->PickedUpAt()) return;
+  if (!drag || now - missAnsweredAt_ < kMissGap || succeededAt_ >= pickedUpAt) return;
   missAnsweredAt_ = now;
   PlaySound(kMissSound);
   const auto inSight = [](Ref<Bone2D::Armature> who) { return who && InSight(who->node()); };
@@ -85,11 +97,10 @@ void Stagehand::AnswerMiss(Ref<CollisionTriggerTool> tool) {
     const std::optional<std::string> rest = RestOf(**who);
     if (rest && std::ranges::count((*who)->anims, kMissAnswer)) React(*who, kMissAnswer, *rest);
   }
-  const Ref<CanvasDrag> drag = tool->drager();
-  CallLater(drag->backDuring + 0.1f, {self_, [this, tool, drag] {
-                                        if (!tool || !drag->CanBePickedUp() || drag->IsHeld()) return;
+  CallLater(drag->backDuring + 0.1f, {self_, [this, drag, hint = std::move(hint)] {
+                                        if (!drag || !drag->CanBePickedUp() || drag->IsHeld()) return;
                                         if (DragHand()->IsActive() || TapHand()->IsActive()) return;
-                                        if (const Ref<Collider> target = HintTarget(tool)) ShowHandTip(tool, target);
+                                        if (const Ref<Collider> target = hint()) ShowHandTip(drag->node(), target);
                                       }});
 }
 

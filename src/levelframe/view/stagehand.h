@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@ class Armature;
 }
 class Button;
 class Collider;
+class Draggable;
 class ParticleSystem;
+class SpriteDragHoverListener;
 class SpriteTouch;
 
 /// What a hand points at: a world point, a node or component wherever it is by then, or nothing.
@@ -90,6 +93,8 @@ class Stagehand {
   /// playing (one that is busy with a clip that runs once is left to it), the miss sounds, and once the tool is home,
   /// the hand shows its way again unless a hand shows already.
   void AnswerMiss(Ref<CollisionTriggerTool> tool);
+  /// A sprite in the world that was let go off its targets, by the same rules. The hand shows it its first target.
+  void AnswerMiss(Ref<SpriteDragHoverListener> sprite);
   /// Who watch from the edge of the stage: the first of them that is in sight answers the child's misses. A stage may
   /// have none, and one that changes its scene may name one for each.
   std::vector<Ref<Bone2D::Armature>> watchers;
@@ -190,6 +195,8 @@ class Stagehand {
   Routine WatchStillness(Ref<Node> tools);
 
  private:
+  /// `hint` gives where the hand points once the tool is home again, if anywhere.
+  void AnswerMiss(Ref<Draggable> drag, float pickedUpAt, std::function<Ref<Collider>()> hint);
   Tween ThenPoint(Tween arrival, Ref<Node> tool, Aim aim, Ref<Node> hand) const;
   void PointForHeldTool(Ref<Node> tools);
 

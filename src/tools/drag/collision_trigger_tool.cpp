@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
 #include "engine/scene/describe.h"
 #include "tools/trimmings.h"
 
@@ -38,20 +37,17 @@ void CollisionTriggerTool::OnDragToolBegin() {
   Trimmings::Enable(live_, true);
   Trimmings::Run(dragingParticle, true);
   hoverSent_ = false;
-  pickedUpAt_ = Time::Now();
-  hadWork_ = !LiveTargets().empty();
-  metOne_ = finishedOne_ = false;
+  miss_.PickedUp(!LiveTargets().empty());
 }
 
 void CollisionTriggerTool::OnReleased(Ref<CanvasDrag>, const PointerEvent* release) {
-  if (!hadWork_ || metOne_ || finishedOne_ || LiveTargets().empty() || !CanMiss()) return;
-  if (release && glm::distance(release->pressPosition, release->position) < kTapReach) return;
-  onToolMissed.Raise();
+  const bool tapped = release && MissCheck::IsTap(release->pressPosition, release->position);
+  if (CanMiss() && miss_.IsMiss(!LiveTargets().empty(), tapped)) onToolMissed.Raise();
 }
 
 void CollisionTriggerTool::OnToolHover(const ColliderHits& hoverObjs) {
   const Ref<Collider> target = FirstListed(hoverObjs, live_);
-  if (target) metOne_ = true;
+  if (target) miss_.Met();
   if (!target || (sendHoverEvtOnce && hoverSent_)) return;
   currentCollider = target;
   if (hoverParticle && !hoverParticle->IsPlaying()) hoverParticle->Play();
@@ -90,7 +86,7 @@ void CollisionTriggerTool::AddCollider(Ref<Collider> col, Ref<Node> indicator) {
 }
 
 void CollisionTriggerTool::Retire(Ref<Collider> col) {
-  if (std::erase(live_, col) > 0) finishedOne_ = true;
+  if (std::erase(live_, col) > 0) miss_.Finished();
   std::erase(draggingTips, ArrowOf(col));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/motion/particle_system.h"
 #include "tools/drag/base_tool.h"
+#include "tools/drag/miss_check.h"
 
 namespace tavi {
 
@@ -23,11 +24,10 @@ class CollisionTriggerTool : public BaseTool {
 
   /// At every move over a live target; and at every move over no collider at all.
   Event<> onHoverCollisionsEvt, onHoverOutCollisionsEvt;
-  /// The finger let go of the tool, which had targets left and met none of them in that drag. A stroke that reached a
-  /// target did some of its work, as a rub does bit by bit. A tap, which moves the finger less than `kTapReach`, is no
-  /// miss; nor is a drag that was taken out of the finger, or that a bar scrolled instead.
+  /// The finger let go of the tool, which had targets left and met none of them in that drag: see MissCheck. Nor is a
+  /// drag that was taken out of the finger a miss, or one that a bar scrolled instead.
   Event<> onToolMissed;
-  static constexpr float kTapReach = 12;
+  static constexpr float kTapReach = MissCheck::kTapReach;
 
   /// The target of the last hover. It stays until it is removed as the current one.
   Ref<Collider> currentCollider;
@@ -37,7 +37,7 @@ class CollisionTriggerTool : public BaseTool {
   /// Counts the removed ones too.
   int totalColliderCount() const { return totalCount_; }
   /// When the last drag began.
-  float PickedUpAt() const { return pickedUpAt_; }
+  float PickedUpAt() const { return miss_.PickedUpAt(); }
 
   /// `colliders` becomes the live targets. The indicator joins the dragging tips.
   void AddCollider(Ref<Collider> col, Ref<Node> indicator = {});
@@ -74,9 +74,7 @@ class CollisionTriggerTool : public BaseTool {
   std::vector<Ref<Collider>> live_, resting_;
   int totalCount_ = 0;
   bool hoverSent_ = false;
-  // Of the present or the last drag.
-  float pickedUpAt_ = -1;
-  bool hadWork_ = false, metOne_ = false, finishedOne_ = false;
+  MissCheck miss_;  // Of the present or the last drag.
 };
 
 }  // namespace tavi

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "tools/trimmings.h"
 
 namespace tavi {
 
 TAVI_COMPONENT(SpriteDragHoverListener, Component) {
-  TAVI_FIELDS(callBack, specifiedTargets, specifiedTargetIndicators);
+  TAVI_FIELDS(callBack, specifiedTargets, specifiedTargetIndicators, onToolMissed);
   TAVI_METHODS(OnHover, OnHoverOut, OnDrop, BackPosition, StopDragState, SetIndicatorVisiable);
 }
 
@@ -22,6 +23,7 @@ void SpriteDragHoverListener::Created() {
 
 void SpriteDragHoverListener::Begin() {
   dragger()->OnBeginDragAction.Add(this, [this] {
+    miss_.PickedUp(!specifiedTargets.empty());
     callBack.OnPickEvent.Raise(node());
     SetIndicatorVisiable(true);
   });
@@ -40,7 +42,7 @@ void SpriteDragHoverListener::AddSpecifiedTarget(Ref<Collider> target, Ref<Node>
 
 void SpriteDragHoverListener::RemoveSpecifiedTarget(Ref<Collider> target, bool destory) {
   if (!target) return;
-  std::erase(specifiedTargets, target);
+  if (std::erase(specifiedTargets, target) > 0) miss_.Finished();
   std::erase_if(indicators_, [target](const Indicator& indicator) { return indicator.target == target; });
   ++removedCount_;
   if (destory) Destroy(target);
@@ -65,6 +67,7 @@ void SpriteDragHoverListener::SetIndicatorVisiable(bool visible) {
 void SpriteDragHoverListener::OnHover(const ColliderHits& hits) {
   const Ref<Collider> target = FirstListed(hits, specifiedTargets);
   if (!target) return;
+  miss_.Met();
   const bool entered = std::exchange(hovered_, target) != target;
   (entered ? callBack.OnHoverEnterEvent : callBack.OnHoverInEvent).Raise(node(), target);
 }
@@ -79,13 +82,18 @@ void SpriteDragHoverListener::OnHoverOut() {
 
 void SpriteDragHoverListener::OnDrop(const ColliderHits& hits) {
   hovered_ = {};
+  const PointerState& finger = Input::Pointer();
+  const bool tapped = MissCheck::IsTap(dragger()->mousePressPosition(), finger.position);
   callBack.OnDropEvent.Raise(node());
   SetIndicatorVisiable(false);
   if (const Ref<Collider> target = FirstListed(hits, specifiedTargets)) {
+    miss_.Met();
     callBack.OnDropInEvent.Raise(node(), target);
   } else if (hits.empty()) {
     callBack.OnDropOutEvent.Raise(node());
   }
+  // Last, so that a drop that its events praised is no miss.
+  if (!finger.held && miss_.IsMiss(!specifiedTargets.empty(), tapped)) onToolMissed.Raise();
 }
 
 }  // namespace tavi

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/record.h"
+#include "tools/drag/miss_check.h"
 #include "tools/sprite/sprite_drag.h"
 
 namespace tavi {
@@ -30,6 +31,9 @@ class SpriteDragHoverListener final : public Component {
  public:
   HoveCallBack callBack;
   std::vector<Ref<Collider>> specifiedTargets;
+  /// After the drop's events: the finger let go of the sprite, which had targets left and met none of them in that
+  /// drag (see MissCheck). Nor is a drag that was ended while the finger was still down a miss.
+  Event<> onToolMissed;
   /// Shown while the sprite is carried. One for each target, or they are all ignored.
   std::vector<Ref<Node>> specifiedTargetIndicators;
 
@@ -38,6 +42,8 @@ class SpriteDragHoverListener final : public Component {
   int TotalSpecifiedTargetCount() const { return totalCount_; }
   int RemovedSpecifiedTargetCount() const { return removedCount_; }
   bool IsSpecifiedTarget(Ref<Collider> collider) const;
+  /// When the last drag began.
+  float PickedUpAt() const { return miss_.PickedUpAt(); }
 
   void AddSpecifiedTarget(Ref<Collider> target, Ref<Node> indicator = {});
   void RemoveSpecifiedTarget(Ref<Collider> target, bool destory = false);
@@ -64,6 +70,7 @@ class SpriteDragHoverListener final : public Component {
 
   std::vector<Indicator> indicators_;
   Ref<Collider> hovered_;
+  MissCheck miss_;
   int totalCount_ = 0;
   int removedCount_ = 0;
 };
