@@ -181,8 +181,9 @@ class RigReader {
     for (Joint& extra : extras.children) Attach(std::move(extra), actor);
     ShowOtherDisplays(element, actor);
     if (element.Has("data-pages")) {
-      if (element.Text("data-pages") != "rig")
+      if (element.Text("data-pages") != "rig") {
         throw SourceError(element.At(), "an actor's data-pages can only be \"rig\"");
+      }
       CopyOntoOwnPages(actor.children.front());
     }
     return actor;
