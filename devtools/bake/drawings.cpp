@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -16,7 +17,8 @@ namespace tavi::bake {
 namespace {
 
 constexpr int kAtlasSide = 1024;
-/// A character's parts overlap, so that every change of page among them would cost a draw call.
+/// A character's parts overlap, so that every change of page among them would cost a draw call. So do the pages of a
+/// drawing that copies them.
 constexpr int kCastAtlasSide = 2048;
 constexpr int kSheetSide = 2048;
 constexpr int kSolidAlpha = 128;
@@ -98,10 +100,10 @@ class DrawingBaker {
           if (added) byDensity.emplace_back();
           byDensity[entry->second].push_back(piece.cut);
         }
+        const bool ofCharacter = IsCast(drawing_.Name()) || std::ranges::any_of(pieces, &Piece::ofCharacter);
         std::vector<AtlasPage> pages;
         for (const std::vector<CutRef>& cuts : byDensity) {
-          std::ranges::move(PackAtlas(cuts, IsCast(drawing_.Name()) ? kCastAtlasSide : kAtlasSide),
-                            std::back_inserter(pages));
+          std::ranges::move(PackAtlas(cuts, ofCharacter ? kCastAtlasSide : kAtlasSide), std::back_inserter(pages));
         }
         // Pages of a rig of their own are named after it: cast/tavi@tavi_tail0.
         ParallelFor(pages.size(), [&](std::size_t i) {

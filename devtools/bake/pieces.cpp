@@ -99,8 +99,12 @@ std::vector<Piece> DisplaysOf(const Rig& rig, const std::string& holder) {
     if (part.fromCast) continue;
     for (const RigPart::Display& display : part.displays) {
       const Element* element = display.picture.display ? display.picture.display : part.element;
-      pieces.push_back(
-          {.name = display.sprite, .holder = holder, .element = element, .cut = display.cut, .pivot = part.pivot});
+      pieces.push_back({.name = display.sprite,
+                        .holder = holder,
+                        .element = element,
+                        .cut = display.cut,
+                        .pivot = part.pivot,
+                        .ofCharacter = part.copiedFromCast});
     }
   }
   return pieces;
@@ -129,7 +133,11 @@ std::vector<Piece> CutPieces(Studio& studio, const Drawing& drawing) {
 
   std::map<const Element*, std::size_t> places;
   drawing.Root().Visit([&](const Element& element) { places.emplace(&element, places.size()); });
-  std::ranges::stable_sort(pieces, {}, [&](const Piece& piece) { return places[piece.element]; });
+  // A character's copied parts come last, as their elements are in the character's drawing.
+  std::ranges::stable_sort(pieces, {}, [&](const Piece& piece) {
+    const auto place = places.find(piece.element);
+    return place == places.end() ? places.size() : place->second;
+  });
   return pieces;
 }
 

@@ -21,7 +21,8 @@ struct Piece {
   std::string holder;  ///< The name of its own image, or of its sheet; for a sprite, of the rig whose pages hold it.
   const Element* element = nullptr;
   CutRef cut;
-  Vec2 pivot;  ///< On the page.
+  Vec2 pivot;                ///< On the page.
+  bool ofCharacter = false;  ///< A character's part, copied onto this drawing's pages.
 };
 
 /// Every picture of a drawing, with its variants and the displays of its rigs, in the order they are drawn.

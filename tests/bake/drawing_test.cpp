@@ -130,6 +130,37 @@ TEST_F(DrawingTest, ACharactersLooksCanHavePagesOfTheirOwn) {
   EXPECT_THAT(Failure(), testing::HasSubstr("cast/duo.svg:1: data-pages can only be \"rig\""));
 }
 
+// An actor with data-pages="rig" wears what it is given on the same pages as its character's parts, so that the two
+// do not take turns in the drawing order, each change a draw call.
+TEST_F(DrawingTest, AnActorCanBeCopiedOntoItsRigsPages) {
+  Write("cast/pip.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+    <g data-rig="pip"><rect data-slot="body" width="30" height="40" fill="red"/>
+      <circle data-slot="face" cx="15" cy="10" r="8" fill="blue"/></g></svg>)");
+  const auto draw = [this](const char* pages) {
+    Draw("a", fmt::format(R"(<g data-rig="peek"><g data-actor="pip" data-cast="cast/pip#pip" {}>
+      <rect data-slot="scarf" data-after="body" y="20" width="30" height="6" fill="lime"/></g></g>)",
+                          pages));
+  };
+  draw("");
+  Bake();
+  EXPECT_FALSE(manifest.sprites.contains("a#peek/pip.body/body"));
+  EXPECT_NE(manifest.sprites.at("a#peek/scarf/scarf").image, manifest.sprites.at("cast/pip#pip/body/body").image);
+
+  draw(R"(data-pages="rig")");
+  Bake();
+  const std::string page = manifest.sprites.at("a#peek/scarf/scarf").image;
+  EXPECT_EQ(manifest.sprites.at("a#peek/pip.body/body").image, page);
+  EXPECT_EQ(manifest.sprites.at("a#peek/pip.face/face").image, page);
+  EXPECT_EQ(Pixel("a#peek/pip.face/face"), kBlue);
+  const RigData rig = Rig("a#peek");
+  const auto body = std::ranges::find(rig.parts, "pip.body", &RigData::Part::name);
+  ASSERT_NE(body, rig.parts.end());
+  EXPECT_EQ(body->displays.at(0).sprite, "a#peek/pip.body/body") << "the rig draws its own copy";
+
+  draw(R"(data-pages="slot")");
+  EXPECT_THAT(Failure(), testing::HasSubstr("an actor's data-pages can only be \"rig\""));
+}
+
 TEST_F(DrawingTest, VariantsChangePaintsAndMotifsRoundOnePivot) {
   Draw("a", R"svg(<linearGradient id="cloth"><stop stop-color="#FF0000"/></linearGradient>
     <g data-sprite="top"><rect width="20" height="20" fill="url(#cloth)"/>

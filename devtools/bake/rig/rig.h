@@ -29,6 +29,9 @@ struct RigPart {
   float alpha = 1;
   int follows = -1;
   bool fromCast = false;  ///< Its sprites belong to the character's own drawing.
+  /// A character's part whose pictures are copied onto the pages of the rig that it stands in, as an actor with
+  /// `data-pages="rig"` asks.
+  bool copiedFromCast = false;
 
   /// -1 for "none"; empty when there is no such display.
   std::optional<int> FindDisplay(const std::string& display) const;

@@ -180,7 +180,26 @@ class RigReader {
     Gather(element, space, extras, true);
     for (Joint& extra : extras.children) Attach(std::move(extra), actor);
     ShowOtherDisplays(element, actor);
+    if (element.Has("data-pages")) {
+      if (element.Text("data-pages") != "rig") {
+        throw SourceError(element.At(), "an actor's data-pages can only be \"rig\"");
+      }
+      CopyOntoOwnPages(actor.children.front());
+    }
     return actor;
+  }
+
+  /// What the actor is given to wear lies on this rig's pages; its character's parts are copied there too, so that
+  /// the figure costs one draw call and not one for each change of page between the two.
+  void CopyOntoOwnPages(Joint& joint) const {
+    if (joint.part.fromCast) {
+      joint.part.fromCast = false;
+      joint.part.copiedFromCast = true;
+      for (RigPart::Display& display : joint.part.displays) {
+        display.sprite = fmt::format("{}/{}/{}", rig_.name, joint.part.name, display.name);
+      }
+    }
+    for (Joint& child : joint.children) CopyOntoOwnPages(child);
   }
 
   /// Finds a part by its name in the character, or one that was given to the actor.

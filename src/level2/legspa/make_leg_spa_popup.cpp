@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/describe.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
 #include "level2/game_view_controller.h"
@@ -10,10 +11,12 @@
 namespace tavi::Level2 {
 namespace {
 
-enum PotClip { kSalted = 1, kHerbsIn = 2 };
-enum SpoonClip { kScoop = 1, kPour = 2 };
+enum PotClip { kSalted = 1, kHerbsIn = 2, kStir = 3 };
+enum SpoonClip { kPour = 1 };
 constexpr float kCookRate = 0.3f;
 constexpr float kSootheRate = 0.3f;
+/// A spoon let go of glides home in this time, and a little more.
+constexpr float kHomeAgain = 0.6f;
 
 }  // namespace
 
@@ -26,10 +29,15 @@ Routine MakeLegSpaPopup::Intro() {
   PointAgainWhenHome(bottom);
   const Ref<CollisionTriggerTool> spoon = Tool("SpoonTool");
   spoon->onToolEnd.Add(this, [this] {
-    if (stirring_) OnStopMusic();
+    if (!stirring_) return;
+    StopStirring();
+    // Let go of too soon: once the spoon is home, the hand shows it to the pot again, and the line comes again.
+    After(kHomeAgain, [this] {
+      if (stirring_ && !Tool("SpoonTool")->drager()->IsHeld()) PlayVo(91);
+    });
   });
   spoon->onHoverOutCollisionsEvt.Add(this, [this] {
-    if (stirring_) OnStopMusic();
+    if (stirring_) StopStirring();
   });
   DressLikeInTheGarden(animTavi);
   ShowHerShorts(animLeg, "hem");
@@ -58,6 +66,27 @@ void MakeLegSpaPopup::OnGivenUp() {
 void MakeLegSpaPopup::OnStopMusic() {
   canPlay = true;
   StopSounds();
+}
+
+void MakeLegSpaPopup::StopStirring() {
+  OnStopMusic();
+  DipSpoon(false);
+}
+
+// In the pot the spoon is drawn by the pot, its bowl under the water and its handle over the rim, and the one in the
+// child's hand is not drawn.
+void MakeLegSpaPopup::DipSpoon(bool in) {
+  const Ref<CollisionTriggerTool> spoon = Tool("SpoonTool");
+  spoon->node()->GetOrAdd<CanvasGroup>()->alpha = in ? 0 : 1;
+  // The pot's arrow would stand over the handle; it comes back if the spoon is carried off before the salt is golden.
+  if (!in && stirring_ && spoon->drager()->IsHeld()) {
+    ShowArrow(spoon);
+  } else {
+    HideArrow(spoon);
+  }
+  animStove->ChangeSlotDisplayIndex("spoonIn", in ? 0 : -1);
+  if (in && !std::exchange(dipped_, true)) animStove->PlayAnimationByIndex(kStir);
+  if (!in) dipped_ = false;
 }
 
 // The knob lights the fire, and later puts it out.
@@ -99,7 +128,7 @@ Routine MakeLegSpaPopup::OnToolBowlHover(Ref<CollisionTriggerTool> bowl) {
   co_await animStove->PlayThrough(kSalted);
   salt->SetActive(false);
   co_await DoMoveAway(bowl);
-  BringIn("part1Tool", animStove);
+  BringIn("part1Tool", Pot());
   Say({"level2/herbs"});
 }
 
@@ -115,13 +144,13 @@ Routine MakeLegSpaPopup::OnToolPartHover(Ref<CollisionTriggerTool> herb) {
   Celebrate(kHerb, animStove->GetSlot(slot));
   React(animTavi, "smile");
   if (first) {
-    BringIn("part2Tool", animStove);
+    BringIn("part2Tool", Pot());
     Say({"level2/flower"});
     co_return;
   }
   animStove->PlayAnimationByIndex(kHerbsIn);
   stirring_ = true;
-  BringIn("SpoonTool", animStove);
+  BringIn("SpoonTool", Pot());
   PlayVo(91);
 }
 
@@ -140,15 +169,17 @@ Routine MakeLegSpaPopup::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {
 }
 
 void MakeLegSpaPopup::Stir(Ref<CollisionTriggerTool> spoon) {
+  const bool inPot = spoon->currentCollider == spoon->colliders[0];
+  DipSpoon(inPot);
   PlayRubbing("Tool/fried");
   if (!par[kStirring]->IsPlaying()) par[kStirring]->Play();
-  if (spoon->currentCollider != spoon->colliders[0]) return;
+  if (!inPot) return;
   Salt("pot_salt2").a += kCookRate * Time::Delta();
   Salt("pot_salt1").a -= kCookRate * Time::Delta();
   if (Salt("pot_salt2").a < 0.95f) return;
 
-  OnStopMusic();
   stirring_ = false;
+  StopStirring();
   Salt("pot_salt2") = Color::White();
   animStove->ChangeSlotDisplayIndex("pot_salt1", -1);
   spoon->SetDragEnable(false);
@@ -158,15 +189,16 @@ void MakeLegSpaPopup::Stir(Ref<CollisionTriggerTool> spoon) {
   After(0.5f, [this] { OfferKnob(); });
 }
 
+// The spoon goes down into the pot, and comes up at the rim with the herbs.
 Routine MakeLegSpaPopup::Scoop(Ref<CollisionTriggerTool> spoon) {
-  co_await OnToolMoveHover(spoon, {.offset = {0.5f, 0.35f}, .angle = 45});  // Its bowl in the pot.
-  const Ref<Bone2D::Armature> look = spoon->InChildren<Bone2D::Armature>();
-  look->PlayAnimationByIndex(kScoop);
+  co_await OnToolMoveHover(spoon, {.offset = {0.5f, 0.35f}, .angle = 45});  // Its bowl over the pot.
+  DipSpoon(true);
   PlayTool("cook_shovel", 0.5f);
-  After(0.6f, [this] {
-    for (const char* slot : {"pot_salt2", "geranyl", "fennel"}) animStove->ChangeSlotDisplayIndex(slot, -1);
-  });
-  co_await look->PlayThrough(kScoop);
+  co_await Seconds(0.6f);
+  for (const char* slot : {"pot_salt2", "geranyl", "fennel"}) animStove->ChangeSlotDisplayIndex(slot, -1);
+  co_await Seconds(0.6f);
+  DipSpoon(false);
+  spoon->node()->Find("Part")->SetActive(true);
   scooped_ = true;
   React(animTavi, "smile");
   spoon->TempRemoveCurrentCollider();
