@@ -94,6 +94,8 @@ class GameViewController final : public LevelView {
   void Dress(int outfit);
   /// The robe and warm socks, at the hut and in the middle story.
   void DressForTheSteam();
+  /// The towel on her head at the hut and in the middle story, as the steam game leaves it.
+  void WrapInTheTowel();
   /// A story's Tavi in the outfit, as `Dress` puts it on the garden's.
   static void DressStory(Ref<Skeleton> story, int outfit);
   void DressForTheEvening();

@@ -119,12 +119,12 @@ void GameViewController::DressStory(Ref<Skeleton> story, int n) {
   for (const char* sleeve : {"MsleevesL10", "MsleevesR10"}) Skeletons::ChangeSlotDisplay(story, sleeve, n - 10);
 }
 
-// The evening story's Tavi goes home in the running clothes that she chose, with her ties and her band.
+// The evening story's Tavi goes home in the running clothes that she chose, with her ties and her band: the towel is
+// off, so she wears them as she did on the grass.
 void GameViewController::DressForTheEvening() {
   if (outfit > 0) DressStory(skeFinish, outfit);
-  const Ref<Bone2D::Armature> garden = animTaviSteam->node()->IsActive() ? animTaviSteam : animTaviSports;
-  Skeletons::ChangeSlotDisplay(skeFinish, "MHairTies", garden->GetSlot("MHairTies")->DisplayIndex());
-  skeFinish->GetSlot("MBathcap")->color = garden->GetSlot("MBathcap")->color;
+  Skeletons::ChangeSlotDisplay(skeFinish, "MHairTies", animTaviSports->GetSlot("MHairTies")->DisplayIndex());
+  skeFinish->GetSlot("MBathcap")->color = animTaviSports->GetSlot("MBathcap")->color;
 }
 
 int GameViewController::Shorts() const {
@@ -180,10 +180,11 @@ Routine GameViewController::OnEndOfHair() {
 Routine GameViewController::OnToolBandHover(Ref<CollisionTriggerTool> band) {
   HideHandTip();
   co_await OnToolMoveHover(band, {});
-  // She keeps it on at the steam hut.
+  // She keeps it on at the steam hut and in the stories that follow.
   for (const Ref<Bone2D::Armature> tavi : {animTaviSports, animTaviSteam}) {
     tavi->GetSlot("MBathcap")->color = Color::White();
   }
+  Skeletons::GetSlot(skeAnim1, "MBathcap")->color = Color::White();
   band->node()->SetActive(false);
   React(animTaviSports, "twirl", "stand");
   PlayVo(84);

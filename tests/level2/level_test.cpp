@@ -197,6 +197,43 @@ TEST_F(Level2Test, SheKeepsHerBobblesAndGoesHomeInHerRunningClothes) {
   EXPECT_EQ(onFinish("MHairTies"), three);
 }
 
+// The band of the sport step stays on in the stories after it. Under the hut's towel her bobbles and band are hidden,
+// as in the steam game, and in the evening, the towel off, she wears them again.
+TEST_F(Level2Test, SheKeepsHerBandInTheStoriesAndTheTowelCoversWhatIsUnderIt) {
+  ASSERT_NO_FATAL_FAILURE(ChooseTheThirdOutfit());
+  const auto bandOn = [](Ref<RigSlot> band) { return band->color.a > 0.5f; };
+  const auto storyBand = [this] { return GameUtils::SkeletonAnimExtensions::GetSlot(view->skeAnim1, "MBathcap"); };
+  const int three = view->animTaviSports->GetSlot("MHairTies")->FindDisplay("three");
+  view->Start(view->OnEndOfHair());
+  RunFor(3);
+  const Ref<CollisionTriggerTool> band = view->SceneTool("BandTool");
+  band->node()->SetActive(true);
+  band->currentCollider = band->colliders[0];
+  view->Start(view->OnToolBandHover(band));
+  RunFor(2);
+  EXPECT_TRUE(bandOn(view->animTaviSports->GetSlot("MBathcap")));
+  EXPECT_TRUE(bandOn(storyBand())) << "the race and the herb soak";
+  EXPECT_EQ(StoryTavisSlot("MHairTies"), three);
+
+  for (int step = 1; step < 4; ++step) view->SetToolDone(view->tools[step]);
+  RunFor(3);
+  view->Start(view->OnEndOfHat());
+  RunFor(0.5f);
+  for (const Ref<Bone2D::Armature> tavi : {view->animTaviSteam}) {
+    EXPECT_EQ(tavi->GetSlot("MTowel")->DisplayIndex(), 0);
+    EXPECT_LT(tavi->GetSlot("MHairTies")->DisplayIndex(), 0) << "under the towel";
+    EXPECT_FALSE(bandOn(tavi->GetSlot("MBathcap"))) << "the towel's own band is over it";
+  }
+  EXPECT_EQ(StoryTavisSlot("MTowel"), 0);
+  EXPECT_LT(StoryTavisSlot("MHairTies"), 0);
+  EXPECT_FALSE(bandOn(storyBand()));
+
+  view->SetToolDone(view->tools[4]);
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/finish_1"); }, 20));
+  EXPECT_EQ(GameUtils::SkeletonAnimExtensions::GetSlot(view->skeFinish, "MHairTies")->DisplayIndex(), three);
+  EXPECT_TRUE(bandOn(GameUtils::SkeletonAnimExtensions::GetSlot(view->skeFinish, "MBathcap")));
+}
+
 TEST_F(Level2Test, TheHairTiesStayOnEveryTaviOnceTheHairGameIsWon) {
   DoneUpTo(1);
   const int three = view->animTaviSports->GetSlot("MHairTies")->FindDisplay("three");
