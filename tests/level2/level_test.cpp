@@ -94,6 +94,38 @@ TEST_F(Level2Test, TheBreakfastPassageEndsOnceWhetherItIsSkippedByHandOrByTime) 
   EXPECT_EQ(view->midStory->LinesLeft(), 8) << "kept for the next passage";
 }
 
+// She has her bowl in her hands from the thank-you to the "All gone!", which shows it empty; then the race has no bowl,
+// and the bowl on the garden's table is empty too.
+TEST_F(Level2Test, SheEatsFromTheBowlInHerHandsAndLeavesItEmpty) {
+  const auto bowl = [](Ref<Skeleton> rig) { return GameUtils::SkeletonAnimExtensions::GetSlot(rig, "bowl"); };
+  const Ref<Skeleton> table = view->bg->Find("tool1/taviEat_anim")->Get<Skeleton>();
+  const int full = bowl(view->skeAnim1)->FindDisplay("full"), empty = bowl(view->skeAnim1)->FindDisplay("empty");
+  ASSERT_GE(full, 0);
+  ASSERT_GE(empty, 0);
+  EXPECT_EQ(bowl(table)->DisplayIndex(), bowl(table)->FindDisplay("full")) << "breakfast is on the table";
+  EXPECT_LT(StoryTavisSlot("bowl"), 0);
+
+  view->Start(view->EndOfTool1());
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_1"); }));
+  EXPECT_EQ(StoryTavisSlot("bowl"), full);
+  PressNext();
+  ASSERT_TRUE(RunUntil([this] { return view->midStory->LinesLeft() == 9; }));  // Eating.
+  RunFor(2);
+  EXPECT_EQ(StoryTavisSlot("bowl"), full);
+  EXPECT_GE(StoryTavisSlot("spoon"), 0);
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_3"); }, 15));
+  EXPECT_EQ(StoryTavisSlot("bowl"), empty) << "All gone!";
+  EXPECT_LT(StoryTavisSlot("spoon"), 0);
+  PressNext();
+  RunFor(3);
+  ASSERT_EQ(view->StepsDone(), 1);
+  EXPECT_EQ(bowl(table)->DisplayIndex(), bowl(table)->FindDisplay("empty")) << "and the one on the table";
+
+  view->EndOfShoes();
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_4"); }, 5));
+  EXPECT_LT(StoryTavisSlot("bowl"), 0) << "she runs without it";
+}
+
 TEST_F(Level2Test, EatingEndsTheBreakfastPassageByItselfAndTheNextPassagesHandBack) { TellThreePassages(); }
 
 // The brow pencil's end at three steps tells the steam passage, in the robe, and that ends the steam step.
