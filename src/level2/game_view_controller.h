@@ -101,6 +101,10 @@ class GameViewController final : public LevelView {
   void DressForTheEvening();
   /// The outfit from the second bar, from 1; 0 before she has chosen.
   int outfit = 0;
+  /// What the hair game and the band gave her, which she keeps: the display of "MHairTies", and whether she has the
+  /// band. A Tavi who leaves the garden is put back as she was drawn, so they are kept here.
+  int hairTies = -1;
+  bool banded = false;
   Ref<SpriteTouch> ShoesTouch() const;
 };
 

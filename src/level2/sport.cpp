@@ -120,11 +120,11 @@ void GameViewController::DressStory(Ref<Skeleton> story, int n) {
 }
 
 // The evening story's Tavi goes home in the running clothes that she chose, with her ties and her band: the towel is
-// off, so she wears them as she did on the grass.
+// off.
 void GameViewController::DressForTheEvening() {
   if (outfit > 0) DressStory(skeFinish, outfit);
-  Skeletons::ChangeSlotDisplay(skeFinish, "MHairTies", animTaviSports->GetSlot("MHairTies")->DisplayIndex());
-  skeFinish->GetSlot("MBathcap")->color = animTaviSports->GetSlot("MBathcap")->color;
+  Skeletons::ChangeSlotDisplay(skeFinish, "MHairTies", hairTies);
+  skeFinish->GetSlot("MBathcap")->color = banded ? Color::White() : Color::Clear();
 }
 
 int GameViewController::Shorts() const {
@@ -164,6 +164,7 @@ Routine GameViewController::OnEndOfHair() {
   tools[kSportStep]->SetEnabled(false);
   // She keeps the three bobbles of the hair game, on the grass, at the hut and in the story.
   const int ties = animTaviSports->GetSlot("MHairTies")->FindDisplay("three");
+  hairTies = ties;
   animTaviSports->ChangeSlotDisplayIndex("MHairTies", ties);
   animTaviSteam->ChangeSlotDisplayIndex("MHairTies", ties);
   Skeletons::ChangeSlotDisplay(skeAnim1, "MHairTies", ties);
@@ -185,6 +186,7 @@ Routine GameViewController::OnToolBandHover(Ref<CollisionTriggerTool> band) {
     tavi->GetSlot("MBathcap")->color = Color::White();
   }
   Skeletons::GetSlot(skeAnim1, "MBathcap")->color = Color::White();
+  banded = true;
   band->node()->SetActive(false);
   React(animTaviSports, "twirl", "stand");
   PlayVo(84);

@@ -247,7 +247,11 @@ TEST_F(Level2Test, SheKeepsHerBandInTheStoriesAndTheTowelCoversWhatIsUnderIt) {
   EXPECT_TRUE(bandOn(storyBand())) << "the race and the herb soak";
   EXPECT_EQ(StoryTavisSlot("MHairTies"), three);
 
-  for (int step = 1; step < 4; ++step) view->SetToolDone(view->tools[step]);
+  for (int step = 1; step < 3; ++step) view->SetToolDone(view->tools[step]);
+  RunFor(3);
+  view->Start(view->OnToolSteamClick(view->checkTools[3]));  // The garden's Tavi goes, and the one at the hut comes.
+  ASSERT_TRUE(RunUntil([this] { return view->animTaviSteam->node()->IsActive(); }, 3));
+  view->SetToolDone(view->tools[3]);
   RunFor(3);
   view->Start(view->OnEndOfHat());
   RunFor(0.5f);
