@@ -94,11 +94,17 @@ class GameViewController final : public LevelView {
   void Dress(int outfit);
   /// The robe and warm socks, at the hut and in the middle story.
   void DressForTheSteam();
+  /// The towel on her head at the hut and in the middle story, as the steam game leaves it.
+  void WrapInTheTowel();
   /// A story's Tavi in the outfit, as `Dress` puts it on the garden's.
   static void DressStory(Ref<Skeleton> story, int outfit);
   void DressForTheEvening();
   /// The outfit from the second bar, from 1; 0 before she has chosen.
   int outfit = 0;
+  /// What the hair game and the band gave her, which she keeps: the display of "MHairTies", and whether she has the
+  /// band. A Tavi who leaves the garden is put back as she was drawn, so they are kept here.
+  int hairTies = -1;
+  bool banded = false;
   Ref<SpriteTouch> ShoesTouch() const;
 };
 

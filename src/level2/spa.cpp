@@ -77,13 +77,23 @@ void GameViewController::DressForTheSteam() {
   }
 }
 
+// The towel of the hut, wrapped with the band over it: her bobbles and her own band are under it, as in the hut.
+void GameViewController::WrapInTheTowel() {
+  animTaviSteam->ChangeSlotDisplayIndex("MTowel", 0);
+  animTaviSteam->ChangeSlotDisplayIndex("MHairTies", -1);
+  animTaviSteam->GetSlot("MBathcap")->color = Color::Clear();
+  if (!skeAnim1) return;  // The story has told its last passage.
+  Skeletons::ChangeSlotDisplay(skeAnim1, "MTowel", 0);
+  Skeletons::ChangeSlotDisplay(skeAnim1, "MHairTies", -1);
+  Skeletons::GetSlot(skeAnim1, "MBathcap")->color = Color::Clear();
+}
+
 Routine GameViewController::OnEndOfHat() {
   animTaviSteam->PlayAnimation("standby");
-  animTaviSteam->ChangeSlotDisplayIndex("MTowel", 0);
+  WrapInTheTowel();
   tools[kSteamStep]->SetEnabled(false);
   // A cap put on after the pencil, at three steps, told the steam passage and ended this step: the story is over.
   if (checkTools[kSteamStep]->Complete()) co_return;
-  Skeletons::ChangeSlotDisplay(skeAnim1, "MTowel", 0);
   HideFirstBar();
   co_await Seconds(0.3f);
   Start(TellMidPassage(&GameViewController::EndOfTool4));

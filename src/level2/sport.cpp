@@ -119,12 +119,12 @@ void GameViewController::DressStory(Ref<Skeleton> story, int n) {
   for (const char* sleeve : {"MsleevesL10", "MsleevesR10"}) Skeletons::ChangeSlotDisplay(story, sleeve, n - 10);
 }
 
-// The evening story's Tavi goes home in the running clothes that she chose, with her ties and her band.
+// The evening story's Tavi goes home in the running clothes that she chose, with her ties and her band: the towel is
+// off.
 void GameViewController::DressForTheEvening() {
   if (outfit > 0) DressStory(skeFinish, outfit);
-  const Ref<Bone2D::Armature> garden = animTaviSteam->node()->IsActive() ? animTaviSteam : animTaviSports;
-  Skeletons::ChangeSlotDisplay(skeFinish, "MHairTies", garden->GetSlot("MHairTies")->DisplayIndex());
-  skeFinish->GetSlot("MBathcap")->color = garden->GetSlot("MBathcap")->color;
+  Skeletons::ChangeSlotDisplay(skeFinish, "MHairTies", hairTies);
+  skeFinish->GetSlot("MBathcap")->color = banded ? Color::White() : Color::Clear();
 }
 
 int GameViewController::Shorts() const {
@@ -164,6 +164,7 @@ Routine GameViewController::OnEndOfHair() {
   tools[kSportStep]->SetEnabled(false);
   // She keeps the three bobbles of the hair game, on the grass, at the hut and in the story.
   const int ties = animTaviSports->GetSlot("MHairTies")->FindDisplay("three");
+  hairTies = ties;
   animTaviSports->ChangeSlotDisplayIndex("MHairTies", ties);
   animTaviSteam->ChangeSlotDisplayIndex("MHairTies", ties);
   Skeletons::ChangeSlotDisplay(skeAnim1, "MHairTies", ties);
@@ -180,10 +181,12 @@ Routine GameViewController::OnEndOfHair() {
 Routine GameViewController::OnToolBandHover(Ref<CollisionTriggerTool> band) {
   HideHandTip();
   co_await OnToolMoveHover(band, {});
-  // She keeps it on at the steam hut.
+  // She keeps it on at the steam hut and in the stories that follow.
   for (const Ref<Bone2D::Armature> tavi : {animTaviSports, animTaviSteam}) {
     tavi->GetSlot("MBathcap")->color = Color::White();
   }
+  Skeletons::GetSlot(skeAnim1, "MBathcap")->color = Color::White();
+  banded = true;
   band->node()->SetActive(false);
   React(animTaviSports, "twirl", "stand");
   PlayVo(84);

@@ -94,6 +94,38 @@ TEST_F(Level2Test, TheBreakfastPassageEndsOnceWhetherItIsSkippedByHandOrByTime) 
   EXPECT_EQ(view->midStory->LinesLeft(), 8) << "kept for the next passage";
 }
 
+// She has her bowl in her hands from the thank-you to the "All gone!", which shows it empty; then the race has no bowl,
+// and the bowl on the garden's table is empty too.
+TEST_F(Level2Test, SheEatsFromTheBowlInHerHandsAndLeavesItEmpty) {
+  const auto bowl = [](Ref<Skeleton> rig) { return GameUtils::SkeletonAnimExtensions::GetSlot(rig, "bowl"); };
+  const Ref<Skeleton> table = view->bg->Find("tool1/taviEat_anim")->Get<Skeleton>();
+  const int full = bowl(view->skeAnim1)->FindDisplay("full"), empty = bowl(view->skeAnim1)->FindDisplay("empty");
+  ASSERT_GE(full, 0);
+  ASSERT_GE(empty, 0);
+  EXPECT_EQ(bowl(table)->DisplayIndex(), bowl(table)->FindDisplay("full")) << "breakfast is on the table";
+  EXPECT_LT(StoryTavisSlot("bowl"), 0);
+
+  view->Start(view->EndOfTool1());
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_1"); }));
+  EXPECT_EQ(StoryTavisSlot("bowl"), full);
+  PressNext();
+  ASSERT_TRUE(RunUntil([this] { return view->midStory->LinesLeft() == 9; }));  // Eating.
+  RunFor(2);
+  EXPECT_EQ(StoryTavisSlot("bowl"), full);
+  EXPECT_GE(StoryTavisSlot("spoon"), 0);
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_3"); }, 15));
+  EXPECT_EQ(StoryTavisSlot("bowl"), empty) << "All gone!";
+  EXPECT_LT(StoryTavisSlot("spoon"), 0);
+  PressNext();
+  RunFor(3);
+  ASSERT_EQ(view->StepsDone(), 1);
+  EXPECT_EQ(bowl(table)->DisplayIndex(), bowl(table)->FindDisplay("empty")) << "and the one on the table";
+
+  view->EndOfShoes();
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/middle_4"); }, 5));
+  EXPECT_LT(StoryTavisSlot("bowl"), 0) << "she runs without it";
+}
+
 TEST_F(Level2Test, EatingEndsTheBreakfastPassageByItselfAndTheNextPassagesHandBack) { TellThreePassages(); }
 
 // The brow pencil's end at three steps tells the steam passage, in the robe, and that ends the steam step.
@@ -195,6 +227,47 @@ TEST_F(Level2Test, SheKeepsHerBobblesAndGoesHomeInHerRunningClothes) {
   EXPECT_EQ(onFinish("MlegL0"), 3) << "outfit 3's socks";
   EXPECT_EQ(onFinish("MfootR0_1"), sports->GetSlot("MfootR0_1")->FindDisplay("MfootR3_2")) << "shod";
   EXPECT_EQ(onFinish("MHairTies"), three);
+}
+
+// The band of the sport step stays on in the stories after it. Under the hut's towel her bobbles and band are hidden,
+// as in the steam game, and in the evening, the towel off, she wears them again.
+TEST_F(Level2Test, SheKeepsHerBandInTheStoriesAndTheTowelCoversWhatIsUnderIt) {
+  ASSERT_NO_FATAL_FAILURE(ChooseTheThirdOutfit());
+  const auto bandOn = [](Ref<RigSlot> band) { return band->color.a > 0.5f; };
+  const auto storyBand = [this] { return GameUtils::SkeletonAnimExtensions::GetSlot(view->skeAnim1, "MBathcap"); };
+  const int three = view->animTaviSports->GetSlot("MHairTies")->FindDisplay("three");
+  view->Start(view->OnEndOfHair());
+  RunFor(3);
+  const Ref<CollisionTriggerTool> band = view->SceneTool("BandTool");
+  band->node()->SetActive(true);
+  band->currentCollider = band->colliders[0];
+  view->Start(view->OnToolBandHover(band));
+  RunFor(2);
+  EXPECT_TRUE(bandOn(view->animTaviSports->GetSlot("MBathcap")));
+  EXPECT_TRUE(bandOn(storyBand())) << "the race and the herb soak";
+  EXPECT_EQ(StoryTavisSlot("MHairTies"), three);
+
+  for (int step = 1; step < 3; ++step) view->SetToolDone(view->tools[step]);
+  RunFor(3);
+  view->Start(view->OnToolSteamClick(view->checkTools[3]));  // The garden's Tavi goes, and the one at the hut comes.
+  ASSERT_TRUE(RunUntil([this] { return view->animTaviSteam->node()->IsActive(); }, 3));
+  view->SetToolDone(view->tools[3]);
+  RunFor(3);
+  view->Start(view->OnEndOfHat());
+  RunFor(0.5f);
+  for (const Ref<Bone2D::Armature> tavi : {view->animTaviSteam}) {
+    EXPECT_EQ(tavi->GetSlot("MTowel")->DisplayIndex(), 0);
+    EXPECT_LT(tavi->GetSlot("MHairTies")->DisplayIndex(), 0) << "under the towel";
+    EXPECT_FALSE(bandOn(tavi->GetSlot("MBathcap"))) << "the towel's own band is over it";
+  }
+  EXPECT_EQ(StoryTavisSlot("MTowel"), 0);
+  EXPECT_LT(StoryTavisSlot("MHairTies"), 0);
+  EXPECT_FALSE(bandOn(storyBand()));
+
+  view->SetToolDone(view->tools[4]);
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level2/stories/finish_1"); }, 20));
+  EXPECT_EQ(GameUtils::SkeletonAnimExtensions::GetSlot(view->skeFinish, "MHairTies")->DisplayIndex(), three);
+  EXPECT_TRUE(bandOn(GameUtils::SkeletonAnimExtensions::GetSlot(view->skeFinish, "MBathcap")));
 }
 
 TEST_F(Level2Test, TheHairTiesStayOnEveryTaviOnceTheHairGameIsWon) {

@@ -92,6 +92,21 @@ TEST_F(StoryTest, EachLineShowsTheCharactersThatHaveItsAnimationAndTheStoryEndsO
   EXPECT_EQ(endings, 1);
 }
 
+// The button grows in; a child taps where it shows, which is not yet where its middle is, nor as big as it will be.
+TEST_F(StoryTest, ATapOnTheNextButtonAsItGrowsInTurnsThePage) {
+  for (const int frames : {0, 1, 2, 4, 8}) {
+    Tell(",,0,short,One,reach,,,\n,,0,short,Two,grab,,,\n");
+    ASSERT_TRUE(RunUntil([this] { return NextIsOffered(); }, 6));
+    for (int frame = 0; frame < frames; ++frame) Step();
+    Press(PointOf(bar->btnNext->node()) + Vec2(36, 20));  // Within the button as it rests.
+    RunFor(0.09f);
+    Release();
+    RunFor(0.3f);
+    EXPECT_EQ(bar->bottomText->GetText(), "Two") << "tapped " << frames << " frames after it came";
+    DestroyNow(story->node());
+  }
+}
+
 TEST_F(StoryTest, ATapGoesOnAndTheOldVoiceLeavesTheNewLineAlone) {
   Tell("Left,,0,long,One,reach,,Wand,\nLeft,,0,short,Two,grab,,,\n");
   RunFor(0.5f);
