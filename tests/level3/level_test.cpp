@@ -5,6 +5,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
@@ -17,6 +18,7 @@
 #include "tools/drag/draggable.h"
 #include "tools/paint/paint_complete_checker.h"
 #include "tools/paint/render_texture_painter.h"
+#include "tools/sprite/sprite_drag.h"
 #include "tools/sprite/sprite_touch.h"
 
 namespace tavi::Level3 {
@@ -152,6 +154,45 @@ TEST_F(Level3Test, ARingThatThePenShowsDrawnIsDrawn) {
   Release();
   EXPECT_TRUE(RunUntil([&] { return view->bg->Find("fazhenP")->IsActive(); }, 2))
       << "the ring is drawn, at " << ring->Progress() * 100 << "%";
+}
+
+TEST_F(Level3Test, EachSignOfTheBookLiesApartOnItsPagesAndAGrabTakesTheOneUnderTheFinger) {
+  // As the tap on the circle leaves it: the bar away, Wenna back and her book come in.
+  LevelView::HideFirstBar();
+  view->animWenna2->node()->SetActive(true);
+  const Ref<Node> book = view->bg->Find("book");
+  book->SetActive(true);
+  view->Start(view->OnClickBook());
+  RunFor(1);
+
+  const Rect pages = book->Find("0")->Get<SpriteRenderer>()->Bounds();
+  const std::vector<Ref<Node>> signs = book->Find("symbol")->Children();
+  ASSERT_EQ(signs.size(), 4u);
+  for (size_t one = 0; one < signs.size(); ++one) {
+    const Rect reach = signs[one]->Get<Collider>()->Bounds();
+    const Vec2 across = glm::abs(ToScreen(reach.Max()) - ToScreen(reach.Min()));
+    EXPECT_GE(std::min(across.x, across.y), 96) << signs[one]->name;
+    EXPECT_TRUE(pages.Contains(signs[one]->Get<SpriteRenderer>()->Bounds().Min()) &&
+                pages.Contains(signs[one]->Get<SpriteRenderer>()->Bounds().Max()))
+        << signs[one]->name << " lies on the open pages";
+    for (size_t other = one + 1; other < signs.size(); ++other) {
+      EXPECT_FALSE(reach.Overlaps(signs[other]->Get<Collider>()->Bounds()))
+          << signs[one]->name << " and " << signs[other]->name << " can be grabbed at one place";
+    }
+  }
+
+  for (const Ref<Node>& sign : signs) {
+    const Vec3 home = sign->Position();
+    Press(sign);
+    Step();
+    MoveTo(PointOf(sign) + Vec2(30, 60), 6);
+    for (const Ref<Node>& other : signs) {
+      EXPECT_EQ(other->Get<SpriteDrag>()->IsHeld(), other == sign)
+          << "pressed on " << sign->name << ", " << other->name;
+    }
+    Release();
+    EXPECT_TRUE(RunUntil([&] { return Near(Vec2(sign->Position()), Vec2(home)); }, 2)) << sign->name << " goes home";
+  }
 }
 
 class CureTest : public Level3Test {
