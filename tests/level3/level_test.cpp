@@ -1,10 +1,12 @@
-// What a straight play by the automatic player does not show: the praise, the middle story's hand-overs, and the
-// mini-games' mended ways of being closed.
+// What a straight play by the automatic player does not show: the praise, the middle story's hand-overs, Wenna in
+// sight at each of her lines, the book's signs apart, and the mini-games' mended ways of being closed.
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/rig.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
@@ -27,7 +29,19 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-class Level3Test : public LevelPlayer {
+/// Moves a story on as a child does, once its next button is up.
+class StoryPlayer : public LevelPlayer {
+ protected:
+  void PressNext() {
+    const Ref<Node> next = Named("SubtitleBar")->Find("Content/NextHolder/Next");
+    ASSERT_TRUE(RunUntil([next] { return next->IsActive() && next->WorldScale().x > 0.005f && !IsBlocked(); }, 20));
+    RunFor(0.5f);
+    Tap(next);
+    RunFor(0.5f);
+  }
+};
+
+class Level3Test : public StoryPlayer {
  protected:
   Level3Test() {
     StartIn("Level3");
@@ -43,14 +57,6 @@ class Level3Test : public LevelPlayer {
     std::erase_if(lines, [](const std::string& sound) { return !sound.starts_with("Vo/"); });
     return lines;
   }
-  void PressNext() {
-    const Ref<Node> next = Named("SubtitleBar")->Find("Content/NextHolder/Next");
-    ASSERT_TRUE(RunUntil([next] { return next->IsActive() && next->WorldScale().x > 0.005f && !IsBlocked(); }, 20));
-    RunFor(0.5f);
-    Tap(next);
-    RunFor(0.5f);
-  }
-
   Ref<GameViewController> view;
 };
 
@@ -91,6 +97,54 @@ TEST_F(Level3Test, TheMiddleStoryHandsBackAfterEachOfItsThreePassages) {
   PressNext();
   EXPECT_FALSE(story);
   EXPECT_TRUE(RunUntil([&] { return view->StepsDone() == stepsBefore + 2; }, 3));
+}
+
+/// Some rig on the screen shows Wenna's eyes: her own, or through the crack of the shell that holds her.
+bool WennaInSight() {
+  const Rect seen = Camera::MainView().area;
+  for (const Ref<Rig> rig : Node::Root().AllInChildren<Rig>()) {
+    if (rig->node()->WorldScale().x < 0.01f) continue;
+    for (const char* eyes : {"wenna.eyes", "shell.peek"}) {
+      const Ref<RigSlot> slot = rig->FindSlot(eyes);
+      if (slot && slot->color.a > 0.5f && seen.Contains(Vec2(slot->node()->Position()))) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(StoryPlayer, WennaIsInSightAsSheCallsFromInsideTheShell) {
+  StartIn("Level3");
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level3/stories/start_1"); }));
+  PressNext();
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level3/stories/start_2"); }, 6));
+  PressNext();
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level3/stories/start_3"); }, 6));
+  RunFor(1.2f);
+  EXPECT_TRUE(WennaInSight());
+}
+
+TEST_F(Level3Test, WennaIsInSightAsSheSpeaksEachLineOfTheMiddleStory) {
+  const auto expectInSight = [this](const std::string& line) {
+    ASSERT_TRUE(RunUntil([&] { return Heard("Vo/level3/stories/" + line); }, 6)) << line;
+    RunFor(1.2f);
+    EXPECT_TRUE(WennaInSight()) << line;
+  };
+  view->midStory->SetEnabled(true);
+  view->Start(view->StartMidStory());
+  RunFor(0.7f);
+  PressNext();
+  expectInSight("middle_2");  // Still shut in, with the chains on.
+  PressNext();
+
+  view->GoOnPlayMidStory(&GameViewController::EndOfTool3);
+  expectInSight("middle_3");  // The shell is cut open.
+  PressNext();
+  PressNext();
+  ASSERT_TRUE(view->animWenna->node()->IsActive());
+
+  view->OnEndOfCure();
+  EXPECT_FALSE(view->animWenna->node()->IsActive()) << "the level's Wenna with the tingling legs goes";
+  expectInSight("middle_5");  // Her leg is mended.
 }
 
 TEST_F(Level3Test, AGemTappedIsWonEvenIfTheGameIsClosedBeforeItCloses) {
