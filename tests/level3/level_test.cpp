@@ -249,6 +249,33 @@ TEST_F(Level3Test, EachSignOfTheBookLiesApartOnItsPagesAndAGrabTakesTheOneUnderT
   }
 }
 
+TEST_F(Level3Test, AStoneThatTheKnifeShowsCarvedIsCarved) {
+  const Ref<MakeCureLegPopup> game = BasePopUp::Show<MakeCureLegPopup>("MakeCureLegStonePopup");
+  RunFor(3);
+  const Ref<Node> knife = game->InBottom("ScannerTool");
+  const Ref<PaintCompleteChecker> groove = game->InBg("Carving")->Get<PaintCompleteChecker>();
+  const std::vector<Vec2> points = groove->UnpaintedPoints();
+  ASSERT_GT(points.size(), 4u);
+  // As with the ring of the sea floor: the knife carves wherever it comes within its reach, and a child who keeps its
+  // tip a little off the line all along, within that reach, sees the line carved.
+  const Vec2 penSize = groove->painter->penTex->Size();
+  const float reach = groove->painter->brushScale * std::min(penSize.x, penSize.y) / 2 / kPixelsPerUnit *
+                      groove->node()->WorldScale().x;
+  const Vec2 grip = PointOf(knife);
+  Press(grip);
+  Step();
+  const Vec2 tipFromFinger = ToScreen(knife->Find("Tip")->Position()) - grip;
+  for (int lap = 0; lap < 2; ++lap) {
+    for (const Vec2& point : points) {
+      const Vec2 tip = point + glm::normalize(Vec2(-20, -48)) * 0.95f * reach;
+      MoveTo(ToScreen(Vec3(tip, 0)) - tipFromFinger, 3);
+    }
+  }
+  Release();
+  EXPECT_TRUE(RunUntil([&] { return Heard("Vo/91"); }, 3))
+      << "the stone is carved, at " << groove->Progress() * 100 << "%, and the grinder comes";
+}
+
 class CureTest : public Level3Test {
  protected:
   CureTest() {
