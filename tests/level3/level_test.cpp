@@ -1,10 +1,13 @@
-// What a straight play by the automatic player does not show: the praise, the middle story's hand-overs, and the
-// mini-games' mended ways of being closed.
+// What a straight play by the automatic player does not show: the praise, the middle story's hand-overs, Wenna in
+// sight at each of her lines, the book's signs apart, and the mini-games' mended ways of being closed.
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/rig.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
 #include "frame/popups/base_pop_up.h"
@@ -18,6 +21,7 @@
 #include "tools/drag/draggable.h"
 #include "tools/paint/paint_complete_checker.h"
 #include "tools/paint/render_texture_painter.h"
+#include "tools/sprite/sprite_drag.h"
 #include "tools/sprite/sprite_touch.h"
 
 namespace tavi::Level3 {
@@ -26,7 +30,19 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-class Level3Test : public LevelPlayer {
+/// Moves a story on as a child does, once its next button is up.
+class StoryPlayer : public LevelPlayer {
+ protected:
+  void PressNext() {
+    const Ref<Node> next = Named("SubtitleBar")->Find("Content/NextHolder/Next");
+    ASSERT_TRUE(RunUntil([next] { return next->IsActive() && next->WorldScale().x > 0.005f && !IsBlocked(); }, 20));
+    RunFor(0.5f);
+    Tap(next);
+    RunFor(0.5f);
+  }
+};
+
+class Level3Test : public StoryPlayer {
  protected:
   Level3Test() {
     StartIn("Level3");
@@ -42,14 +58,6 @@ class Level3Test : public LevelPlayer {
     std::erase_if(lines, [](const std::string& sound) { return !sound.starts_with("Vo/"); });
     return lines;
   }
-  void PressNext() {
-    const Ref<Node> next = Named("SubtitleBar")->Find("Content/NextHolder/Next");
-    ASSERT_TRUE(RunUntil([next] { return next->IsActive() && next->WorldScale().x > 0.005f && !IsBlocked(); }, 20));
-    RunFor(0.5f);
-    Tap(next);
-    RunFor(0.5f);
-  }
-
   Ref<GameViewController> view;
 };
 
@@ -90,6 +98,54 @@ TEST_F(Level3Test, TheMiddleStoryHandsBackAfterEachOfItsThreePassages) {
   PressNext();
   EXPECT_FALSE(story);
   EXPECT_TRUE(RunUntil([&] { return view->StepsDone() == stepsBefore + 2; }, 3));
+}
+
+/// Some rig on the screen shows Wenna's eyes: her own, or through the crack of the shell that holds her.
+bool WennaInSight() {
+  const Rect seen = Camera::MainView().area;
+  for (const Ref<Rig> rig : Node::Root().AllInChildren<Rig>()) {
+    if (rig->node()->WorldScale().x < 0.01f) continue;
+    for (const char* eyes : {"wenna.eyes", "shell.peek"}) {
+      const Ref<RigSlot> slot = rig->FindSlot(eyes);
+      if (slot && slot->color.a > 0.5f && seen.Contains(Vec2(slot->node()->Position()))) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(StoryPlayer, WennaIsInSightAsSheCallsFromInsideTheShell) {
+  StartIn("Level3");
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level3/stories/start_1"); }));
+  PressNext();
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level3/stories/start_2"); }, 6));
+  PressNext();
+  ASSERT_TRUE(RunUntil([this] { return Heard("Vo/level3/stories/start_3"); }, 6));
+  RunFor(1.2f);
+  EXPECT_TRUE(WennaInSight());
+}
+
+TEST_F(Level3Test, WennaIsInSightAsSheSpeaksEachLineOfTheMiddleStory) {
+  const auto expectInSight = [this](const std::string& line) {
+    ASSERT_TRUE(RunUntil([&] { return Heard("Vo/level3/stories/" + line); }, 6)) << line;
+    RunFor(1.2f);
+    EXPECT_TRUE(WennaInSight()) << line;
+  };
+  view->midStory->SetEnabled(true);
+  view->Start(view->StartMidStory());
+  RunFor(0.7f);
+  PressNext();
+  expectInSight("middle_2");  // Still shut in, with the chains on.
+  PressNext();
+
+  view->GoOnPlayMidStory(&GameViewController::EndOfTool3);
+  expectInSight("middle_3");  // The shell is cut open.
+  PressNext();
+  PressNext();
+  ASSERT_TRUE(view->animWenna->node()->IsActive());
+
+  view->OnEndOfCure();
+  EXPECT_FALSE(view->animWenna->node()->IsActive()) << "the level's Wenna with the tingling legs goes";
+  expectInSight("middle_5");  // Her leg is mended.
 }
 
 TEST_F(Level3Test, AGemTappedIsWonEvenIfTheGameIsClosedBeforeItCloses) {
@@ -268,6 +324,72 @@ TEST_F(StepTest, TheDiggerDigsOnTheSandByTheHolesAndNotInTheWater) {
   EXPECT_FALSE(Heard("Tool/shovel")) << "a shovel let go in the water digs nothing";
   BringAndDrop(digger, at(380, 850));  // on the gem's own hole
   EXPECT_TRUE(RunUntil([this] { return Heard("Tool/shovel"); }, 2));
+}
+
+TEST_F(Level3Test, EachSignOfTheBookLiesApartOnItsPagesAndAGrabTakesTheOneUnderTheFinger) {
+  // As the tap on the circle leaves it: the bar away, Wenna back and her book come in.
+  LevelView::HideFirstBar();
+  view->animWenna2->node()->SetActive(true);
+  const Ref<Node> book = view->bg->Find("book");
+  book->SetActive(true);
+  view->Start(view->OnClickBook());
+  RunFor(1);
+
+  const Rect pages = book->Find("0")->Get<SpriteRenderer>()->Bounds();
+  const std::vector<Ref<Node>> signs = book->Find("symbol")->Children();
+  ASSERT_EQ(signs.size(), 4u);
+  for (size_t one = 0; one < signs.size(); ++one) {
+    const Rect reach = signs[one]->Get<Collider>()->Bounds();
+    const Vec2 across = glm::abs(ToScreen(reach.Max()) - ToScreen(reach.Min()));
+    EXPECT_GE(std::min(across.x, across.y), 96) << signs[one]->name;
+    EXPECT_TRUE(pages.Contains(signs[one]->Get<SpriteRenderer>()->Bounds().Min()) &&
+                pages.Contains(signs[one]->Get<SpriteRenderer>()->Bounds().Max()))
+        << signs[one]->name << " lies on the open pages";
+    for (size_t other = one + 1; other < signs.size(); ++other) {
+      EXPECT_FALSE(reach.Overlaps(signs[other]->Get<Collider>()->Bounds()))
+          << signs[one]->name << " and " << signs[other]->name << " can be grabbed at one place";
+    }
+  }
+
+  for (const Ref<Node>& sign : signs) {
+    const Vec3 home = sign->Position();
+    Press(sign);
+    Step();
+    MoveTo(PointOf(sign) + Vec2(30, 60), 6);
+    for (const Ref<Node>& other : signs) {
+      EXPECT_EQ(other->Get<SpriteDrag>()->IsHeld(), other == sign)
+          << "pressed on " << sign->name << ", " << other->name;
+    }
+    Release();
+    EXPECT_TRUE(RunUntil([&] { return Near(Vec2(sign->Position()), Vec2(home)); }, 2)) << sign->name << " goes home";
+  }
+}
+
+TEST_F(Level3Test, AStoneThatTheKnifeShowsCarvedIsCarved) {
+  const Ref<MakeCureLegPopup> game = BasePopUp::Show<MakeCureLegPopup>("MakeCureLegStonePopup");
+  RunFor(3);
+  const Ref<Node> knife = game->InBottom("ScannerTool");
+  const Ref<PaintCompleteChecker> groove = game->InBg("Carving")->Get<PaintCompleteChecker>();
+  const std::vector<Vec2> points = groove->UnpaintedPoints();
+  ASSERT_GT(points.size(), 4u);
+  // As with the ring of the sea floor: the knife carves wherever it comes within its reach, and a child who keeps its
+  // tip a little off the line all along, within that reach, sees the line carved.
+  const Vec2 penSize = groove->painter->penTex->Size();
+  const float reach = groove->painter->brushScale * std::min(penSize.x, penSize.y) / 2 / kPixelsPerUnit *
+                      groove->node()->WorldScale().x;
+  const Vec2 grip = PointOf(knife);
+  Press(grip);
+  Step();
+  const Vec2 tipFromFinger = ToScreen(knife->Find("Tip")->Position()) - grip;
+  for (int lap = 0; lap < 2; ++lap) {
+    for (const Vec2& point : points) {
+      const Vec2 tip = point + glm::normalize(Vec2(-20, -48)) * 0.95f * reach;
+      MoveTo(ToScreen(Vec3(tip, 0)) - tipFromFinger, 3);
+    }
+  }
+  Release();
+  EXPECT_TRUE(RunUntil([&] { return Heard("Vo/91"); }, 3))
+      << "the stone is carved, at " << groove->Progress() * 100 << "%, and the grinder comes";
 }
 
 class CureTest : public Level3Test {
