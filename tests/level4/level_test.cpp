@@ -80,6 +80,28 @@ TEST_F(Level4Test, ACoralLetGoBeforeItsWebIsGoneShowsHowToSweepIt) {
   EXPECT_TRUE(ui->handTip->IsActive()) << "and the hand shows how to go on";
 }
 
+TEST_F(Level4Test, EachLeafIsWornOnItsOwnBranchOfTheCoralInFrontOfIt) {
+  view->HideHandClickTip();
+  const Ref<Node> garden = view->bg->Find("0");
+  const Ref<Node> coral = garden->Find("Coral");
+  garden->Find("Grass")->SetActive(true);
+  const Ref<Node> first = garden->Find("Grass/Leaf1");
+  first->Get<Collider>()->SetEnabled(true);
+  first->Get<SpriteDrag>()->SetEnabled(true);
+  first->Get<SpriteDragHoverListener>()->SetEnabled(true);
+  view->ShowHandTip(first, coral);
+  for (const std::string leaf : {"1", "2", "3"}) {
+    Deliver(garden->Find("Grass/Leaf" + leaf), coral);
+    RunFor(1.5f);
+  }
+  const float glaze = coral->Find("glue")->Position().z;
+  for (const std::string leaf : {"1", "2", "3"}) {
+    const Ref<Node> place = coral->Find("Leaf" + leaf + "Place");
+    EXPECT_TRUE(Near(place->LocalScale(), Vec3(1))) << place->name << " is worn";
+    EXPECT_LT(place->Position().z, glaze) << place->name << " is drawn over the coral and its glaze";
+  }
+}
+
 TEST_F(Level4Test, BetweenTheStorysPassagesAChildWhoWaitsHearsTheNextStepAgain) {
   const Ref<LevelMidStory> story = view->midStory;
   story->node()->SetLocalScale(1);
