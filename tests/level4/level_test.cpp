@@ -141,6 +141,39 @@ TEST_F(Level4Test, TheSpoonTakesEachPowderOnceAndEmptiesOnlyIntoTheBowl) {
   EXPECT_THAT(spoon->LiveTargets(), testing::Not(testing::Contains(powder->Get<Collider>())));
 }
 
+TEST_F(Level4Test, ThePowdersMeltIntoThePotionAsItIsStirred) {
+  SkipTo(1);
+  const Ref<CollisionTriggerTool> spoon = view->SceneTool("SpoonTool");
+  const Ref<Node> bowl = view->bg->Find("1/bowl");
+  RunFor(3);
+  for (const std::string powder : {"3", "2", "1"}) {
+    Deliver(spoon->node(), view->bg->Find("1/medicine/Powder" + powder));
+    ASSERT_TRUE(RunUntil([spoon] { return spoon->node()->Find("color")->IsActive(); }, 3));
+    RunFor(1);
+    Deliver(spoon->node(), bowl->Find("BowlTarget"));
+    RunFor(2.5f);
+  }
+  RunFor(2);
+  Tap(view->sceneTools->Find("Bottle"));
+  const Ref<Node> stirrer = bowl->Find("stri");
+  ASSERT_TRUE(RunUntil([stirrer] { return stirrer->IsActive(); }, 8));
+  RunFor(2);
+  const std::vector<Ref<Node>> spoonfuls = bowl->Find("0")->Children();
+  for (const Ref<Node> spoonful : spoonfuls) ASSERT_TRUE(spoonful->IsActive()) << spoonful->name << " is in";
+
+  Press(stirrer);
+  Step();
+  MoveTo(ToScreen(bowl->Find("BowlTarget")->Position()), 10);
+  const Color& potion = bowl->Find("finish")->Get<SpriteRenderer>()->color;
+  ASSERT_TRUE(Rub(6, [&potion] { return potion.a > 0.45f; }));
+  for (const Ref<Node> spoonful : spoonfuls) {
+    EXPECT_LT(spoonful->Get<SpriteRenderer>()->color.a, 0.6f) << spoonful->name << " melts as the potion comes";
+  }
+  ASSERT_TRUE(Rub(6, [&potion] { return potion.a == 1; }));
+  Release();
+  for (const Ref<Node> spoonful : spoonfuls) EXPECT_EQ(spoonful->Get<SpriteRenderer>()->color.a, 0) << spoonful->name;
+}
+
 TEST_F(Level4Test, TheMagicPotIsPlacedClearOfTheFlintStone) {
   const Ref<Node> trench = view->bg->Find("1");
   const Ref<Node> pot = trench->Find("Pot/Placed"), flint = trench->Find("Flint");
