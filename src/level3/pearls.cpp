@@ -46,7 +46,7 @@ void GameViewController::WennaWaitsTired() {
 
 Routine GameViewController::WennaStepsAside() {
   const Ref<Node> wenna = animWenna2->node();
-  animWenna2->PlayAnimation("walk", kBlend);
+  animWenna2->PlayAnimation("trudge", kBlend);
   Scale(wenna, kTiredSize, kStepAside).SetEase(Ease::InOutSine);
   co_await Move(wenna, Vec2(bg->Find("WennaRest")->Position()), kStepAside).SetEase(Ease::InOutSine);
   animWenna2->PlayAnimation("tired", kBlend);
