@@ -32,6 +32,9 @@ Ref<Node> TickButton() { return LevelView::UI()->secondBar->Get<SecondScrollView
 
 Ref<Node> Basket() { return LevelView::Current()->sceneTools->Find("BasketTool"); }
 
+/// Where the leaf of that number, from 0, is worn. Found by name: the coral's first child is its rig.
+Ref<Node> LeafPlace(Ref<Node> coral, int leaf) { return coral->Find("Leaf" + std::to_string(leaf + 1) + "Place"); }
+
 }  // namespace
 
 Ref<Node> GameViewController::Coral() const { return Stage(0)->Find("Coral"); }
@@ -184,14 +187,14 @@ void GameViewController::ArmLeaf(int leaf) {
   picked->Get<Collider>()->SetEnabled(true);
   picked->Get<SpriteDrag>()->SetEnabled(true);
   picked->Get<SpriteDragHoverListener>()->SetEnabled(true);
-  ShowHandTip(picked, Coral()->Child(leaf));
+  ShowHandTip(picked, LeafPlace(Coral(), leaf));
 }
 
 Routine GameViewController::OnLeavesDrag(Ref<Node> leaf) {
   HideHandTip();
   leaf->Get<SpriteDrag>()->PauseDragState();
   leaf->Get<Collider>()->SetEnabled(false);
-  const Ref<Node> place = Coral()->Child(leavesNum_);
+  const Ref<Node> place = LeafPlace(Coral(), leavesNum_);
   co_await Move(leaf, Vec2(place->Position()), 0.5f);
 
   PlayTool("drop");

@@ -1,6 +1,8 @@
 // Step 2, in the dark trench: three powders and water in a bowl, stirred into a potion, and a stick dipped in it and
 // struck on the flint, whose flame lights the shell lamp.
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int kSpoonfuls = 3;
 constexpr float kStirSpeed = 0.3f;
+/// How far the potion shows once it is stirred.
+constexpr float kStirred = 0.9f;
 /// After the hand-over to the mid story: the fire's sparkle, and the end of its silent first row.
 constexpr float kFireSparkle = 6.3f;
 constexpr float kFireLightsUp = 6.667f;
@@ -123,14 +127,18 @@ Routine GameViewController::OnClickBottle(Ref<Node> bottle) {
 Routine GameViewController::OnStriHover(Ref<Node> stirrer) {
   const Ref<Node> bowl = Stage(1)->Find("bowl");
   Color& finish = bowl->Find("finish")->Get<SpriteRenderer>()->color;
-  if (finish.a >= 0.9f) co_return;
+  if (finish.a >= kStirred) co_return;
   HideHandTip();
   PlayRubbing("Tool/stir");
   const Ref<ParticleSystem> mixing = bowl->Find("Mix_P")->Get<ParticleSystem>();
   if (!mixing->IsPlaying()) mixing->Play();
   bowl->Find("water")->Get<SpriteRenderer>()->color.a -= kStirSpeed * Time::Delta();
   finish.a += kStirSpeed * Time::Delta();
-  if (finish.a < 0.9f) co_return;
+  // The powders melt into the potion as it is stirred.
+  for (const Ref<Node> spoonful : bowl->Find("0")->Children()) {
+    spoonful->Get<SpriteRenderer>()->color.a = std::max(0.0f, 1 - finish.a / kStirred);
+  }
+  if (finish.a < kStirred) co_return;
 
   finish = Color::White();
   bowl->Find("water")->Get<SpriteRenderer>()->color = Color::Clear();

@@ -80,6 +80,28 @@ TEST_F(Level4Test, ACoralLetGoBeforeItsWebIsGoneShowsHowToSweepIt) {
   EXPECT_TRUE(ui->handTip->IsActive()) << "and the hand shows how to go on";
 }
 
+TEST_F(Level4Test, EachLeafIsWornOnItsOwnBranchOfTheCoralInFrontOfIt) {
+  view->HideHandClickTip();
+  const Ref<Node> garden = view->bg->Find("0");
+  const Ref<Node> coral = garden->Find("Coral");
+  garden->Find("Grass")->SetActive(true);
+  const Ref<Node> first = garden->Find("Grass/Leaf1");
+  first->Get<Collider>()->SetEnabled(true);
+  first->Get<SpriteDrag>()->SetEnabled(true);
+  first->Get<SpriteDragHoverListener>()->SetEnabled(true);
+  view->ShowHandTip(first, coral);
+  for (const std::string leaf : {"1", "2", "3"}) {
+    Deliver(garden->Find("Grass/Leaf" + leaf), coral);
+    RunFor(1.5f);
+  }
+  const float glaze = coral->Find("glue")->Position().z;
+  for (const std::string leaf : {"1", "2", "3"}) {
+    const Ref<Node> place = coral->Find("Leaf" + leaf + "Place");
+    EXPECT_TRUE(Near(place->LocalScale(), Vec3(1))) << place->name << " is worn";
+    EXPECT_LT(place->Position().z, glaze) << place->name << " is drawn over the coral and its glaze";
+  }
+}
+
 TEST_F(Level4Test, BetweenTheStorysPassagesAChildWhoWaitsHearsTheNextStepAgain) {
   const Ref<LevelMidStory> story = view->midStory;
   story->node()->SetLocalScale(1);
@@ -117,6 +139,39 @@ TEST_F(Level4Test, TheSpoonTakesEachPowderOnceAndEmptiesOnlyIntoTheBowl) {
   ASSERT_TRUE(RunUntil([this] { return view->bg->Find("1/bowl/0/Spoonful1")->IsActive(); }, 2));
   RunFor(2);
   EXPECT_THAT(spoon->LiveTargets(), testing::Not(testing::Contains(powder->Get<Collider>())));
+}
+
+TEST_F(Level4Test, ThePowdersMeltIntoThePotionAsItIsStirred) {
+  SkipTo(1);
+  const Ref<CollisionTriggerTool> spoon = view->SceneTool("SpoonTool");
+  const Ref<Node> bowl = view->bg->Find("1/bowl");
+  RunFor(3);
+  for (const std::string powder : {"3", "2", "1"}) {
+    Deliver(spoon->node(), view->bg->Find("1/medicine/Powder" + powder));
+    ASSERT_TRUE(RunUntil([spoon] { return spoon->node()->Find("color")->IsActive(); }, 3));
+    RunFor(1);
+    Deliver(spoon->node(), bowl->Find("BowlTarget"));
+    RunFor(2.5f);
+  }
+  RunFor(2);
+  Tap(view->sceneTools->Find("Bottle"));
+  const Ref<Node> stirrer = bowl->Find("stri");
+  ASSERT_TRUE(RunUntil([stirrer] { return stirrer->IsActive(); }, 8));
+  RunFor(2);
+  const std::vector<Ref<Node>> spoonfuls = bowl->Find("0")->Children();
+  for (const Ref<Node> spoonful : spoonfuls) ASSERT_TRUE(spoonful->IsActive()) << spoonful->name << " is in";
+
+  Press(stirrer);
+  Step();
+  MoveTo(ToScreen(bowl->Find("BowlTarget")->Position()), 10);
+  const Color& potion = bowl->Find("finish")->Get<SpriteRenderer>()->color;
+  ASSERT_TRUE(Rub(6, [&potion] { return potion.a > 0.45f; }));
+  for (const Ref<Node> spoonful : spoonfuls) {
+    EXPECT_LT(spoonful->Get<SpriteRenderer>()->color.a, 0.6f) << spoonful->name << " melts as the potion comes";
+  }
+  ASSERT_TRUE(Rub(6, [&potion] { return potion.a == 1; }));
+  Release();
+  for (const Ref<Node> spoonful : spoonfuls) EXPECT_EQ(spoonful->Get<SpriteRenderer>()->color.a, 0) << spoonful->name;
 }
 
 TEST_F(Level4Test, TheMagicPotIsPlacedClearOfTheFlintStone) {

@@ -26,6 +26,18 @@ class MagicPotTest : public GameTest {
   Ref<MakeMagicPotPopup> game;
 };
 
+TEST_F(MagicPotTest, AGemLetGoAnywhereInTheRingGoesToItsOwnPlace) {
+  ASSERT_TRUE(RunUntil([this] { return game->handTip->IsActive(); }));
+  const Ref<Node> gem = game->InBottom("Gem/Gem3Tool");
+  Press(gem);
+  MoveTo(ToScreen(game->InBg("Gems/RingTarget")->Position()), 20);
+  Release();
+  RunFor(1);
+  EXPECT_EQ(Slot(3).a, 1) << "it is set in its place";
+  EXPECT_FALSE(gem->IsActive());
+  EXPECT_EQ(Slot(1).a, 0);
+}
+
 TEST_F(MagicPotTest, SevenGemsFillTheRingAndOnlyAFreshTouchRubsThePot) {
   ASSERT_TRUE(RunUntil([this] { return game->handTip->IsActive(); }));
   Press(game->InBottom("Gem/Gem1Tool"));

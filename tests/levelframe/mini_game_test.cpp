@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "levelframe/practice_level.h"
+#include "levelframe/view/voice.h"
 
 namespace tavi {
 
@@ -198,6 +199,40 @@ TEST_F(MiniGameTest, WonItBlocksInputAndCallsItsHookBeforeItGoes) {
   EXPECT_TRUE(RunUntil([&] { return !IsBlocked(); }, 1.6f));
   EXPECT_FALSE(game);
   EXPECT_EQ(givenUp, 0);
+}
+
+// The won game's last instruction was the latest line; the quiet after it is no child waiting.
+TEST_F(MiniGameTest, AWonGameDoesNotSayItsInstructionAgainAsItGoes) {
+  LaunchAndWait();
+  const auto heard = [this] { return std::ranges::count(SoundsPlayed(), "Vo/level1/gel"); };
+  game->Say({"level1/gel"});
+  RunFor(5.5f);
+  ASSERT_EQ(heard(), 1);
+  game->DelayFinish();
+  RunFor(3);
+  EXPECT_FALSE(game);
+  EXPECT_EQ(heard(), 1);
+}
+
+// A game from the toy box is played in the middle of a step, whose line is the one to say again once it has gone; but
+// words that the level says as the game goes are newer.
+TEST_F(MiniGameTest, OnceItHasGoneTheLineToSayAgainIsTheLevelsAndNotTheGames) {
+  for (const bool won : {true, false}) {
+    for (const bool levelSpeaks : {false, true}) {
+      Voice::Say("Vo/level1/step_bath");
+      LaunchAndWait();
+      game->Say({"level1/gel"});
+      RunFor(3);
+      ASSERT_EQ(Voice::Latest(), "Vo/level1/gel");
+      if (won) game->DelayFinish();
+      else game->Close();
+      if (levelSpeaks) Voice::Say("Vo/level1/step_room");
+      RunFor(3);
+      ASSERT_FALSE(game);
+      EXPECT_EQ(Voice::Latest(), levelSpeaks ? "Vo/level1/step_room" : "Vo/level1/step_bath")
+          << (won ? "won" : "given up");
+    }
+  }
 }
 
 TEST_F(MiniGameTest, AStepThatEndsWhileItIsClosingWinsNothing) {

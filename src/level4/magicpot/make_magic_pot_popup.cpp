@@ -67,8 +67,8 @@ void MakeMagicPotPopup::OnGemDrop(Ref<CollisionTriggerTool> gem) {
 
 Routine MakeMagicPotPopup::OnGemToolHover(Ref<CollisionTriggerTool> gem) {
   HideHandTip();
-  const Ref<Collider> slot = gem->currentCollider;
-  co_await OnToolMoveHover(gem);
+  const Ref<Collider> slot = gem->colliders[0];
+  co_await OnToolMoveHover(gem, {.offset = Vec2(slot->node()->Position() - gem->currentCollider->node()->Position())});
   gem->node()->SetActive(false);
   slot->Get<Image>()->color = Color::White();
   Celebrate(kGemPlaced, slot);

@@ -35,6 +35,11 @@ void MiniGame::ShowForStep(std::string_view name, Ref<Node> from, Callback<> won
   level->After(0, [won = std::move(won)] { won(); });
 }
 
+void MiniGame::OnStart() {
+  levelsLine_ = Voice::Latest();
+  BasePopUp::OnStart();
+}
+
 void MiniGame::OnShow() {
   BasePopUp::OnShow();
   for (const Ref<CollisionTriggerTool> tool : node()->AllInChildren<CollisionTriggerTool>(Search::All)) {
@@ -46,6 +51,8 @@ void MiniGame::OnShow() {
 
 void MiniGame::DelayFinish(Callback<> hook, float hookDelay) {
   if (closing_) return;
+  won_ = true;
+  lastLine_ = Voice::Latest();
   Start(CloseAsWon());
   After(hookDelay, std::move(hook));
 }
@@ -59,11 +66,13 @@ Routine MiniGame::CloseAsWon() {
 
 void MiniGame::Close() {
   if (std::exchange(closing_, true)) return;
+  if (!won_) lastLine_ = Voice::Latest();
   Voice::DropWaiting();
   BasePopUp::Close();
 }
 
 void MiniGame::OnClose() {
+  if (Voice::Latest() == lastLine_) Voice::MakeLatest(levelsLine_);
   if (!isFinish) OnGivenUp();
 }
 

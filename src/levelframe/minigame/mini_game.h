@@ -117,8 +117,11 @@ class MiniGame : public BasePopUp, public Stagehand {
   /// Closed before it was won, and out of sight: stop what loops, and point the child back to the game.
   virtual void OnGivenUp() {}
 
+  void OnStart() override;
   void OnShow() override;
   void OnClose() override;
+  /// A game that is won, or closing, waits for nothing: its instruction is not said again as it goes.
+  bool IsWaiting() const override { return !won_ && !closing_; }
 
   bool isFinish = false;
 
@@ -127,6 +130,10 @@ class MiniGame : public BasePopUp, public Stagehand {
   Ref<ParticleSystem> ProgressSparkle() const;
 
   bool closing_ = false;
+  bool won_ = false;
+  /// The line of the level under it, said again to a child who waits once the game has gone; and the game's own last
+  /// line as it ended, which the level's next words may have taken the place of by then.
+  std::string levelsLine_, lastLine_;
 };
 
 }  // namespace tavi

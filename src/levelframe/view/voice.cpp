@@ -60,6 +60,10 @@ void SayAgain() {
   if (!latest->empty()) Say(std::string(*latest));
 }
 
+std::string Latest() { return *latest; }
+
+void MakeLatest(std::string path) { *latest = std::move(path); }
+
 bool IsSpeaking() {
   return std::ranges::any_of(*lines, [](const Line& line) { return line.source && line.end > Time::Now(); });
 }

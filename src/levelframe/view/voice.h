@@ -17,6 +17,10 @@ void SayNext(std::string_view path);
 void SayAside(std::string_view path);
 /// Speaks the latest line once more.
 void SayAgain();
+/// The latest line, which SayAgain would speak; and making another the latest without speaking it, as a stage that
+/// goes gives back the line of the stage under it.
+std::string Latest();
+void MakeLatest(std::string path);
 /// Also while a line is waiting.
 bool IsSpeaking();
 /// For when the child has already done what they would ask.
