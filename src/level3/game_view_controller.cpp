@@ -70,6 +70,7 @@ void GameViewController::OnEndOfCure() {
 }
 
 void GameViewController::EndOfMidStory() {
+  WennaWaitsTired();
   EndOfTool4();
   ShowFirstBar();
 }

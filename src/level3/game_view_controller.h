@@ -36,6 +36,8 @@ class GameViewController final : public LevelView {
   void EndOfTool4() { EndStep(kLegStep); }
   /// The middle story has told its last passage.
   void EndOfMidStory();
+  /// Wenna, her legs mended and her magic spent, waits tired where she sat for the leg game.
+  void WennaWaitsTired();
   /// Begins the middle story, as the pliers have opened the shell.
   Routine StartMidStory();
   /// Tells the middle story's next passage, and then does `then`.
@@ -131,6 +133,8 @@ class GameViewController final : public LevelView {
   Routine OfferGem();
   void OfferLeg();
   Routine OfferPearlTool();
+  /// Wenna walks from the front to the reef rock, out of the step's way.
+  Routine WennaStepsAside();
 
   Ref<Node> Mollusk(int number) const;
   Ref<SpriteTouch> Leg(int index) const;

@@ -24,10 +24,37 @@ constexpr Color kShadow{0, 0, 0, 0.5f};
 constexpr Color kGone{0, 0, 0, 0};
 constexpr float kSocketSwell = 1.12f;
 constexpr float kSocketBreath = 0.7f;
+// Of her size in the circle: in front where she sat for the leg game, and further back by the rock.
+constexpr float kOutSize = 1.13f;
+constexpr float kTiredSize = 0.78f;
+constexpr float kStepAside = 1.6f;
+constexpr float kWalkIn = 1.8f;
+constexpr float kLightRises = 1.2f;  // As the circle's light goes up into her.
 
 }  // namespace
 
+// She sits where the leg game left her, in front, and then steps aside to the reef rock, clear of the shell and of
+// the circle, while the step's tools come and go.
+void GameViewController::WennaWaitsTired() {
+  const Ref<Node> wenna = animWenna2->node();
+  if (wenna->IsActive()) return;
+  wenna->SetPosition(Vec3(Vec2(bg->Find("WennaOut")->Position()), wenna->Position().z));
+  wenna->SetLocalScale(kOutSize);
+  wenna->SetActive(true);
+  animWenna2->PlayAnimation("tired");
+}
+
+Routine GameViewController::WennaStepsAside() {
+  const Ref<Node> wenna = animWenna2->node();
+  animWenna2->PlayAnimation("trudge", kBlend);
+  Scale(wenna, kTiredSize, kStepAside).SetEase(Ease::InOutSine);
+  co_await Move(wenna, Vec2(bg->Find("WennaRest")->Position()), kStepAside).SetEase(Ease::InOutSine);
+  animWenna2->PlayAnimation("tired", kBlend);
+}
+
 void GameViewController::OnToolRecoverMagicClick(Ref<UIToolCompleteCheck> step) {
+  WennaWaitsTired();  // Already out, unless the step was begun on its own.
+  Start(WennaStepsAside());
   BeginStep(step);
   OfferTap(bg->Find("shellTouch")->Get<SpriteTouch>());
   PlayVo("level3/tap_shell");
@@ -157,13 +184,19 @@ Routine GameViewController::OnPenComplete(Ref<ScribbleTool> pen) {
 
 Routine GameViewController::OnClickCircle() {
   TakeTap(bg->Find("fazhenTouch")->Get<SpriteTouch>());
-  PlayMagicLoop();  // Wenna comes out of the circle.
-  animWenna2->node()->SetActive(true);
-  for (const char* done : {"fazhenSR", "line", "pearlPos"}) bg->Find(done)->SetActive(false);
+  PlayMagicLoop();
+  for (const char* done : {"line", "pearlPos"}) bg->Find(done)->SetActive(false);
   {
     const BlockLayer::Hold blocker;
-    co_await Seconds(2);
+    // Wenna walks into the middle of the circle, and its light rises round her and into her wand.
+    const Ref<Node> wenna = animWenna2->node();
+    animWenna2->PlayAnimation("walk", kBlend);
+    Scale(wenna, 1, kWalkIn).SetEase(Ease::InOutSine);
+    co_await Move(wenna, Vec2(bg->Find("WennaSpell")->Position()), kWalkIn).SetEase(Ease::InOutSine);
     animWenna2->PlayAnimation("magic_standby2", kBlend);
+    PlayTool("wand_magic");
+    co_await Fade(bg->Find("fazhenSR")->Get<SpriteRenderer>(), 0, kLightRises).SetEase(Ease::InQuad);
+    bg->Find("fazhenSR")->SetActive(false);
     co_await ObsDomoveInAndWait(bg->Find("book"), {.punch = false});
   }
   OfferTap(bg->Find("book")->Get<SpriteTouch>());

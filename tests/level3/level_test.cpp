@@ -19,8 +19,10 @@
 #include "support/level_player.h"
 #include "tools/drag/drag_zone.h"
 #include "tools/drag/draggable.h"
+#include "tools/drag/ui_tool_complete_check.h"
 #include "tools/paint/paint_complete_checker.h"
 #include "tools/paint/render_texture_painter.h"
+#include "tools/paint/scribble_tool.h"
 #include "tools/sprite/sprite_drag.h"
 #include "tools/sprite/sprite_touch.h"
 
@@ -101,11 +103,11 @@ TEST_F(Level3Test, TheMiddleStoryHandsBackAfterEachOfItsThreePassages) {
 }
 
 /// Some rig on the screen shows Wenna's eyes: her own, or through the crack of the shell that holds her.
-bool WennaInSight() {
+bool WennaInSight(std::initializer_list<const char*> eyeSlots = {"wenna.eyes", "shell.peek"}) {
   const Rect seen = Camera::MainView().area;
   for (const Ref<Rig> rig : Node::Root().AllInChildren<Rig>()) {
     if (rig->node()->WorldScale().x < 0.01f) continue;
-    for (const char* eyes : {"wenna.eyes", "shell.peek"}) {
+    for (const char* eyes : eyeSlots) {
       const Ref<RigSlot> slot = rig->FindSlot(eyes);
       if (slot && slot->color.a > 0.5f && seen.Contains(Vec2(slot->node()->Position()))) return true;
     }
@@ -303,6 +305,49 @@ TEST_F(StepTest, EachPearlsPlaceGlowsUntilItsPearlIsSet) {
   RunFor(1);
   EXPECT_FALSE(sockets->Child(0)->IsActive()) << "the first place is filled";
   EXPECT_TRUE(sockets->Child(1)->IsActive());
+}
+
+TEST_F(StepTest, WennaWaitsInSightThroughTheMagicStepAndWalksIntoTheCircleForHerMagic) {
+  const Ref<Node> wenna = view->animWenna2->node();
+  const auto expectInSight = [this](const std::string& line) {
+    ASSERT_TRUE(RunUntil([&] { return Heard(line); }, 12)) << line;
+    RunFor(1.2f);
+    EXPECT_TRUE(WennaInSight({"wenna.eyes"})) << line;  // Her own face, not her eyes through the shell.
+  };
+  view->EndOfMidStory();
+  RunFor(1.2f);
+  EXPECT_TRUE(WennaInSight({"wenna.eyes"})) << "as the step is offered";
+
+  view->OnToolRecoverMagicClick(Named("RecoverMagicTool")->Get<UIToolCompleteCheck>());
+  expectInSight("Vo/level3/tap_shell");
+  view->OnClickShell();
+  expectInSight("Vo/151");
+  const Ref<Node> clip = view->SceneTool("ClipTool")->node();
+  ASSERT_TRUE(RunUntil([&] { return Hand()->IsActive() && !IsBlocked(); }, 8));
+  BringAndDrop(clip, Vec3(3.5f, -5.2f, 0));  // On the sand by the crab, far from the shell.
+  EXPECT_TRUE(Plays(view->animWenna2, "oops")) << "she answers the clip let go away from the pearls";
+  for (int pearl = 0; pearl < 5; ++pearl) {
+    BringAndDrop(clip, view->bg->Find("Pearls")->Position());
+    RunFor(1.5f);
+  }
+  expectInSight("Vo/152");
+  EXPECT_TRUE(Near(Vec2(wenna->Position()), Vec2(view->bg->Find("WennaRest")->Position())))
+      << "she waits by the rock, out of the way of the shell and the circle";
+  const Ref<Node> tool = view->SceneTool("PearlTool")->node();
+  for (int place = 0; place < 5; ++place) {
+    BringAndDrop(tool, view->bg->Find("pearlPos")->Child(place)->Position());
+    RunFor(1.5f);
+  }
+  expectInSight("Vo/153");
+  view->Start(view->OnPenComplete(view->sceneTools->Find("PenTool")->Get<ScribbleTool>()));
+  expectInSight("Vo/154");
+
+  // The tap brings her magic back to her: the one Wenna walks into the circle.
+  ASSERT_TRUE(wenna->IsActive());
+  view->Start(view->OnClickCircle());
+  RunFor(5);
+  EXPECT_TRUE(Near(Vec2(wenna->Position()), Vec2(view->bg->Find("WennaSpell")->Position())));
+  EXPECT_FALSE(view->animWenna->node()->IsActive());
 }
 
 TEST_F(StepTest, TheDiggerDigsOnTheSandByTheHolesAndNotInTheWater) {
