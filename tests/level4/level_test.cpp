@@ -207,8 +207,9 @@ TEST_F(Level4Test, TweezersThatTakeAGemOnTheWayAndAreLetGoInFlightShowTheHandAga
   SkipTo(3);
   const Ref<Node> dig = view->bg->Find("1/Dig");
   const Ref<CollisionTriggerTool> rake = view->SceneTool("RakeTool");
-  RunFor(1);  // the rake comes in
-  for (const std::string place : {"3", "2", "1", "0"}) {  // the nearest first, so as to pass over none
+  RunFor(1);
+  // Once the rake is in, the nearest gem first, so that it passes over none.
+  for (const std::string place : {"3", "2", "1", "0"}) {
     Deliver(rake->node(), dig->Find(place));
     RunFor(3);
   }

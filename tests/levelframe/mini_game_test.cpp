@@ -224,8 +224,10 @@ TEST_F(MiniGameTest, OnceItHasGoneTheLineToSayAgainIsTheLevelsAndNotTheGames) {
       game->Say({"level1/gel"});
       RunFor(3);
       ASSERT_EQ(Voice::Latest(), "Vo/level1/gel");
-      if (won) game->DelayFinish();
-      else game->Close();
+      if (won)
+        game->DelayFinish();
+      else
+        game->Close();
       if (levelSpeaks) Voice::Say("Vo/level1/step_room");
       RunFor(3);
       ASSERT_FALSE(game);
