@@ -6,6 +6,7 @@
 #include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
 #include "frame/pages/block_layer.h"
+#include "level4/cleanstone/make_clean_stone_popup.h"
 #include "level4/level_page_manager.h"
 #include "level4/mole.h"
 #include "level4/stories.h"
@@ -200,6 +201,43 @@ TEST_F(Level4Test, TheHuntEndsWithNoHandLeftOverAnEmptyHole) {
   EXPECT_FALSE(ui->handClickTip->IsActive());
   EXPECT_TRUE(Near(game->fish[0]->LocalPosition(), hole1));
   EXPECT_TRUE(Near(game->fish[1]->LocalPosition(), hole2)) << "back in their holes, full size, for another time";
+}
+
+TEST_F(Level4Test, TweezersThatTakeAGemOnTheWayAndAreLetGoInFlightShowTheHandAgain) {
+  SkipTo(3);
+  const Ref<Node> dig = view->bg->Find("1/Dig");
+  const Ref<CollisionTriggerTool> rake = view->SceneTool("RakeTool");
+  RunFor(1);
+  // Once the rake is in, the nearest gem first, so that it passes over none.
+  for (const std::string place : {"3", "2", "1", "0"}) {
+    Deliver(rake->node(), dig->Find(place));
+    RunFor(3);
+  }
+  const Ref<CollisionTriggerTool> tweezers = view->SceneTool("GemTweezersTool");
+  AwaitHand(ui->handTip);
+  RunFor(0.5f);
+
+  // Held by the middle, with the finger low over the blue gem, the tip runs below the screen and over the yellow one.
+  const Vec2 home(tweezers->node()->Position());
+  const Ref<Node> yellow = dig->Find("2/gem");
+  Press(ToScreen(home + Vec2(0, 1)));
+  Step();
+  MoveTo(ToScreen(Vec2(dig->Find("0")->Position()) + Vec2(0, 0.23f)), 30);
+  ASSERT_FALSE(tweezers->drager()->IsHeld()) << "a gem took the tweezers out of the hand on the way";
+  ASSERT_TRUE(RunUntil([yellow] { return !yellow->IsActive(); }, 2)) << "and they pinch the yellow one";
+  const float pinched = tweezers->node()->Position().x;
+  ASSERT_TRUE(RunUntil([&] { return std::abs(tweezers->node()->Position().x - pinched) > 0.5f; }, 2)) << "they fly off";
+  Release();
+
+  ASSERT_TRUE(RunUntil([this] { return ui->handTip->IsActive(); }, 4)) << "the hand shows the next gem";
+  EXPECT_TRUE(Near(Vec2(tweezers->node()->Position()), home)) << "from the tweezers, home again";
+  for (const std::string place : {"3", "1", "0"}) {
+    Deliver(tweezers->node(), dig->Find(place));
+    RunFor(3);
+  }
+  EXPECT_EQ(std::ranges::count(SoundsPlayed(), "Tool/gem"), 4);
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Node::Root().InChildren<MakeCleanStonePopup>()); }, 3))
+      << "the gems go to be brushed";
 }
 
 }  // namespace
