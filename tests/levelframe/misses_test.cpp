@@ -139,6 +139,24 @@ TEST_F(MissTest, TheWatcherAnswersKindlyAndGoesBackToItsLoopWhileTheHandShowsThe
   EXPECT_EQ(Playing(tavi), "idle");
 }
 
+// A target taken out of the scene, as a bottle that has been used and carried off, is nowhere to point at.
+TEST_F(MissTest, TheHandShowsTheWayToATargetThatIsStillThere) {
+  Launch();
+  game->HideHandTip();
+  game->InBg("Spot1")->SetActive(false);
+  LetGoAside();
+  ASSERT_TRUE(RunUntil([&] { return game->handTip->IsActive(); }, 1.5f));
+  float toFirst = 1e9f, toSecond = 1e9f;
+  for (int frame = 0; frame < 150; ++frame) {
+    const Vec2 tip = ToScreen(game->handTip->Position());
+    toFirst = std::min(toFirst, glm::distance(tip, PointOf(game->InBg("Spot1"))));
+    toSecond = std::min(toSecond, glm::distance(tip, PointOf(game->InBg("Spot2"))));
+    Step();
+  }
+  EXPECT_LT(toSecond, 3);
+  EXPECT_GT(toFirst, 60);
+}
+
 TEST_F(MissTest, AnswersOnceASecondAtMostAndNotWhenTheDragWasPraised) {
   Launch();
   LetGoAside();

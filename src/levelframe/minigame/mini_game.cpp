@@ -142,7 +142,11 @@ void MiniGame::ShowWayToTarget(Ref<CollisionTriggerTool> tool, int target) {
 void MiniGame::PointAtNext(Ref<Node> tools) {
   for (const Ref<CollisionTriggerTool> tool : tools->AllInChildren<CollisionTriggerTool>()) {
     if (!tool->drager()->CanBePickedUp() || tool->drager()->IsHeld()) continue;
-    if (const auto targets = tool->LiveTargets(); !targets.empty()) return ShowHandTip(tool, targets.front());
+    if (const Ref<Collider> target = HintTarget(tool)) return ShowHandTip(tool, target);
+    // One that no arrow marks is still the way.
+    for (const Ref<Collider> target : tool->LiveTargets()) {
+      if (target->node()->IsActive()) return ShowHandTip(tool, target);
+    }
   }
 }
 

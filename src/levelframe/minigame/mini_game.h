@@ -67,7 +67,8 @@ class MiniGame : public BasePopUp, public Stagehand {
 
   /// From a tool to one of its `colliders`.
   void ShowWayToTarget(Ref<CollisionTriggerTool> tool, int target = 0);
-  /// From the first tool on or under the node that waits to be picked up, to the first target that it still has.
+  /// From the first tool on or under the node that waits to be picked up, to where its hint points (HintTarget), or
+  /// else to the first target that it still has in the scene.
   void PointAtNext(Ref<Node> tools);
   /// For a tool's start event: five short swings over the first target that it still has.
   void ShowYoYoTip(Ref<CollisionTriggerTool> tool);

@@ -277,7 +277,7 @@ Routine Stagehand::WatchStillness(Ref<Node> tools) {
 
 Ref<Collider> Stagehand::HintTarget(Ref<CollisionTriggerTool> tool) const {
   for (const Ref<Collider> target : tool->LiveTargets()) {
-    if (NeedsArrow(target)) return target;
+    if (target->node()->IsActive() && NeedsArrow(target)) return target;
   }
   return nullptr;
 }
