@@ -184,7 +184,8 @@ class Stagehand {
   /// Whether ShowArrow, and the hand that helps a resting finger, mark this target.
   virtual bool NeedsArrow(Ref<Collider> /*target*/) const { return true; }
   /// Where the hand that comes back to a tool points: by default the first target that it still has, that is in the
-  /// scene and that NeedsArrow marks. A tool that does its work at two targets in turn names the one that its state calls for.
+  /// scene and that NeedsArrow marks. A tool that does its work at two targets in turn names the one that its state
+  /// calls for.
   virtual Ref<Collider> HintTarget(Ref<CollisionTriggerTool> tool) const;
   /// Whether the stage waits for the child, and may remind them.
   virtual bool IsWaiting() const { return true; }
