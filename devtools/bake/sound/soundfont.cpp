@@ -34,7 +34,8 @@ const std::map<std::string_view, Instrument> kInstruments = {
     {"footsteps", {5, 126}},
 };
 
-/// FluidSynth sets up its shared tables and loaders unguarded, so only playing may overlap.
+/// FluidSynth sets up its shared tables and loaders unguarded, and with samples loaded as presets are chosen, it shares
+/// them between synths in a cache of its own, also unguarded: so only playing may overlap.
 std::mutex setUpMutex;
 
 class Synth {
@@ -55,7 +56,15 @@ class Synth {
     if (font_ == FLUID_FAILED) throw std::runtime_error(std::string("cannot load the soundfont ") + font);
   }
 
+  Synth(const Synth&) = delete;
+  Synth& operator=(const Synth&) = delete;
+  ~Synth() {
+    const std::scoped_lock lock(setUpMutex);
+    synth_.reset();
+  }
+
   void Select(Instrument instrument) {
+    const std::scoped_lock lock(setUpMutex);
     fluid_synth_program_select(synth_.get(), 0, font_, instrument.bank, instrument.program);
   }
 
@@ -70,9 +79,11 @@ class Synth {
       case MidiEvent::Type::Control:
         fluid_synth_cc(synth_.get(), event.channel, event.number, event.value);
         break;
-      case MidiEvent::Type::Program:
+      case MidiEvent::Type::Program: {
+        const std::scoped_lock lock(setUpMutex);
         fluid_synth_program_change(synth_.get(), event.channel, event.number);
         break;
+      }
     }
   }
 
