@@ -60,6 +60,25 @@ class Level3Test : public StoryPlayer {
     std::erase_if(lines, [](const std::string& sound) { return !sound.starts_with("Vo/"); });
     return lines;
   }
+  /// Follows the line twice round with the finger, as a child does: the tool's tip a little off it all along, but
+  /// within the reach in which the tool uncovers or carves it.
+  void TraceJustOffTheLine(Ref<Node> tool, const PaintCompleteChecker& line) {
+    const std::vector<Vec2> points = line.UnpaintedPoints();
+    const Vec2 penSize = line.painter->penTex->Size();
+    const float reach =
+        line.painter->brushScale * std::min(penSize.x, penSize.y) / 2 / kPixelsPerUnit * line.node()->WorldScale().x;
+    const Vec2 grip = PointOf(tool);
+    Press(grip);
+    Step();
+    const Vec2 tipFromFinger = ToScreen(tool->Find("Tip")->Position()) - grip;
+    for (int lap = 0; lap < 2; ++lap) {
+      for (const Vec2& point : points) {
+        const Vec2 tip = point + glm::normalize(Vec2(-20, -48)) * 0.95f * reach;
+        MoveTo(ToScreen(Vec3(tip, 0)) - tipFromFinger, 3);
+      }
+    }
+    Release();
+  }
   Ref<GameViewController> view;
 };
 
@@ -191,24 +210,10 @@ TEST_F(Level3Test, ARingThatThePenShowsDrawnIsDrawn) {
   pen->Get<CanvasDragTool>()->SetEnabled(true);
   RunFor(1);
   const Ref<PaintCompleteChecker> ring = view->sceneTools->Find("Ring")->Get<PaintCompleteChecker>();
-  const std::vector<Vec2> points = ring->UnpaintedPoints();
-  ASSERT_GT(points.size(), 8u);
-  // The pen uncovers the ring wherever it comes within its reach. A child who follows the line with the finger rather
-  // than the pen's tip keeps the tip a little off it all round, within that reach, and sees the ring drawn.
-  const Vec2 penSize = ring->painter->penTex->Size();
-  const float reach =
-      ring->painter->brushScale * std::min(penSize.x, penSize.y) / 2 / kPixelsPerUnit * ring->node()->WorldScale().x;
-  const Vec2 grip = PointOf(pen);
-  Press(grip);
-  Step();
-  const Vec2 tipFromFinger = ToScreen(pen->Find("Tip")->Position()) - grip;
-  for (int lap = 0; lap < 2; ++lap) {
-    for (const Vec2& point : points) {
-      const Vec2 tip = point + glm::normalize(Vec2(-20, -48)) * 0.95f * reach;
-      MoveTo(ToScreen(Vec3(tip, 0)) - tipFromFinger, 3);
-    }
-  }
-  Release();
+  ASSERT_GT(ring->UnpaintedPoints().size(), 8u);
+  // The pen uncovers the ring wherever it comes within its reach: a child who follows the line with the finger rather
+  // than the pen's tip sees the ring drawn.
+  TraceJustOffTheLine(pen, *ring);
   EXPECT_TRUE(RunUntil([&] { return view->bg->Find("fazhenP")->IsActive(); }, 2))
       << "the ring is drawn, at " << ring->Progress() * 100 << "%";
 }
@@ -415,24 +420,9 @@ TEST_F(Level3Test, AStoneThatTheKnifeShowsCarvedIsCarved) {
   RunFor(3);
   const Ref<Node> knife = game->InBottom("ScannerTool");
   const Ref<PaintCompleteChecker> groove = game->InBg("Carving")->Get<PaintCompleteChecker>();
-  const std::vector<Vec2> points = groove->UnpaintedPoints();
-  ASSERT_GT(points.size(), 4u);
-  // As with the ring of the sea floor: the knife carves wherever it comes within its reach, and a child who keeps its
-  // tip a little off the line all along, within that reach, sees the line carved.
-  const Vec2 penSize = groove->painter->penTex->Size();
-  const float reach = groove->painter->brushScale * std::min(penSize.x, penSize.y) / 2 / kPixelsPerUnit *
-                      groove->node()->WorldScale().x;
-  const Vec2 grip = PointOf(knife);
-  Press(grip);
-  Step();
-  const Vec2 tipFromFinger = ToScreen(knife->Find("Tip")->Position()) - grip;
-  for (int lap = 0; lap < 2; ++lap) {
-    for (const Vec2& point : points) {
-      const Vec2 tip = point + glm::normalize(Vec2(-20, -48)) * 0.95f * reach;
-      MoveTo(ToScreen(Vec3(tip, 0)) - tipFromFinger, 3);
-    }
-  }
-  Release();
+  ASSERT_GT(groove->UnpaintedPoints().size(), 4u);
+  // As with the ring of the sea floor, the knife carves wherever it comes within its reach.
+  TraceJustOffTheLine(knife, *groove);
   EXPECT_TRUE(RunUntil([&] { return Heard("Vo/91"); }, 3))
       << "the stone is carved, at " << groove->Progress() * 100 << "%, and the grinder comes";
 }

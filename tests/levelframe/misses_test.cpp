@@ -42,6 +42,13 @@ std::string Playing(Ref<Bone2D::Armature> who) {
   return clip ? clip->name : "";
 }
 
+/// A gesture, and whether the stage answers it as a miss.
+struct Case {
+  const char* what;
+  std::function<void()> gesture;
+  bool answered;
+};
+
 class MissTest : public PracticeLevelTest {
  protected:
   MissTest() {
@@ -87,17 +94,25 @@ children:
   }
   /// Home again, and more than the second between two answers.
   void WaitForHome() { RunFor(1.2f); }
+  /// Each case once what it drags can be picked up: the miss is answered, by the watcher's "oops", or not at all.
+  template <std::size_t N>
+  void PlayEach(const Case (&cases)[N], const std::function<bool()>& ready, Ref<Bone2D::Armature> watcher) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      ASSERT_TRUE(RunUntil(ready));
+      SoundsPlayed().clear();
+      c.gesture();
+      Step();
+      EXPECT_EQ(Answers(), c.answered ? 1 : 0);
+      EXPECT_EQ(Playing(watcher), c.answered ? "oops" : "idle");
+      WaitForHome();
+      RunFor(1);
+    }
+  }
 
   Ref<RubbingGame> game;
   Ref<CollisionTriggerTool> sponge;
   Ref<Bone2D::Armature> tavi;
-};
-
-/// A gesture, and whether the stage answers it as a miss.
-struct Case {
-  const char* what;
-  std::function<void()> gesture;
-  bool answered;
 };
 
 TEST_F(MissTest, OnlyAReleaseThatDidNoWorkIsAnswered) {
@@ -112,17 +127,7 @@ TEST_F(MissTest, OnlyAReleaseThatDidNoWorkIsAnswered) {
       {"let go once a target was rubbed away",
        [&] { StrokeOverSpot([&] { Rub(3, [&] { return sponge->targetColliderCount() == 1; }); }); }, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_TRUE(RunUntil([&] { return sponge->drager()->CanBePickedUp(); }));
-    SoundsPlayed().clear();
-    c.gesture();
-    Step();
-    EXPECT_EQ(Answers(), c.answered ? 1 : 0);
-    EXPECT_EQ(Playing(tavi), c.answered ? "oops" : "idle");
-    WaitForHome();
-    RunFor(1);
-  }
+  PlayEach(cases, [&] { return sponge->drager()->CanBePickedUp(); }, tavi);
 }
 
 TEST_F(MissTest, TheWatcherAnswersKindlyAndGoesBackToItsLoopWhileTheHandShowsTheWayAgain) {
@@ -283,17 +288,7 @@ TEST_F(MissTest, ASpriteInTheWorldIsAnsweredAsAToolIs) {
       {"a carpet, which a drop anywhere lays and its stage praises", [&] { Drag(PointOf(carpet), aside(carpet)); },
        false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_TRUE(RunUntil([&] { return charm->Get<SpriteDrag>()->CanBePickedUp(); }));
-    SoundsPlayed().clear();
-    c.gesture();
-    Step();
-    EXPECT_EQ(Answers(), c.answered ? 1 : 0);
-    EXPECT_EQ(Playing(view->watchers.front()), c.answered ? "oops" : "idle");
-    WaitForHome();
-    RunFor(1);
-  }
+  PlayEach(cases, [&] { return charm->Get<SpriteDrag>()->CanBePickedUp(); }, view->watchers.front());
 }
 
 TEST_F(MissTest, AJigsawPieceLetGoAwayFromEverySlotIsAnsweredByItsWatcher) {
@@ -308,17 +303,7 @@ TEST_F(MissTest, AJigsawPieceLetGoAwayFromEverySlotIsAnsweredByItsWatcher) {
       {"let go away from every slot", [&] { Drag(PointOf(piece), PointOf(piece) + Vec2(-120, 40)); }, true},
       {"let go in another piece's slot", [&] { Drag(piece, puzzle->topPartsPoints->Find("bone4")); }, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_TRUE(RunUntil([&] { return piece->Get<CanvasDrag>()->CanBePickedUp(); }));
-    SoundsPlayed().clear();
-    c.gesture();
-    Step();
-    EXPECT_EQ(Answers(), c.answered ? 1 : 0);
-    EXPECT_EQ(Playing(puzzle->watcher), c.answered ? "oops" : "idle");
-    WaitForHome();
-    RunFor(1);
-  }
+  PlayEach(cases, [&] { return piece->Get<CanvasDrag>()->CanBePickedUp(); }, puzzle->watcher);
 
   SoundsPlayed().clear();
   Drag(piece, puzzle->topPartsPoints->Find("bone0"));
