@@ -1,15 +1,12 @@
 // Step 2: the pliers pull at the shell, and the middle story begins. Then three potions go into the pot, it is stirred,
 // painted on the chains, made to bubble, and the bubble rusts the chains away.
 
-#include <cmath>
-#include <numbers>
-
-#include "engine/graphics/drawable.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/tweens.h"
 #include "engine/ui/image.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/pages/block_layer.h"
+#include "frame/widgets/hand.h"
 #include "level3/game_view_controller.h"
 #include "levelframe/indicators/progress_indicator.h"
 #include "tools/drag/drag_zone.h"
@@ -24,9 +21,8 @@ constexpr float kPotionAlpha[] = {0.5f, 0.8f, 1};
 constexpr float kPaintSpeed = 0.35f;
 constexpr float kShellGive = 0.06f;
 /// The stirring hand's round in the pot, in world units across and up, and its time for one round.
-constexpr Vec2 kStirRound{0.75f, 0.3f};
+constexpr Vec2 kStirRound{1.5f, 0.6f};
 constexpr float kStirLap = 1.2f;
-constexpr int kStirPoints = 12;
 /// The stirred potion is done at this alpha, so the bar is full there.
 constexpr float kStirDone = 0.9f;
 
@@ -155,29 +151,7 @@ Routine GameViewController::OfferSpoon() {
 }
 
 void GameViewController::ShowStirTip(Ref<CollisionTriggerTool> spoon) {
-  // The hand takes the spoon to the pot and goes round in it twice, smoothly: a stir, not a drag.
-  const Vec3 middle = bg->Find("PotTarget")->Position();
-  std::vector<Vec3> round;
-  for (int point = 0; point <= kStirPoints; ++point) {
-    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / kStirPoints;
-    round.push_back(middle + Vec3(kStirRound.x * std::cos(angle), kStirRound.y * std::sin(angle), 0));
-  }
-  const Vec3 start = spoon->node()->Position();
-  std::vector<Aim> way{start};
-  way.insert(way.end(), round.begin(), round.end());
-  ShowPathTip(way);  // Whoever reads the hands follows this way.
-  const Ref<Node> hand = DragHand();
-  const Ref<Drawable> picture = hand->InChildren<Drawable>();
-  KillTweens(hand);
-  picture->color.a = 0;
-  Sequence(hand)
-      .Then(Fade(picture, 1, 0.2f))
-      .Then(Move(hand, round.front(), Hand::kDragTime).SetEase(Ease::OutSine))
-      .Then(MoveAlong(hand, round, kStirLap).SetEase(Ease::Linear).SetLoops(2))
-      .Then(Fade(picture, 0, 0.2f))
-      .Then(Move(hand, start, 0))
-      .Pause(0.2f)
-      .SetLoops(kForever);
+  Hand::ShowStir(DragHand(), spoon->node()->Position(), bg->Find("PotTarget")->Position(), kStirRound, kStirLap);
 }
 
 Routine GameViewController::OnToolSpoonHover(Ref<CollisionTriggerTool> spoon) {

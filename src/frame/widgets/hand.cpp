@@ -110,6 +110,29 @@ void ShowSwing(Ref<Node> hand, Vec3 start, Vec3 end, Swing swing) {
       .OnComplete(hand, [hand] { Hide(hand); });
 }
 
+void ShowStir(Ref<Node> hand, Vec3 start, Vec3 middle, Vec2 across, float lap) {
+  constexpr int kRoundPoints = 12;
+  if (!hand) return;
+  std::vector<Vec3> round;
+  for (int point = 0; point <= kRoundPoints; ++point) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / kRoundPoints;
+    round.push_back(middle + Vec3(across.x / 2 * std::cos(angle), across.y / 2 * std::sin(angle), 0));
+  }
+  std::vector<Vec3> way{start};
+  way.insert(way.end(), round.begin(), round.end());
+  const Ref<Drawable> picture = Raise(hand, start);
+  hand->GetOrAdd<HandPath>()->points = std::move(way);
+  picture->color.a = 0;
+  Sequence(hand)
+      .Then(Fade(picture, 1, kFadeTime))
+      .Then(Move(hand, round.front(), kDragTime).SetEase(Ease::OutSine))
+      .Then(MoveAlong(hand, round, lap).SetEase(Ease::Linear).SetLoops(2))
+      .Then(Fade(picture, 0, kFadeTime))
+      .Then(Move(hand, start, 0))
+      .Pause(kFadeTime)
+      .SetLoops(kForever);
+}
+
 void ShowPulse(Ref<Node> hand, Vec3 point) {
   if (!hand) return;
   Raise(hand, point);

@@ -40,6 +40,9 @@ void ShowDrag(Ref<Node> hand, Vec3 start, Vec3 end, float during = kDragTime);
 /// The same along a way of points, each leg in `during`, with a moment's rest at every corner.
 void ShowPath(Ref<Node> hand, std::vector<Vec3> points, float during = kDragTime);
 void ShowSwing(Ref<Node> hand, Vec3 start, Vec3 end, Swing swing = {});
+/// From `start` to a round about `middle`, `across` wide and high, and twice round it smoothly in `lap` each time: a
+/// stir, not a drag. Its way is the points of the round, as ShowPath's.
+void ShowStir(Ref<Node> hand, Vec3 start, Vec3 middle, Vec2 across, float lap);
 /// For a hand that taps by itself.
 void ShowAt(Ref<Node> hand, Vec3 point);
 /// For one that does not: it swells and shrinks.
